@@ -1,0 +1,283 @@
+#include "datetime/date_time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "datetime/errors.h"
+#include "datetime/format_settings.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kMonthLengths[2][13] = {
+    {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+    {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+};
+
+// Day number (1 January 0001 is day 1) of 1 January 1970.
+constexpr std::int64_t kUnixEpochDay = 719'163;
+
+[[noreturn]] void failDateEncode() { throw ConversionError(u"Invalid argument to date encode"); }
+[[noreturn]] void failTimeEncode() { throw ConversionError(u"Invalid argument to time encode"); }
+[[noreturn]] void failInvalidOp() { throw InvalidOperationError(u"Invalid floating point operation"); }
+
+std::u16string decimal(std::int64_t n) {
+    std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+void appendSeparator(std::u16string& out, char16_t separator) {
+    if (separator != u'\0') out += separator;
+}
+
+// Days since 1 January 1970 of a proleptic Gregorian date (Hinnant's days_from_civil).
+std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;                                        // [0, 399]
+    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;      // [0, 365]
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                // [0, 146096]
+    return era * 146097 + doe - 719468;
+}
+
+DateParts civilFromDays(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;                                     // [0, 146096]
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);              // [0, 365]
+    const std::int64_t mp = (5 * doy + 2) / 153;                                   // [0, 11]
+    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                  // [1, 31]
+    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                    // [1, 12]
+    return {static_cast<int>(yoe + era * 400 + (m <= 2)), m, d};
+}
+
+struct DayAndMs {
+    std::int64_t day;  // day number, 1 January 0001 = 1
+    std::int64_t ms;   // [0, 86399999]
+};
+
+DayAndMs splitCount(std::int64_t count) { return {count / kMsPerDay, count % kMsPerDay}; }
+
+
+// A date (whole number) plus a time fraction with the sign rule of negative values.
+DateTime joinDateAndTime(DateTime date, double timeOfDay) {
+    return date >= 0 ? date + timeOfDay : date - timeOfDay;
+}
+
+double absoluteFraction(DateTime value) { return std::fabs(value - std::trunc(value)); }
+
+std::int64_t checkedMul(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (__builtin_mul_overflow(a, b, &r)) failInvalidOp();
+    return r;
+}
+
+}  // namespace
+
+std::int64_t MillisecondCount(DateTime value) {
+    // x87 extended precision: the product is formed with a 64-bit mantissa; nearbyintl rounds
+    // an exact half to the even integer under the default rounding mode.
+    static_assert(sizeof(long double) > sizeof(double), "needs an extended long double");
+    const long double m = std::nearbyint(static_cast<long double>(value) * static_cast<long double>(kMsPerDay));
+    if (!std::isfinite(m) || std::fabs(m) > 9.0e17L) failInvalidOp();
+    const std::int64_t whole = static_cast<std::int64_t>(m);
+    const std::int64_t magnitude = whole < 0 ? -whole : whole;
+    const std::int64_t days = whole < 0 ? -(magnitude / kMsPerDay) : magnitude / kMsPerDay;
+    const std::int64_t ms = magnitude % kMsPerDay;
+    const std::int64_t dayNumber = days + kDayZeroOffset;
+    if (dayNumber < 1) failInvalidOp();
+    return dayNumber * kMsPerDay + ms;
+}
+
+DateTime FromMillisecondCount(std::int64_t count) {
+    if (count < kMsPerDay) {
+        const std::int64_t day = count >= 0 ? 0 : -((-count + kMsPerDay - 1) / kMsPerDay);
+        const std::int64_t ms = count - day * kMsPerDay;
+        throw ConversionError(u"'" + decimal(day) + u"." + decimal(ms) + u"' is not a valid timestamp");
+    }
+    const auto [dayNumber, ms] = splitCount(count);
+    const std::int64_t d = dayNumber - kDayZeroOffset;
+    const std::int64_t numerator = d >= 0 ? d * kMsPerDay + ms : d * kMsPerDay - ms;
+    return static_cast<double>(numerator) / static_cast<double>(kMsPerDay);
+}
+
+bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int YearLength(int year) { return IsLeap(year) ? 366 : 365; }
+
+int MonthLength(int year, int month) { return kMonthLengths[IsLeap(year)][month]; }
+
+int MonthLength(DateTime value) {
+    const DateParts p = SplitDate(value);
+    return MonthLength(p.year, p.month);
+}
+
+DateTime ComposeDate(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > MonthLength(year, month))
+        failDateEncode();
+    return static_cast<double>(daysFromCivil(year, month, day) + kUnixEpochDay - kDayZeroOffset);
+}
+
+DateTime ComposeTime(int hour, int minute, int second, int millisecond) {
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
+        millisecond > 999)
+        failTimeEncode();
+    const std::int64_t ms = hour * 3'600'000LL + minute * 60'000LL + second * 1'000LL + millisecond;
+    return static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+}
+
+DateTime ComposeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+    try {
+        return joinDateAndTime(ComposeDate(year, month, day), ComposeTime(hour, minute, second, millisecond));
+    } catch (const ConversionError&) {
+        const TFormatSettings& fs = FormatSettings();
+        std::u16string text = decimal(year);
+        appendSeparator(text, fs.DateSeparator);
+        text += decimal(month);
+        appendSeparator(text, fs.DateSeparator);
+        text += decimal(day) + u" " + decimal(hour);
+        appendSeparator(text, fs.TimeSeparator);
+        text += decimal(minute);
+        appendSeparator(text, fs.TimeSeparator);
+        text += decimal(second);
+        appendSeparator(text, fs.DecimalSeparator);
+        text += decimal(millisecond);
+        throw ConversionError(u"'" + text + u"' is not a valid date and time");
+    }
+}
+
+DateParts SplitDate(DateTime value) {
+    return civilFromDays(splitCount(MillisecondCount(value)).day - kUnixEpochDay);
+}
+
+DateTimeParts SplitDateTime(DateTime value) {
+    const auto [dayNumber, ms] = splitCount(MillisecondCount(value));
+    const DateParts date = civilFromDays(dayNumber - kUnixEpochDay);
+    return {date.year,
+            date.month,
+            date.day,
+            static_cast<int>(ms / 3'600'000),
+            static_cast<int>(ms / 60'000 % 60),
+            static_cast<int>(ms / 1'000 % 60),
+            static_cast<int>(ms % 1'000)};
+}
+
+int YearPart(DateTime value) { return SplitDate(value).year; }
+int MonthPart(DateTime value) { return SplitDate(value).month; }
+int DayPart(DateTime value) { return SplitDate(value).day; }
+int HourPart(DateTime value) { return SplitDateTime(value).hour; }
+int MinutePart(DateTime value) { return SplitDateTime(value).minute; }
+int SecondPart(DateTime value) { return SplitDateTime(value).second; }
+
+int WeekdaySundayFirst(DateTime value) {
+    return static_cast<int>(splitCount(MillisecondCount(value)).day % 7 + 1);
+}
+
+int WeekdayMondayFirst(DateTime value) {
+    return static_cast<int>((splitCount(MillisecondCount(value)).day - 1) % 7 + 1);
+}
+
+// Counted on the day the value splits into, so that a value within half a millisecond of
+// midnight gets the ordinal of the day it names.
+int OrdinalDay(DateTime value) {
+    const std::int64_t dayNumber = splitCount(MillisecondCount(value)).day;
+    const int year = civilFromDays(dayNumber - kUnixEpochDay).year;
+    return static_cast<int>(dayNumber - (daysFromCivil(year, 1, 1) + kUnixEpochDay) + 1);
+}
+
+namespace {
+
+// 52 or 53, for any year the arithmetic can reach (also above 9999).
+int isoWeeksInYearUnchecked(int year) {
+    const std::int64_t jan1 = daysFromCivil(year, 1, 1) + kUnixEpochDay;
+    const std::int64_t w = (jan1 - 1) % 7 + 1;  // 1 = Monday
+    return (w == 4 || (w == 3 && IsLeap(year))) ? 53 : 52;
+}
+
+}  // namespace
+
+int IsoWeeksInYear(int year) {
+    if (year < 1 || year > 9999) failDateEncode();
+    return isoWeeksInYearUnchecked(year);
+}
+
+// Computed on the day the value splits into: the textbook rule (ordinal - weekday + 10) / 7.
+IsoWeekDateParts IsoWeekDate(DateTime value) {
+    const std::int64_t dayNumber = splitCount(MillisecondCount(value)).day;
+    const int year = civilFromDays(dayNumber - kUnixEpochDay).year;
+    const int ordinal = static_cast<int>(dayNumber - (daysFromCivil(year, 1, 1) + kUnixEpochDay) + 1);
+    const int weekday = static_cast<int>((dayNumber - 1) % 7 + 1);
+    const int week = (ordinal - weekday + 10) / 7;  // [0, 53]
+    if (week < 1) return {year - 1, isoWeeksInYearUnchecked(year - 1), weekday};
+    if (week > isoWeeksInYearUnchecked(year)) return {year + 1, 1, weekday};
+    return {year, week, weekday};
+}
+
+int IsoWeek(DateTime value) { return IsoWeekDate(value).week; }
+
+double JulianDay(DateTime value) {
+    const DateParts p = SplitDate(value);
+    const std::int64_t a = (p.month - 14) / 12;
+    const std::int64_t j = (1461 * (p.year + 4800 + a)) / 4 + (367 * (p.month - 2 - 12 * a)) / 12 -
+                           (3 * ((p.year + 4900 + a) / 100)) / 4 + p.day - 32075;
+    return static_cast<double>(j) - 0.5 + absoluteFraction(value);
+}
+
+DateTime AddMonths(DateTime value, std::int32_t months) {
+    const DateParts p = SplitDate(value);
+    std::int64_t y = p.year + months / 12;
+    std::int64_t m = p.month + months % 12;
+    if (m < 1 || m > 12) {
+        const int s = months >= 0 ? 1 : -1;
+        y += s;
+        m -= 12 * s;
+    }
+    if (y < 1 || y > 9999) failDateEncode();
+    const int day = std::min(p.day, MonthLength(static_cast<int>(y), static_cast<int>(m)));
+    const DateTime r = ComposeDate(static_cast<int>(y), static_cast<int>(m), day);
+    return joinDateAndTime(r, absoluteFraction(value));
+}
+
+DateTime AddMilliseconds(DateTime value, std::int64_t milliseconds) {
+    std::int64_t sum;
+    if (__builtin_add_overflow(MillisecondCount(value), milliseconds, &sum)) failInvalidOp();
+    return FromMillisecondCount(sum);
+}
+
+DateTime AddSeconds(DateTime value, std::int64_t seconds) { return AddMilliseconds(value, checkedMul(seconds, 1000)); }
+DateTime AddMinutes(DateTime value, std::int64_t minutes) { return AddSeconds(value, checkedMul(minutes, 60)); }
+DateTime AddHours(DateTime value, std::int64_t hours) { return AddMinutes(value, checkedMul(hours, 60)); }
+
+namespace {
+
+std::int64_t distance(DateTime a, DateTime b) { return std::llabs(MillisecondCount(a) - MillisecondCount(b)); }
+
+}  // namespace
+
+std::int32_t WholeYearsBetween(DateTime a, DateTime b) { return static_cast<std::int32_t>(distance(a, b) / 31'557'600'000LL); }
+std::int32_t WholeMonthsBetween(DateTime a, DateTime b) { return static_cast<std::int32_t>(distance(a, b) / 2'629'800'000LL); }
+std::int32_t WholeWeeksBetween(DateTime a, DateTime b) { return static_cast<std::int32_t>(distance(a, b) / 604'800'000LL); }
+std::int32_t WholeDaysBetween(DateTime a, DateTime b) { return static_cast<std::int32_t>(distance(a, b) / kMsPerDay); }
+std::int64_t WholeHoursBetween(DateTime a, DateTime b) { return distance(a, b) / 3'600'000; }
+std::int64_t WholeMinutesBetween(DateTime a, DateTime b) { return distance(a, b) / 60'000; }
+std::int64_t WholeSecondsBetween(DateTime a, DateTime b) { return distance(a, b) / 1'000; }
+
+double DaysSpan(DateTime a, DateTime b) { return std::fabs(a - b); }
+double WeeksSpan(DateTime a, DateTime b) { return DaysSpan(a, b) / 7; }
+double MonthsSpan(DateTime a, DateTime b) { return DaysSpan(a, b) / 30.4375; }
+double YearsSpan(DateTime a, DateTime b) { return DaysSpan(a, b) / 365.25; }
+
+int CompareDays(DateTime a, DateTime b) {
+    if (std::trunc(a) == std::trunc(b)) return 0;
+    return a > b ? 1 : -1;
+}
+
+int CompareTimesOfDay(DateTime a, DateTime b) {
+    if (MillisecondCount(a) % kMsPerDay == MillisecondCount(b) % kMsPerDay) return 0;
+    return absoluteFraction(a) > absoluteFraction(b) ? 1 : -1;
+}
+
+}  // namespace quillory
