@@ -40,6 +40,10 @@ std::u16string DisplayedMessage(std::u16string message) {
     return message;
 }
 
+void ShowMessage(const std::u16string& message) {
+    if (state().display) state().display(message);
+}
+
 void RunHandler(const std::function<void()>& handler) {
     RelayState& s = state();
     ++s.depth;

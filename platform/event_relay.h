@@ -21,6 +21,9 @@ void SetErrorDisplay(ErrorDisplay display);
 // character's code is above that of ".".
 std::u16string DisplayedMessage(std::u16string message);
 
+// Shows a message of an input check in the same modal box, as it stands (no "." added).
+void ShowMessage(const std::u16string& message);
+
 // Runs a handler at event level; never throws.
 void RunHandler(const std::function<void()>& handler);
 
