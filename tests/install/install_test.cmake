@@ -1,0 +1,103 @@
+# cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... -P install_test.cmake
+# Installs the build into PREFIX, checks the launcher, the icon and the metainfo, and runs
+# desktop-file-validate and appstreamcli when they are installed.
+cmake_minimum_required(VERSION 3.25)
+
+set(id com.example.Quillory)
+set(failures 0)
+macro(fail)
+  message(SEND_ERROR ${ARGN})
+  math(EXPR failures "${failures} + 1")
+endmacro()
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}")
+endif()
+
+set(share ${PREFIX}/share)
+set(expected
+  ${PREFIX}/bin/quillory
+  ${share}/applications/${id}.desktop
+  ${share}/metainfo/${id}.metainfo.xml
+  ${share}/icons/hicolor/scalable/apps/${id}.svg)
+foreach(file IN LISTS expected)
+  if(NOT EXISTS ${file})
+    fail("not installed: ${file}")
+  endif()
+endforeach()
+
+# Each PNG is a real PNG of its directory's size: width and height stand in the IHDR chunk.
+foreach(size 16 22 24 32 48 64 128 256)
+  set(png ${share}/icons/hicolor/${size}x${size}/apps/${id}.png)
+  if(NOT EXISTS ${png})
+    fail("not installed: ${png}")
+    continue()
+  endif()
+  file(READ ${png} head LIMIT 24 HEX)
+  string(SUBSTRING "${head}" 0 16 signature)
+  string(SUBSTRING "${head}" 32 8 width)
+  string(SUBSTRING "${head}" 40 8 height)
+  math(EXPR want "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REGEX REPLACE "^0x" "" want "${want}")
+  string(LENGTH "${want}" len)
+  while(len LESS 8)
+    string(PREPEND want "0")
+    math(EXPR len "${len} + 1")
+  endwhile()
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    fail("not a PNG: ${png}")
+  elseif(NOT width STREQUAL want OR NOT height STREQUAL want)
+    fail("${png} is 0x${width} by 0x${height}, not ${size} by ${size}")
+  endif()
+endforeach()
+
+# The launcher starts the installed executable and names the installed icon.
+file(STRINGS ${share}/applications/${id}.desktop desktop)
+if(NOT "Exec=quillory" IN_LIST desktop)
+  fail("the launcher does not run bin/quillory")
+endif()
+if(NOT "Icon=${id}" IN_LIST desktop)
+  fail("the launcher does not name the icon ${id}")
+endif()
+
+# Software centres show the newest release: it must be this version.
+file(READ ${share}/metainfo/${id}.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<release version=\"${VERSION}\"")
+  fail("the metainfo has no release ${VERSION}")
+endif()
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${share}/applications/${id}.desktop
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  # It exits 0 on warnings and hints: any message counts as a failure.
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+    fail("desktop-file-validate:\n${out}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate not installed: launcher not validated")
+endif()
+
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${share}/metainfo/${id}.metainfo.xml
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    fail("appstreamcli validate:\n${out}")
+  endif()
+  execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${PREFIX}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    fail("appstreamcli validate-tree:\n${out}")
+  endif()
+else()
+  message(STATUS "appstreamcli not installed: metainfo not validated")
+endif()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} install check(s) failed")
+endif()
+message(STATUS "installed and validated under ${PREFIX}")
