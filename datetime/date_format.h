@@ -1,0 +1,49 @@
+#pragma once
+// Date and time texts: rendering a value by a pattern, and reading a short date.
+//
+// The pattern language, read left to right one token at a time. ASCII letters count in either
+// case (nothing else is folded); a token is a run of one and the same character:
+//   d dd        day of the month, at least 1 / 2 digits     ddd dddd  short / long day name
+//   ddddd       the record's ShortDateFormat                 dddddd+   its LongDateFormat
+//   m mm        month number                                 mmm mmmm+ short / long month name
+//   y yy        year modulo 100, always two digits           yyy+      year, at least 4 digits
+//   h n s       hour, minute, second (at most 2 digits)      z         millisecond (at most 3)
+//   t tt+       ShortTimeFormat / LongTimeFormat             C         short date [+ " " + long time]
+//   AM/PM A/P   copied from the pattern itself (first part before noon, last part after)
+//   AMPM        TimeAMString / TimePMString                  AAAA AAA  long / short day name
+//   g           the record's EraName                         e ee eee+ the era year (Gregorian: the year)
+//   / :         DateSeparator / TimeSeparator (nothing when the separator is the null character)
+//   '...' "..." copied without the quotes; an unclosed quote runs to the end of the pattern
+// Anything else, surrogate pairs included, is copied as it stands. An m token right after an h
+// (the last letter seen, quoted text and non-letters not counting) is minutes. An h token writes
+// the 12-hour form when an AM/PM, A/P or AMPM token came before it, or when reading on from it
+// reaches such a token before any h (and before any other a outside quotes). The tokens that
+// render the record's own patterns do so one level deep only. An empty pattern renders as "C".
+//
+// FormatDateValue never fails on a pattern; splitting a value before 1 January 0001 raises
+// InvalidOperationError. ParseShortDate raises ConversionError "''%s'' is not a valid date".
+
+#include <string>
+#include <string_view>
+
+#include "datetime/date_time.h"
+#include "datetime/format_settings.h"
+
+namespace quillory {
+
+std::u16string FormatDateValue(const TFormatSettings& settings, std::u16string_view pattern, DateTime value);
+std::u16string FormatDateValue(std::u16string_view pattern, DateTime value);  // the shared record
+
+// The value by the record's ShortDateFormat / LongTimeFormat.
+std::u16string ShortDateText(const TFormatSettings& settings, DateTime value);
+std::u16string ShortDateText(DateTime value);
+std::u16string LongTimeText(const TFormatSettings& settings, DateTime value);
+std::u16string LongTimeText(DateTime value);
+
+// Reads a date written in the order of the record's ShortDateFormat: two or three numbers
+// separated by DateSeparator (two numbers: the current year). Two-digit years fall within the
+// 100 years from the current year minus TwoDigitYearCenturyWindow. The result is midnight.
+DateTime ParseShortDate(const TFormatSettings& settings, std::u16string_view text);
+DateTime ParseShortDate(std::u16string_view text);
+
+}  // namespace quillory

@@ -1,0 +1,296 @@
+#include "datetime/date_format.h"
+
+#include <gtest/gtest.h>
+
+#include "datetime/clock.h"
+#include "datetime/errors.h"
+
+using namespace quillory;
+
+namespace {
+
+// English names, the markers "AM" and "PM", "/" and ":".
+TFormatSettings English() {
+    TFormatSettings fs;
+    fs.TimeAMString = u"AM";
+    fs.TimePMString = u"PM";
+    return fs;
+}
+
+DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0) {
+    return ComposeDateTime(year, month, day, hour, minute, second, ms);
+}
+
+struct PatternCase {
+    std::u16string pattern;
+    DateTime value;
+    std::u16string text;
+    const char* why;
+};
+
+void ExpectRendered(const TFormatSettings& fs, const std::vector<PatternCase>& cases) {
+    for (const auto& c : cases)
+        EXPECT_EQ(ToUtf8(FormatDateValue(fs, c.pattern, c.value)), ToUtf8(c.text))
+            << c.why << " (pattern \"" << ToUtf8(c.pattern) << "\")";
+}
+
+const DateTime kMonday = At(2013, 12, 23, 13, 5, 9, 7);  // Monday 23 December 2013 13:05:09.007
+
+}  // namespace
+
+TEST(FormatDateValue, Tokens) {
+    ExpectRendered(English(), {
+        {u"dddd d of mmmm yyyy", At(2013, 12, 23), u"Monday 23 of December 2013", "o and f are copied"},
+        {u"YYY-MM-DD", At(2013, 7, 5), u"2013-07-05", "capitals; yyy is the full year"},
+        {u"y|yy", At(2013, 7, 5), u"13|13", "one y still writes two digits"},
+        {u"y yyyy yyyyy", At(99, 1, 2), u"99 0099 0099", "short years are zero-filled to four digits"},
+        {u"y", At(2005, 1, 2), u"05", "two digits for year 5 of the century"},
+        {u"d dd m mm", At(2013, 7, 5), u"5 05 7 07", "one or two digits"},
+        {u"ddd dddd mmm mmmm", kMonday, u"Mon Monday Dec December", "names"},
+        {u"mmmmm", kMonday, u"December", "more than four m are the long name"},
+        {u"Dd", At(2013, 7, 5), u"55", "a capital and a small d are two runs"},
+        {u"h hh hhh", At(2013, 1, 1, 3, 4, 5), u"3 03 03", "hours at most two digits"},
+        {u"n nn nnn s ss sss", At(2013, 1, 1, 3, 4, 5), u"4 04 04 5 05 05", "minutes and seconds"},
+        {u"z zz zzz zzzz", kMonday, u"7 07 007 007", "milliseconds at most three digits"},
+        {u"AAAA AAA aaaA", kMonday, u"Monday Mon Monday", "day names of the a-forms, any case"},
+        {u"AAAAA", kMonday, u"MondayA", "a fifth A is copied"},
+        {u"Ax a", kMonday, u"Ax a", "a lone a is copied as written"},
+        {u"b f i j k l o p q r u v w x B F I J K L O P Q R U V W X", kMonday,
+         u"b f i j k l o p q r u v w x B F I J K L O P Q R U V W X", "letters without a meaning"},
+        {u"d/m/y h:n", kMonday, u"23/12/13 13:5", "separators"},
+        {u"123 -_.,;!?()[]", kMonday, u"123 -_.,;!?()[]", "other characters"},
+        {u"g ggg e ee eee eeee", At(2005, 1, 2), u"AD AD 5 05 2005 2005", "era name and era year"},
+        {u"eee", At(99, 1, 2), u"99", "the era year in full is not filled"},
+        {u"yyyy", 2958466.0, u"10000", "a year past 9999 is written whole"},
+    });
+}
+
+TEST(FormatDateValue, TwelveHourForm) {
+    ExpectRendered(English(), {
+        {u"   HH:NN:SS  AMPM", At(2013, 1, 1, 0, 5, 9), u"   12:05:09  AM", "hour 0 is 12"},
+        {u"   HH:NN:SS  AMPM", At(2013, 1, 1, 13, 5, 9), u"   01:05:09  PM", "hour 13 is 1"},
+        {u"hh AMPM", At(2013, 1, 1, 12), u"12 PM", "noon"},
+        {u"hh:nn", At(2013, 1, 1, 13, 5), u"13:05", "24-hour form without a marker"},
+        {u"am/pm", At(2013, 1, 1, 12), u"pm", "AM/PM copies its letters from the pattern"},
+        {u"Am/pM", At(2013, 1, 1, 13), u"pM", "mixed case"},
+        {u"Am/pM", At(2013, 1, 1, 1), u"Am", "morning half"},
+        {u"A/P", At(2013, 1, 1, 11, 59), u"A", "A/P before noon"},
+        {u"a/p", At(2013, 1, 1, 23), u"p", "A/P after noon"},
+        {u"AMPM h", At(2013, 1, 1, 13), u"PM 1", "a marker rendered before the hour"},
+        {u"A/P h", At(2013, 1, 1, 13), u"P 1", "A/P rendered before the hour"},
+        {u"hh 'a.m.' nn", At(2013, 1, 1, 13, 5), u"13 a.m. 05", "a quoted a is not seen by the look-ahead"},
+        {u"hh 'h' AMPM", At(2013, 1, 1, 13), u"13 h PM", "a quoted h ends the look-ahead"},
+        {u"h 'a' am/pm", At(2013, 1, 1, 13), u"1 a pm", "look-ahead passes the quoted a"},
+        {u"h a h AMPM", At(2013, 1, 1, 13), u"13 a 1 PM", "look-ahead stops at any a outside quotes"},
+        {u"h aaa AMPM", At(2013, 1, 1, 13), u"13 Tue PM", "AAA stops the look-ahead and does not switch"},
+        {u"h aaaa", At(2013, 1, 1, 13), u"13 Tuesday", "AAAA does not switch"},
+        {u"h \"x' AMPM", At(2013, 1, 1, 13), u"1 x' AMPM",
+         "the look-ahead's one quote flag is toggled by both quote kinds, the text is not"},
+        {u"h:mm a/p", At(2013, 1, 1, 0, 30), u"12:30 a", "look-ahead across the minutes"},
+    });
+}
+
+TEST(FormatDateValue, MinutesAfterAnHour) {
+    ExpectRendered(English(), {
+        {u"hh:mm:ss", kMonday, u"13:05:09", "m after h are minutes"},
+        {u"hh 'at' mm", kMonday, u"13 at 05", "a quoted word is not seen"},
+        {u"hh o mm", kMonday, u"13 o 12", "a copied letter is seen: month"},
+        {u"h/mm", kMonday, u"13/05", "separators are not letters"},
+        {u"h mmmm", kMonday, u"13 05", "minutes have at most two digits"},
+        {u"HMM", kMonday, u"1305", "capitals"},
+        {u"h:m:m", kMonday, u"13:5:12", "a minute counts as n for the next m"},
+        {u"mm", kMonday, u"12", "m alone is the month"},
+        {u"h😀mm", kMonday, u"13😀12", "a surrogate pair clears the last letter"},
+        {u"h\xD800mm", kMonday, u"13\xD800" u"05", "a lone surrogate is just a character"},
+        {u"h ſ ı mm", kMonday, u"13 ſ ı 05", "non-ASCII letters are neither folded nor seen"},
+    });
+}
+
+TEST(FormatDateValue, QuotesAndOtherText) {
+    ExpectRendered(English(), {
+        {u"yyyy\"-\"mm\"-\"dd", At(2013, 12, 23), u"2013-12-23", "double quotes are dropped"},
+        {u"'dd/mm' dd", kMonday, u"dd/mm 23", "quoted text is copied unchanged"},
+        {u"'abc", kMonday, u"abc", "an unclosed quote runs to the end"},
+        {u"dd''dd", kMonday, u"2323", "two quotes produce nothing"},
+        {u"'It''s'", kMonday, u"Its", "a quote cannot be produced inside quotes"},
+        {u"\"'\"", kMonday, u"'", "a single quote inside double quotes"},
+        {u"'\"d", kMonday, u"\"d", "a double quote inside an unclosed single quote"},
+        {u"😀dd😀", kMonday, u"😀23😀", "surrogate pairs are copied whole"},
+        {u"d. MMMM yyyy 'г.'", kMonday, u"23. December 2013 г.", "non-ASCII text"},
+        {u"yyyy年m月d日", kMonday, u"2013年12月23日", "CJK text between tokens"},
+        {u"ｄｄ", kMonday, u"ｄｄ", "full-width letters are not tokens"},
+    });
+}
+
+TEST(FormatDateValue, NestedPatterns) {
+    TFormatSettings fs = English();  // "m/d/yy", "mmmm d, yyyy", "h:mm AMPM", "h:mm:ss AMPM"
+    ExpectRendered(fs, {
+        {u"", At(2013, 12, 23), u"12/23/13", "empty pattern at midnight: the short date"},
+        {u"", kMonday, u"12/23/13 1:05:09 PM", "empty pattern: short date, space, long time"},
+        {u"C", At(2013, 12, 23, 0, 0, 0, 500), u"12/23/13", "milliseconds alone do not count"},
+        {u"c", At(2013, 12, 23, 0, 0, 1), u"12/23/13 12:00:01 AM", "a second counts"},
+        {u"ddddd|dddddd", kMonday, u"12/23/13|December 23, 2013", "short and long date"},
+        {u"t|tt|ttt", kMonday, u"1:05 PM|1:05:09 PM|1:05:09 PM", "short and long time"},
+        {u"AMPM tt", At(2013, 1, 1, 13), u"PM 1:00:00 PM", "nested patterns"},
+    });
+
+    fs.ShortDateFormat = u"d/m C t ddddd|";
+    fs.LongTimeFormat = u"hh";
+    fs.ShortTimeFormat = u"mm";
+    ExpectRendered(fs, {
+        {u"ddddd", kMonday, u"23/12   |", "a second level writes nothing"},
+        {u"AMPM tt", kMonday, u"PM 13", "own 12-hour state: the marker outside does not count"},
+        {u"h t", kMonday, u"13 12", "own last letter: the m inside is the month"},
+    });
+}
+
+TEST(FormatDateValue, AbsentSeparators) {
+    TFormatSettings fs = English();
+    fs.DateSeparator = u'\0';
+    fs.TimeSeparator = u'\0';
+    ExpectRendered(fs, {{u"d/m/yy h:nn", kMonday, u"231213 1305", "null separators write nothing"}});
+    fs.DateSeparator = u'.';
+    fs.TimeSeparator = u'.';
+    ExpectRendered(fs, {{u"d/m/yy h:nn", kMonday, u"23.12.13 13.05", "the record's separators"}});
+}
+
+TEST(FormatDateValue, SharedRecordAndShortcuts) {
+    TFormatSettings fs = English();
+    fs.ShortDateFormat = u"dd/mm/yyyy";
+    fs.LongTimeFormat = u"hh:mm:ss";
+    fs.DateSeparator = u'.';
+    SetFormatSettings(fs);
+    EXPECT_EQ(FormatDateValue(u"dd/mm", kMonday), u"23.12");
+    EXPECT_EQ(ShortDateText(kMonday), u"23.12.2013");
+    EXPECT_EQ(LongTimeText(kMonday), u"13:05:09");
+    SetFormatSettings(TFormatSettings{});
+    EXPECT_EQ(ShortDateText(kMonday), u"12/23/13");
+    EXPECT_EQ(LongTimeText(kMonday), u"1:05:09 pm");
+}
+
+TEST(FormatDateValue, ValuesBeforeDayZero) {
+    EXPECT_EQ(FormatDateValue(English(), u"yyyy-mm-dd hh:nn", -1.25), u"1899-12-29 06:00");
+    EXPECT_EQ(FormatDateValue(English(), u"yyyy-mm-dd dddd", -693593), u"0001-01-01 Monday");
+    EXPECT_THROW(FormatDateValue(English(), u"yyyy", -693594.5), InvalidOperationError);
+}
+
+namespace {
+
+struct ParseShortDateTest : ::testing::Test {
+    void SetUp() override {
+        SetClockSource([] { return LocalClockReading{2013, 6, 15, 10, 30, 0, 0}; });
+    }
+    void TearDown() override { SetClockSource(nullptr); }
+
+    static TFormatSettings Record(const char16_t* shortDate, char16_t separator) {
+        TFormatSettings fs = English();
+        fs.ShortDateFormat = shortDate;
+        fs.DateSeparator = separator;
+        return fs;
+    }
+
+    struct Case {
+        std::u16string text;
+        DateTime date;  // 0 for a failure
+        const char* why;
+    };
+
+    static void Expect(const TFormatSettings& fs, const std::vector<Case>& cases) {
+        for (const auto& c : cases) {
+            if (c.date != 0) {
+                EXPECT_EQ(ParseShortDate(fs, c.text), c.date) << c.why << " (\"" << ToUtf8(c.text) << "\")";
+                continue;
+            }
+            try {
+                ParseShortDate(fs, c.text);
+                ADD_FAILURE() << c.why << " (\"" << ToUtf8(c.text) << "\" was read)";
+            } catch (const ConversionError& e) {
+                EXPECT_EQ(e.message(), u"''" + c.text + u"'' is not a valid date") << c.why;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ParseShortDateTest, DayMonthYear) {
+    Expect(Record(u"dd/mm/yyyy", u'.'), {
+        {u"25.12.2013", ComposeDate(2013, 12, 25), "three numbers"},
+        {u"25.12", ComposeDate(2013, 12, 25), "two numbers: the current year"},
+        {u"  25 . 12 . 2013  ", ComposeDate(2013, 12, 25), "spaces around everything"},
+        {u"25.12.2013.", ComposeDate(2013, 12, 25), "a trailing separator after the year"},
+        {u"25.12.2013 . ", ComposeDate(2013, 12, 25), "spaces around the trailing separator"},
+        {u"1.1.62", ComposeDate(2062, 1, 1), "two digits below the pivot 1963"},
+        {u"1.1.63", ComposeDate(1963, 1, 1), "two digits at the pivot"},
+        {u"1.1.5", ComposeDate(2005, 1, 1), "one digit"},
+        {u"1.1.00", ComposeDate(2000, 1, 1), "two zeros"},
+        {u"1.1.005", ComposeDate(5, 1, 1), "three digits are taken as they are"},
+        {u"1.1.09999", ComposeDate(9999, 1, 1), "a leading zero before 9999"},
+        {u"029.02.2012", ComposeDate(2012, 2, 29), "leading zero on the day"},
+        {u"31.02.2013", 0, "no such day"},
+        {u"29.2.2013", 0, "not a leap year"},
+        {u"25.13.2013", 0, "no such month"},
+        {u"0.1.2013", 0, "day zero"},
+        {u"1.1.000", 0, "year zero"},
+        {u"1.1.10000", 0, "a digit after 1000"},
+        {u"25.12.2013x", 0, "trailing text"},
+        {u"25.12.", 0, "a separator after the second number needs a third"},
+        {u"25.12. ", 0, "also with a space"},
+        {u"25.12.2013.1", 0, "a fourth number"},
+        {u"25..12", 0, "a missing number"},
+        {u"25", 0, "one number"},
+        {u"", 0, "empty"},
+        {u"25/12/2013", 0, "not the record's separator"},
+        {u"\t25.12", 0, "only U+0020 is a space"},
+        {u"-1.1.2013", 0, "no signs"},
+        {u"25.12.2013 Wed", 0, "no words without a day name in the pattern"},
+    });
+}
+
+TEST_F(ParseShortDateTest, MonthDayYear) {
+    Expect(Record(u"m/d/yy", u'/'), {
+        {u"12/25/2013", ComposeDate(2013, 12, 25), "month first"},
+        {u"12/25", ComposeDate(2013, 12, 25), "two numbers: month and day"},
+        {u"2/29/12", ComposeDate(2012, 2, 29), "two-digit leap year"},
+        {u"2/29/13", 0, "not a leap year"},
+        {u"25/12/2013", 0, "month 25"},
+    });
+    Expect(Record(u"'No' %", u'/'), {{u"12/25", ComposeDate(2013, 12, 25), "no field letter: month first"}});
+}
+
+TEST_F(ParseShortDateTest, YearMonthDay) {
+    Expect(Record(u"yyyy-mm-dd", u'-'), {
+        {u"2013-12-25", ComposeDate(2013, 12, 25), "year first"},
+        {u"13-12-25", ComposeDate(2013, 12, 25), "a two-digit year first"},
+        {u"12-25", ComposeDate(2013, 12, 25), "two numbers: month and day"},
+        {u"2013-25-12", 0, "month 25"},
+    });
+}
+
+TEST_F(ParseShortDateTest, WordsAfterTheDateWithADayName) {
+    Expect(Record(u"dd/mm/yyyy ddd", u'/'), {
+        {u"25/12/2013 Wed", ComposeDate(2013, 12, 25), "a day name"},
+        {u"25/12/2013 Wed  the 25th ", ComposeDate(2013, 12, 25), "several words"},
+        {u"25/12 Wed", ComposeDate(2013, 12, 25), "after two numbers"},
+        {u"25/12/2013 pm", 0, "a marker word stops the passing"},
+        {u"25/12/2013 Wed AMx", 0, "a word beginning with a marker"},
+    });
+}
+
+TEST_F(ParseShortDateTest, EraForms) {
+    Expect(Record(u"ee/mm/dd", u'/'), {{u"13/12/25", ComposeDate(13, 12, 25), "era years are not windowed"}});
+    Expect(Record(u"ggg yyyy/mm/dd", u'/'), {
+        {u"AD 2013/12/25", ComposeDate(2013, 12, 25), "the era name before the first number"},
+        {u"ad2013/12/25", ComposeDate(2013, 12, 25), "in any case, spaces optional"},
+        {u"BC 2013/12/25", 0, "an unknown era"},
+    });
+}
+
+TEST_F(ParseShortDateTest, SharedRecordAndClock) {
+    SetFormatSettings(Record(u"dd/mm/yyyy", u'.'));
+    EXPECT_EQ(ParseShortDate(u"25.12"), ComposeDate(2013, 12, 25));
+    SetClockSource([] { return LocalClockReading{2090, 1, 1, 0, 0, 0, 0}; });
+    EXPECT_EQ(ParseShortDate(u"1.1.39"), ComposeDate(2139, 1, 1)) << "pivot 2040";
+    EXPECT_EQ(ParseShortDate(u"1.1.40"), ComposeDate(2040, 1, 1));
+    SetFormatSettings(TFormatSettings{});
+}
