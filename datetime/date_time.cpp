@@ -16,6 +16,12 @@ constexpr int kMonthLengths[2][13] = {
     {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
 };
 
+// Days of the year before the 1st of each month, common and leap.
+constexpr unsigned kDaysBeforeMonth[2][13] = {
+    {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
+    {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335},
+};
+
 // Day number (1 January 0001 is day 1) of 1 January 1970.
 constexpr std::int64_t kUnixEpochDay = 719'163;
 
@@ -78,15 +84,25 @@ std::int64_t checkedMul(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 std::int64_t MillisecondCount(DateTime value) {
-    // x87 extended precision: the product is formed with a 64-bit mantissa; nearbyintl rounds
-    // an exact half to the even integer under the default rounding mode.
+    if (!std::isfinite(value) || std::fabs(value) > 1.0e10) failInvalidOp();
+    // The day is the integer part truncated toward zero and the time of day its absolute
+    // fraction (both exact in double), so the same rounding serves both sides of day 0.
+    const double day = std::trunc(value);
+    const long double fraction = std::fabs(static_cast<long double>(value) - day);  // [0, 1)
+    // The product is formed in x87 extended precision (64-bit mantissa) and rintl rounds an
+    // exact half to the even integer under the default rounding mode; nearbyintl would do the
+    // same but saves the floating-point environment, which costs more than all the rest. The
+    // day's share of the count is a multiple of 86400000, an even number, so rounding the time
+    // of day alone picks the integer the whole product rounds to, with fewer bits to lose.
     static_assert(sizeof(long double) > sizeof(double), "needs an extended long double");
-    const long double m = std::nearbyint(static_cast<long double>(value) * static_cast<long double>(kMsPerDay));
-    if (!std::isfinite(m) || std::fabs(m) > 9.0e17L) failInvalidOp();
-    const std::int64_t whole = static_cast<std::int64_t>(m);
-    const std::int64_t magnitude = whole < 0 ? -whole : whole;
-    const std::int64_t days = whole < 0 ? -(magnitude / kMsPerDay) : magnitude / kMsPerDay;
-    const std::int64_t ms = magnitude % kMsPerDay;
+    std::int64_t ms = static_cast<std::int64_t>(std::rint(fraction * kMsPerDay));  // [0, 86400000]
+    std::int64_t days = static_cast<std::int64_t>(day);
+    // Less than half a millisecond before midnight: 00:00:00.000 of the next day, on both
+    // sides of day 0 (the day after 29 December 1899, day -1, is day 0).
+    if (ms == kMsPerDay) {
+        ms = 0;
+        ++days;
+    }
     const std::int64_t dayNumber = days + kDayZeroOffset;
     if (dayNumber < 1) failInvalidOp();
     return dayNumber * kMsPerDay + ms;
@@ -116,9 +132,16 @@ int MonthLength(DateTime value) {
 }
 
 DateTime ComposeDate(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > MonthLength(year, month))
-        failDateEncode();
-    return static_cast<double>(daysFromCivil(year, month, day) + kUnixEpochDay - kDayZeroOffset);
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) failDateEncode();
+    // Unsigned from here on: the year is checked positive, and unsigned division by constants
+    // needs no sign fix-ups.
+    const unsigned y = static_cast<unsigned>(year);
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (day > kMonthLengths[leap][month]) failDateEncode();
+    const unsigned before = y - 1;                                                 // [0, 9998]
+    const unsigned n = kDaysBeforeMonth[leap][month] + static_cast<unsigned>(day);  // [1, 366]
+    const unsigned sinceYearOne = 365 * before + before / 4 - before / 100 + before / 400 + n;  // [1, 3652059]
+    return static_cast<double>(static_cast<std::int64_t>(sinceYearOne) - kDayZeroOffset);
 }
 
 DateTime ComposeTime(int hour, int minute, int second, int millisecond) {
@@ -218,16 +241,20 @@ IsoWeekDateParts IsoWeekDate(DateTime value) {
 
 int IsoWeek(DateTime value) { return IsoWeekDate(value).week; }
 
+// The date is that of the integer part, not of the rounded count: with the absolute fraction
+// added back, a value just before midnight must not gain the next day as well.
 double JulianDay(DateTime value) {
-    const DateParts p = SplitDate(value);
+    const DateParts p = SplitDate(std::trunc(value));
     const std::int64_t a = (p.month - 14) / 12;
     const std::int64_t j = (1461 * (p.year + 4800 + a)) / 4 + (367 * (p.month - 2 - 12 * a)) / 12 -
                            (3 * ((p.year + 4900 + a) / 100)) / 4 + p.day - 32075;
     return static_cast<double>(j) - 0.5 + absoluteFraction(value);
 }
 
+// The day is taken from the integer part, like the time of day that is added back, so that a
+// value just before midnight keeps its own day and time instead of gaining a day.
 DateTime AddMonths(DateTime value, std::int32_t months) {
-    const DateParts p = SplitDate(value);
+    const DateParts p = SplitDate(std::trunc(value));
     std::int64_t y = p.year + months / 12;
     std::int64_t m = p.month + months % 12;
     if (m < 1 || m > 12) {
