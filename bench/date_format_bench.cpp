@@ -1,6 +1,7 @@
 // Date and number texts against the C library's strftime and snprintf for the same text.
 // Run on demand: ./build/bench/bench_date_format
-// Prints each pair's time ratio (ours / C library; the aim is at most 1.0) and the heap
+// Prints each pair's time ratio (ours / C library, of the fastest of the repetitions, e.g.
+// --benchmark_repetitions=5; the aim is at most 1.0) and the heap
 // allocations per call (the aim is the result string only: 1 for a text longer than the
 // string's inline buffer).
 
@@ -127,10 +128,15 @@ BENCHMARK(BM_SnprintfF)->Name("Grouped/snprintf");
 // The console report, then "ours / C library" for each pair.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Iteration) {
+                // The fastest repetition: the machine is shared, and noise only ever adds time.
+                const auto [at, fresh] = times_.emplace(run.benchmark_name(), run.GetAdjustedCPUTime());
+                if (!fresh && run.GetAdjustedCPUTime() < at->second) at->second = run.GetAdjustedCPUTime();
+            }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();

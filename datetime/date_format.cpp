@@ -1,5 +1,7 @@
 #include "datetime/date_format.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "datetime/clock.h"
@@ -12,6 +14,15 @@ constexpr char16_t fold(char16_t c) { return c >= u'a' && c <= u'z' ? static_cas
 constexpr bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
 constexpr bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
 constexpr bool isQuote(char16_t c) { return c == u'\'' || c == u'"'; }
+constexpr bool isAsciiLetter(char16_t c) { return (c | 0x20) >= u'a' && (c | 0x20) <= u'z'; }
+
+// Characters without a meaning of their own in a pattern: copied as they stand.
+constexpr auto kPlainAscii = [] {
+    std::array<bool, 0x80> plain{};
+    for (char16_t c = 0; c < 0x80; ++c) plain[c] = !isAsciiLetter(c) && !isQuote(c) && c != u'/' && c != u':';
+    return plain;
+}();
+constexpr bool isPlain(char16_t c) { return c < 0x80 ? kPlainAscii[c] : !isHighSurrogate(c); }
 
 // Whether `text` at `at` begins with the ASCII word `word` (capitals), in any case.
 bool startsWithFolded(std::u16string_view text, size_t at, std::u16string_view word) {
@@ -25,11 +36,11 @@ bool startsWithFolded(std::u16string_view text, size_t at, std::u16string_view w
 // allocates nothing but its result.
 class Sink {
 public:
-    void put(char16_t c) {
+    [[gnu::always_inline]] void put(char16_t c) {
         if (used_ == kSize) spill();
         buffer_[used_++] = c;
     }
-    void put(std::u16string_view text) {
+    [[gnu::always_inline]] void put(std::u16string_view text) {
         if (text.size() > kSize - used_) {
             spill();
             if (text.size() > kSize) {
@@ -37,22 +48,23 @@ public:
                 return;
             }
         }
-        std::memcpy(buffer_ + used_, text.data(), text.size() * sizeof(char16_t));
+        char16_t* at = buffer_ + used_;
+        if (text.size() <= 8) {  // most texts are a separator, a blank or a short name
+            for (const char16_t c : text) *at++ = c;
+        } else {
+            std::memcpy(at, text.data(), text.size() * sizeof(char16_t));
+        }
         used_ += text.size();
     }
     // `value` with at least `width` digits, filled with "0" on the left.
-    void putNumber(long long value, int width) {
-        char16_t digits[24];
-        int n = 0;
-        const bool negative = value < 0;
-        unsigned long long rest = negative ? 0ULL - static_cast<unsigned long long>(value) : value;
-        do {
-            digits[n++] = static_cast<char16_t>(u'0' + rest % 10);
-            rest /= 10;
-        } while (rest != 0);
-        if (negative) put(u'-');
-        for (int k = n; k < width; ++k) put(u'0');
-        while (n > 0) put(digits[--n]);
+    [[gnu::always_inline]] void putNumber(int value, int width) {
+        if (kSize - used_ < 16) spill();
+        if (value >= 0 && value < 100 && width <= 2) {  // the common case: day, month, time fields
+            if (value >= 10 || width == 2) buffer_[used_++] = static_cast<char16_t>(u'0' + value / 10);
+            buffer_[used_++] = static_cast<char16_t>(u'0' + value % 10);
+            return;
+        }
+        putLongNumber(value, width);
     }
     std::u16string take() {
         if (overflow_.empty()) return std::u16string(buffer_, used_);
@@ -61,6 +73,18 @@ public:
     }
 
 private:
+    void putLongNumber(int value, int width) {
+        char16_t digits[12];
+        int n = 0;
+        if (value < 0) buffer_[used_++] = u'-';
+        unsigned rest = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+        do {
+            digits[n++] = static_cast<char16_t>(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        for (int k = n; k < width; ++k) buffer_[used_++] = u'0';  // width is at most 4
+        while (n > 0) buffer_[used_++] = digits[--n];
+    }
     void spill() {
         overflow_.append(buffer_, used_);
         used_ = 0;
@@ -73,8 +97,9 @@ private:
 
 class Renderer {
 public:
-    Renderer(const TFormatSettings& settings, DateTime value, Sink& out)
-        : fs_(settings), value_(value), parts_(SplitDateTime(value)), out_(out) {}
+    Renderer(const TFormatSettings& settings, DateTime value, Sink& out) : fs_(settings), out_(out) {
+        split(MillisecondCount(value));
+    }
 
     // Level 0 is the caller's pattern; the record's own patterns render at level 1, where the
     // tokens that would nest again write nothing.
@@ -85,10 +110,22 @@ public:
         size_t i = 0;
         while (i < n) {
             const char16_t c = pattern[i];
-            if (isHighSurrogate(c) && i + 1 < n && isLowSurrogate(pattern[i + 1])) {
-                out_.put(pattern.substr(i, 2));
-                last = 0;
-                i += 2;
+            if (isPlain(c)) {  // a span of characters copied as they stand
+                size_t end = i + 1;
+                while (end < n && isPlain(pattern[end])) ++end;
+                out_.put(pattern.substr(i, end - i));
+                i = end;
+                continue;
+            }
+            if (isHighSurrogate(c)) {
+                if (i + 1 < n && isLowSurrogate(pattern[i + 1])) {
+                    out_.put(pattern.substr(i, 2));
+                    last = 0;
+                    i += 2;
+                } else {  // a lone surrogate is just a character
+                    out_.put(c);
+                    ++i;
+                }
                 continue;
             }
             if (isQuote(c)) {
@@ -104,12 +141,7 @@ public:
                 ++i;
                 continue;
             }
-            char16_t letter = fold(c);
-            if (letter < u'A' || letter > u'Z') {
-                out_.put(c);
-                ++i;
-                continue;
-            }
+            char16_t letter = fold(c);  // an ASCII letter: everything else is handled above
             if (letter == u'A') {
                 i = renderA(pattern, i, markerSeen);
                 last = u'A';
@@ -243,14 +275,32 @@ private:
         return false;
     }
 
-    int weekday() {
-        if (weekday_ == 0) weekday_ = WeekdaySundayFirst(value_);
-        return weekday_;
+    // SplitDateTime and WeekdaySundayFirst of the value from one millisecond count. The date
+    // is Hinnant's civil_from_days in unsigned arithmetic (the count's day number is at least
+    // 1): the general split costs as much as the rest of a typical rendering.
+    void split(std::int64_t count) {
+        const auto dayNumber = static_cast<std::uint64_t>(count / kMsPerDay);  // 1 January 0001 is 1
+        const auto ms = static_cast<int>(count % kMsPerDay);                    // [0, 86399999]
+        weekday_ = static_cast<int>(dayNumber % 7 + 1);
+        const std::uint64_t z = dayNumber + 305;                         // days from 1 March 0000
+        const std::uint64_t era = z / 146097;
+        const std::uint64_t doe = z - era * 146097;                      // [0, 146096]
+        const std::uint64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+        const std::uint64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);  // [0, 365]
+        const std::uint64_t mp = (5 * doy + 2) / 153;                     // [0, 11]
+        parts_.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);      // [1, 31]
+        parts_.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);       // [1, 12]
+        parts_.year = static_cast<int>(yoe + era * 400 + (parts_.month <= 2));
+        parts_.hour = ms / 3'600'000;
+        parts_.minute = ms / 60'000 % 60;
+        parts_.second = ms / 1'000 % 60;
+        parts_.millisecond = ms % 1'000;
     }
 
+    int weekday() const { return weekday_; }
+
     const TFormatSettings& fs_;
-    DateTime value_;
-    DateTimeParts parts_;
+    DateTimeParts parts_{};
     int weekday_ = 0;
     Sink& out_;
 };
