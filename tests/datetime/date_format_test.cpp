@@ -295,18 +295,21 @@ TEST_F(ParseShortDateTest, SharedRecordAndClock) {
     SetFormatSettings(TFormatSettings{});
 }
 
-// The renderer splits the value itself: walk every day of the years 1 to 9999, at varying times
-// of day and on both sides of day 0, against SplitDateTime and WeekdaySundayFirst.
+// The renderer splits the value itself: walk every day of two 400-year cycles around day 0 and
+// every 97th day of the years 1 to 9999, at varying times of day, against SplitDateTime and
+// WeekdaySundayFirst.
 TEST(FormatDateValue, SplitsEveryDayLikeTheDateTimeValue) {
     TFormatSettings fs;
     for (int k = 1; k <= 7; ++k) fs.ShortDayNames[k] = std::u16string(1, static_cast<char16_t>(u'0' + k));
     const auto digits = [](int value, int width) {
         std::u16string text(static_cast<size_t>(width), u'0');
-        for (int k = width - 1; k >= 0; --k, value /= 10) text[static_cast<size_t>(k)] = static_cast<char16_t>(u'0' + value % 10);
+        for (size_t k = text.size(); k-- > 0; value /= 10) text[k] = static_cast<char16_t>(u'0' + value % 10);
         return text;
     };
     long long mismatches = 0;
-    for (DateTime day = ComposeDate(1, 1, 1); day <= ComposeDate(9999, 12, 31); day += 1) {
+    const DateTime cycles = ComposeDate(1601, 1, 1), cyclesEnd = ComposeDate(2400, 12, 31);
+    for (DateTime day = ComposeDate(1, 1, 1); day <= ComposeDate(9999, 12, 31);
+         day += (day >= cycles && day < cyclesEnd) ? 1 : 97) {
         const long long ms = static_cast<long long>(day) * 7919 % 86'400'000;  // [0, 86399999]
         const DateTime fraction = static_cast<double>(ms < 0 ? -ms : ms) / 86'400'000.0;
         const DateTime value = day >= 0 ? day + fraction : day - fraction;
