@@ -1,11 +1,229 @@
 #include "app/main_window.h"
 
-namespace quillory {
+#include <QCloseEvent>
+#include <QGraphicsScene>
+#include <QMessageBox>
+#include <QVBoxLayout>
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+#include "app/lifecycle.h"
+#include "app/presentation.h"
+#include "app/window_parts.h"
+#include "datetime/clock.h"
+#include "platform/text.h"
+#include "views/calculations.h"
+#include "views/day_refresh.h"
+#include "views/range_calcs.h"
+#include "views/time_tab.h"
+#include "views/year_refresh.h"
+
+namespace quillory {
+namespace {
+
+// ScaleRoot: shows ControlRoot through a proxy item that fills the view less a margin of 5 on
+// each side. Scaling the item about its top-left corner scales the live tab area; the view
+// clips what falls outside it.
+class ScaleView : public QGraphicsView {
+public:
+    explicit ScaleView(QWidget* parent) : QGraphicsView(parent) {
+        setScene(new QGraphicsScene(this));
+        setFrameShape(QFrame::NoFrame);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setBackgroundBrush(palette().window());
+    }
+
+    QGraphicsProxyWidget* host(QWidget* content) {
+        item_ = scene()->addWidget(content);
+        item_->setPos(kMargin, kMargin);
+        item_->setTransformOriginPoint(0, 0);
+        return item_;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QGraphicsView::resizeEvent(event);
+        const QSize size = viewport()->size();
+        scene()->setSceneRect(0, 0, size.width(), size.height());
+        if (item_) item_->resize(size.width() - 2 * kMargin, size.height() - 2 * kMargin);
+    }
+
+private:
+    static constexpr int kMargin = 5;
+    QGraphicsProxyWidget* item_ = nullptr;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(platform::ErrorDisplay display, QWidget* parent) : QMainWindow(parent) {
+    if (!display) {
+        display = [this](const std::u16string& message) {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillory"), platform::qs(message), QMessageBox::Ok,
+                            this);
+            box.exec();
+        };
+    }
+    platform::SetErrorDisplay(std::move(display));
+    build();
+    wire();
+    platform::RunHandler([this] { app::FormCreate(form_); });
+}
+
+MainWindow::~MainWindow() {
+    // Controls being torn down (an edit losing the focus) must not reach the handlers.
+    for (const QMetaObject::Connection& c : wiring_) disconnect(c);
+    form_.Timer1->stop();
+    platform::SetErrorDisplay(nullptr);
+}
+
+void MainWindow::build() {
+    views::Form& f = form_;
+    f.Form1 = this;
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quillory - Brindlewick"));
+    setWindowTitle(QStringLiteral("Form1"));
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    f.Panel1 = new QFrame(client);
+    f.Panel1->setObjectName(QStringLiteral("Panel1"));
+    f.Panel1->setFrameShape(QFrame::StyledPanel);
+    f.Panel1->setFixedHeight(177);
+    app::BuildYearPanel(f, f.Panel1);
+
+    auto* scaleRoot = new ScaleView(client);
+    f.ScaleRoot = scaleRoot;
+    f.ScaleRoot->setObjectName(QStringLiteral("ScaleRoot"));
+    f.ControlRoot = new QWidget;
+    f.ControlRoot->setObjectName(QStringLiteral("ControlRoot"));
+    f.TabControl1 = new QTabWidget(f.ControlRoot);
+    f.TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    auto* controlLayout = new QVBoxLayout(f.ControlRoot);
+    controlLayout->setContentsMargins(2, 2, 2, 2);
+    controlLayout->addWidget(f.TabControl1);
+
+    const struct {
+        QWidget* views::Form::*tab;
+        const char16_t* name;
+        const char16_t* caption;
+        void (*build)(views::Form&, QWidget*);
+    } tabs[] = {
+        {&views::Form::TabItem1, u"TabItem1", u"Date", app::BuildDateTab},
+        {&views::Form::TabItem2, u"TabItem2", u" Standards", app::BuildStandardsTab},
+        {&views::Form::TabItem3, u"TabItem3", u"Dates", app::BuildDatesTab},
+        {&views::Form::TabItem4, u"TabItem4", u"Range Calcs", app::BuildRangeCalcsTab},
+        {&views::Form::TabItem5, u"TabItem5", u"Calculations", app::BuildCalculationsTab},
+        {&views::Form::TabItem6, u"TabItem6", u"Time", app::BuildTimeTab},
+        {&views::Form::TabItem7, u"TabItem7", u"Settings", app::BuildSettingsTab},
+    };
+    for (const auto& t : tabs) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromUtf16(t.name));
+        f.*t.tab = page;
+        t.build(f, page);
+        f.TabControl1->addTab(page, QString::fromUtf16(t.caption));
+    }
+    f.TabControl1->setCurrentIndex(0);
+    f.ControlRootItem = scaleRoot->host(f.ControlRoot);
+    f.ControlRootItem->setObjectName(QStringLiteral("ControlRootItem"));
+
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(f.Panel1);
+    column->addWidget(f.ScaleRoot, 1);
+
+    f.StatusBar1 = new QStatusBar(this);
+    f.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    f.StatusBar1->setFixedHeight(28);
+    setStatusBar(f.StatusBar1);
+    app::BuildStatusBar(f, f.StatusBar1);
+
+    f.Timer1 = new QTimer(this);
+    f.Timer1->setObjectName(QStringLiteral("Timer1"));
+    f.Timer1->setInterval(1000);
+    f.Timer1->start();
+
+    // Both calendars hold the moment of the window's creation.
+    const DateTime now = NowValue();
+    f.Calendar1->setValue(now);
+    f.Calendar2->setValue(now);
+
     resize(580, 635);
+}
+
+template <class Sender, class Signal>
+void MainWindow::on(Sender* sender, Signal signal, std::function<void()> handler) {
+    wiring_.push_back(connect(sender, signal, this, [handler = std::move(handler)] { platform::RunHandler(handler); }));
+}
+
+// Every control event and its handler, in one place.
+void MainWindow::wire() {
+    views::Form& f = form_;
+    using platform::NumberBox;
+    using platform::SpinBox;
+    on(f.Timer1, &QTimer::timeout, [&f] { app::Timer1Timer(f); });
+    on(f.ScaleTrack, &QSlider::valueChanged, [&f] { app::ScaleTrackChange(f); });
+    on(f.TabControl1, &QTabWidget::currentChanged, [&f] { app::TabControl1Change(f); });
+    on(f.cbweekNumbers, &QCheckBox::toggled, [&f] { app::cbweekNumbersChange(f); });
+    on(f.ceDayofWeek, &QComboBox::activated, [&f] { app::ceDayOfWeekChange(f); });
+    on(f.cbDateFormat, &QComboBox::activated, [&f] { app::cbDateFormatChange(f); });
+    on(f.cbAnimate, &QCheckBox::toggled, [&f] { app::cbAnimateChange(f); });
+    on(f.ceCustomFormat, &platform::ClearingEdit::committed, [&f] { app::ceCustomFormatChange(f); });
+    on(f.ceCustomFormat, &platform::ClearingEdit::keyReleased, [&f] { app::ceCustomFormatKeyUp(f); });
+    on(f.Button2, &QPushButton::clicked, [&f] { app::Button2Click(f); });
+    on(f.Button3, &QPushButton::clicked, [&f] { app::Button3Click(f); });
+    on(f.spYear, &SpinBox::valueChanged, [&f] { views::spYearChange(f); });
+    on(f.cbLeapYear, &QCheckBox::toggled, [&f] { views::cbLeapYearChange(f); });
+    on(f.Calendar1, &platform::MonthCalendar::valueChanged, [&f] { views::Calendar1Change(f); });
+    on(f.Calendar1, &platform::MonthCalendar::dayPicked, [&f] { views::Calendar1DayChange(f); });
+    on(f.Calendar2, &platform::MonthCalendar::valueChanged, [&f] { views::Calendar2DayChange(f); });
+    on(f.Calendar2, &platform::MonthCalendar::dayPicked, [&f] { views::Calendar2DayChange(f); });
+    on(f.Button1, &QPushButton::clicked, [&f] { views::ceStartChange(f); });
+    on(f.rbNowStart, &QRadioButton::clicked, [&f] { views::rbNowStartClick(f); });
+    on(f.rbNowEnd, &QRadioButton::clicked, [&f] { views::rbNowEndClick(f); });
+    on(f.btnFind, &QPushButton::clicked, [&f] { views::btnFindClick(f); });
+    for (SpinBox* box : {f.sbsaYear, f.sbsaMonth, f.sbsaDay, f.sbsaHour, f.sbsaMinute, f.sbsaSecond}) {
+        on(box, &SpinBox::valueChanged, [&f] { views::sbSubAddChange(f); });
+    }
+    for (NumberBox* box : {f.nbHour, f.nbMin, f.nbSec}) {
+        on(box, &NumberBox::valueChanged, [&f, box] { views::nbChange(f, *box); });
+    }
+    on(f.cbDLSavings, &QCheckBox::toggled, [&f] { views::cbDLSavingsChange(f); });
+    for (NumberBox* box : {f.HrStart, f.MinStart, f.SecStart, f.HrEnd, f.MinEnd, f.SecEnd}) {
+        on(box, &NumberBox::valueChanged, [&f, box] { views::TimeChange(f, *box); });
+    }
+    on(f.btnTimeGo, &QPushButton::clicked, [&f] { views::btnTimeGoClick(f); });
+}
+
+void MainWindow::setOuterMinimumSize(QSize size) {
+    outerMinimum_ = size;
+    applyOuterMinimum();
+}
+
+// The frame is known only once the window is shown (and may arrive later, with a move): the
+// client's minimum is the outer minimum less the frame.
+void MainWindow::applyOuterMinimum() {
+    if (!outerMinimum_.isValid() || !isVisible()) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize client = (outerMinimum_ - frame).expandedTo(QSize(0, 0));
+    if (client != minimumSize()) setMinimumSize(client);
+}
+
+bool MainWindow::event(QEvent* event) {
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        applyOuterMinimum();
+    }
+    return result;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!destroyed_) {
+        destroyed_ = true;
+        platform::RunHandler([this] { app::FormDestroy(form_); });
+    }
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace quillory

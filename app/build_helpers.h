@@ -1,0 +1,80 @@
+#pragma once
+// Small helpers for building the window's controls: each creates one control with its
+// object name and the settings its kind always has.
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringView>
+
+#include "platform/memo.h"
+#include "platform/number_box.h"
+#include "platform/spin_box.h"
+
+namespace quillory::app {
+
+inline QLabel* MakeLabel(QWidget* parent, QStringView name, QStringView text,
+                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text.toString(), parent);
+    label->setObjectName(name.toString());
+    label->setAlignment(alignment);
+    return label;
+}
+
+// Every edit of the window is an output: the user can select and copy but not type.
+inline QLineEdit* MakeEdit(QWidget* parent, QStringView name, int width = 0,
+                           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name.toString());
+    edit->setReadOnly(true);
+    edit->setAlignment(alignment);
+    if (width > 0) edit->setFixedWidth(width);
+    return edit;
+}
+
+inline QGroupBox* MakeGroup(QWidget* parent, QStringView name, QStringView caption) {
+    auto* group = new QGroupBox(caption.toString(), parent);
+    group->setObjectName(name.toString());
+    return group;
+}
+
+inline platform::SpinBox* MakeSpinBox(QWidget* parent, QStringView name, double value, double minimum,
+                                      double maximum, bool takesFractions) {
+    auto* box = new platform::SpinBox(parent);
+    box->setObjectName(name.toString());
+    box->setTakesFractions(takesFractions);
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    return box;
+}
+
+// Number boxes start at 1.
+inline platform::NumberBox* MakeNumberBox(QWidget* parent, QStringView name, int maximum) {
+    auto* box = new platform::NumberBox(parent);
+    box->setObjectName(name.toString());
+    box->setMaximum(maximum);
+    box->setValue(1);
+    box->setFixedWidth(44);
+    return box;
+}
+
+inline platform::Memo* MakeMemo(QWidget* parent, QStringView name, bool readOnly = true,
+                                Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* memo = new platform::Memo(parent);
+    memo->setObjectName(name.toString());
+    memo->setReadOnly(readOnly);
+    memo->setLineAlignment(alignment);
+    return memo;
+}
+
+// Font changes on top of the theme's font.
+inline void SetFont(QWidget* widget, bool bold, bool italic = false, qreal pointSize = 0) {
+    QFont font = widget->font();
+    font.setBold(bold);
+    font.setItalic(italic);
+    if (pointSize > 0) font.setPointSizeF(pointSize);
+    widget->setFont(font);
+}
+
+}  // namespace quillory::app

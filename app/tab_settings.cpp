@@ -1,0 +1,212 @@
+// Tab "Settings": the program's picture and name, the about panel with the two link buttons,
+// the first-day-of-week list, the two switches, the date-format list with its example, the
+// custom pattern with its preview and note, and the help expander.
+#include <QGraphicsScene>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/build_helpers.h"
+#include "app/window_parts.h"
+
+namespace quillory::app {
+namespace {
+
+const char16_t* const kHelpLines[] = {
+    u"d = Day number no-leading 0 ",
+    u"dd = Day number as 2 digits ",
+    u"ddd = Day using ShortDayNames (Sun) ",
+    u"dddd = Day using LongDayNames (Sunday) ",
+    u"ddddd = Day in ShortDateFormat ",
+    u"dddddd = Day in LongDateFormat",
+    u"m = Month number no-leading 0 ",
+    u"mm = Month number as 2 digits ",
+    u"mmm = Month using ShortDayNames (Jan) ",
+    u"mmmm = Month using LongDayNames (January) ",
+    u"y = Year last 2 digits ",
+    u"yy = Year last 2 digits ",
+    u"yyyy = Year as 4 digits ",
+};
+
+const char16_t* const kDateFormats[] = {
+    u"d/m/y",  u"dd/mm/yy", u"ddd d of mmm yyyy", u"dddd d of mmmm yyyy", u"m/d/y",  u"mm/dd/yy",
+    u"mm/dd/yyyy", u"y/m/d", u"yy/mm/dd", u"yyyy/mm/dd", u"Custom",
+};
+
+// The program's icon, 48 × 48: a calendar leaf beside a calculator.
+QPixmap ProgramIcon() {
+    QPixmap picture(48, 48);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 60), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(3, 6, 30, 34), 3, 3);
+    p.setBrush(QColor(200, 40, 40));
+    p.drawRect(QRectF(3, 6, 30, 8));
+    p.setPen(QColor(40, 40, 60));
+    QFont font;
+    font.setPixelSize(16);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(3, 14, 30, 26), Qt::AlignCenter, QStringLiteral("31"));
+    p.setBrush(QColor(70, 90, 120));
+    p.drawRoundedRect(QRectF(26, 20, 19, 25), 2, 2);
+    p.setBrush(QColor(190, 220, 190));
+    p.drawRect(QRectF(29, 23, 13, 5));
+    p.setBrush(Qt::white);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) p.drawRect(QRectF(29 + c * 4.5, 31 + r * 4.5, 3, 3));
+    }
+    return picture;
+}
+
+// The maker's logo, 90 × 90: a ring around a quill.
+QPixmap MakerLogo() {
+    QPixmap picture(90, 90);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(25, 25, 112), 6));
+    p.setBrush(QColor(230, 235, 250));
+    p.drawEllipse(QRectF(5, 5, 80, 80));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(25, 25, 112));
+    QPainterPath quill;
+    quill.moveTo(28, 68);
+    quill.cubicTo(36, 44, 50, 26, 66, 20);
+    quill.cubicTo(60, 38, 48, 54, 30, 66);
+    quill.closeSubpath();
+    p.drawPath(quill);
+    return picture;
+}
+
+}  // namespace
+
+void BuildSettingsTab(views::Form& f, QWidget* tab) {
+    f.Image1 = new QLabel(tab);
+    f.Image1->setObjectName(QStringLiteral("Image1"));
+    f.Image1->setFixedSize(81, 81);
+    f.Image1->setPixmap(ProgramIcon().scaled(81, 81, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    f.Label67 = MakeLabel(tab, u"Label67", u"Quillory");
+    SetFont(f.Label67, true, true, 36);
+
+    // The about panel: the text across the upper half of the logo. The presentation turns both.
+    f.VP = new QGraphicsView(tab);
+    f.VP->setObjectName(QStringLiteral("VP"));
+    f.VP->setFixedSize(217, 121);
+    f.VP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.VP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.VP->setRenderHint(QPainter::Antialiasing);
+    auto* scene = new QGraphicsScene(0, 0, 215, 119, f.VP);
+    f.VP->setScene(scene);
+    f.Image3D1 = scene->addPixmap(MakerLogo());
+    f.Image3D1->setPos((215 - 90) / 2.0, (119 - 90) / 2.0);
+    f.T3D = scene->addSimpleText(QStringLiteral("Brindlewick"));
+    QFont textFont = f.T3D->font();
+    textFont.setBold(true);
+    textFont.setPointSize(18);
+    f.T3D->setFont(textFont);
+    f.T3D->setBrush(QColor(25, 25, 112));
+    f.T3D->setPos((215 - f.T3D->boundingRect().width()) / 2, 22);
+    f.FloatAnimation1 = new QVariantAnimation(f.VP);
+    f.FloatAnimation1->setObjectName(QStringLiteral("FloatAnimation1"));
+    f.FloatAnimation2 = new QVariantAnimation(f.VP);
+    f.FloatAnimation2->setObjectName(QStringLiteral("FloatAnimation2"));
+    for (QVariantAnimation* a : {f.FloatAnimation1, f.FloatAnimation2}) {
+        a->setStartValue(0.0);
+        a->setEndValue(360.0);
+        a->setDuration(2000);
+        a->setLoopCount(-1);
+    }
+
+    f.Button2 = new QPushButton(QStringLiteral("Home"), tab);
+    f.Button2->setObjectName(QStringLiteral("Button2"));
+    f.Button3 = new QPushButton(QStringLiteral("Email"), tab);
+    f.Button3->setObjectName(QStringLiteral("Button3"));
+
+    f.Label26 = MakeLabel(tab, u"Label26", u"First Day Of Week: ");
+    f.ceDayofWeek = new QComboBox(tab);
+    f.ceDayofWeek->setObjectName(QStringLiteral("ceDayofWeek"));
+    f.ceDayofWeek->addItems({QStringLiteral("Local Default"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+                             QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                             QStringLiteral("Saturday"), QStringLiteral("Sunday")});
+    f.ceDayofWeek->setCurrentIndex(0);
+    f.cbweekNumbers = new QCheckBox(QStringLiteral("Show Week Numbers"), tab);
+    f.cbweekNumbers->setObjectName(QStringLiteral("cbweekNumbers"));
+    f.cbAnimate = new QCheckBox(QStringLiteral("Animate On / Off"), tab);
+    f.cbAnimate->setObjectName(QStringLiteral("cbAnimate"));
+
+    f.Label27 = MakeLabel(tab, u"Label27", u"Date Format: ");
+    f.cbDateFormat = new QComboBox(tab);
+    f.cbDateFormat->setObjectName(QStringLiteral("cbDateFormat"));
+    for (const char16_t* pattern : kDateFormats) f.cbDateFormat->addItem(QString::fromUtf16(pattern));
+    f.cbDateFormat->setCurrentIndex(3);
+    f.edExample = MakeEdit(tab, u"edExample");
+
+    f.Label69 = MakeLabel(tab, u"Label69", u"Custom Date Format:");
+    f.ceCustomFormat = new platform::ClearingEdit(tab);
+    f.ceCustomFormat->setObjectName(QStringLiteral("ceCustomFormat"));
+    f.edCustomFormat = MakeEdit(tab, u"edCustomFormat");
+    f.edCustomFormat->setEnabled(false);  // locked
+    f.edCustomFormat->setFocusPolicy(Qt::NoFocus);
+    f.Label68 = MakeLabel(tab, u"Label68",
+                          u"The custom Format will be saved to the Date Format options (bottom).  "
+                          u"Only one custom format can be saved.",
+                          Qt::AlignCenter);
+    SetFont(f.Label68, true, true);
+    f.Label68->setWordWrap(true);
+
+    f.Expander1 = new platform::Expander(QStringLiteral("Help - Custom Format"), tab);
+    f.Expander1->setObjectName(QStringLiteral("Expander1"));
+    f.Memo1 = MakeMemo(f.Expander1, u"Memo1", true, Qt::AlignHCenter);
+    std::vector<std::u16string> help;
+    for (const char16_t* line : kHelpLines) help.emplace_back(line);
+    f.Memo1->setLines(help);
+    f.Expander1->setContent(f.Memo1);
+    f.Memo1->setEnabled(false);  // the help is shown disabled
+    f.Expander1->setExpanded(true);
+
+    auto* name = new QHBoxLayout;
+    name->addWidget(f.Image1);
+    name->addWidget(f.Label67);
+    name->addStretch(1);
+
+    auto* choices = new QGridLayout;
+    choices->addWidget(f.Label26, 0, 0);
+    choices->addWidget(f.ceDayofWeek, 0, 1);
+    choices->addWidget(f.cbweekNumbers, 1, 0, 1, 2);
+    choices->addWidget(f.cbAnimate, 2, 0, 1, 2);
+    choices->addWidget(f.Label27, 3, 0);
+    choices->addWidget(f.cbDateFormat, 3, 1);
+    choices->addWidget(f.edExample, 4, 0, 1, 2);
+    choices->addWidget(f.Label69, 5, 0, 1, 2);
+    choices->addWidget(f.ceCustomFormat, 6, 0, 1, 2);
+    choices->addWidget(f.edCustomFormat, 7, 0, 1, 2);
+    choices->addWidget(f.Label68, 8, 0, 1, 2);
+    choices->setColumnStretch(1, 1);
+    choices->setRowStretch(9, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(name);
+    left->addLayout(choices, 1);
+
+    auto* links = new QVBoxLayout;
+    links->addWidget(f.Button2);
+    links->addWidget(f.Button3);
+    links->addStretch(1);
+    auto* about = new QHBoxLayout;
+    about->addWidget(f.VP);
+    about->addLayout(links);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(about);
+    right->addWidget(f.Expander1, 1);
+
+    auto* columns = new QHBoxLayout(tab);
+    columns->addLayout(left, 1);
+    columns->addLayout(right);
+}
+
+}  // namespace quillory::app

@@ -1,0 +1,56 @@
+#include "platform/clearing_edit.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+namespace quillory::platform {
+
+ClearingEdit::ClearingEdit(QWidget* parent) : QLineEdit(parent) {
+    setClearButtonEnabled(true);
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        emptied_ = text.isEmpty() && !shown_.isEmpty();
+        shown_ = text;
+    });
+    // Runs after Qt's own handler has emptied the text.
+    if (QAction* clear = clearAction()) {
+        connect(clear, &QAction::triggered, this, [this] {
+            if (!emptied_ || !text().isEmpty()) return;
+            emptied_ = false;
+            edited_ = false;
+            Q_EMIT committed();
+        });
+    }
+}
+
+QAction* ClearingEdit::clearAction() const {
+    return findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"));
+}
+
+void ClearingEdit::focusInEvent(QFocusEvent* event) {
+    edited_ = false;
+    QLineEdit::focusInEvent(event);
+}
+
+void ClearingEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    commitIfEdited();
+}
+
+void ClearingEdit::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) commitIfEdited();
+}
+
+void ClearingEdit::keyReleaseEvent(QKeyEvent* event) {
+    QLineEdit::keyReleaseEvent(event);
+    Q_EMIT keyReleased();
+}
+
+void ClearingEdit::commitIfEdited() {
+    if (!edited_) return;
+    edited_ = false;
+    Q_EMIT committed();
+}
+
+}  // namespace quillory::platform

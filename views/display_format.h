@@ -1,0 +1,17 @@
+#pragma once
+// The display format: the pattern text of the entry selected in cbDateFormat, read again at
+// every use. The custom entry (lbCustomFormat) is the list's last entry.
+
+#include <string>
+#include <string_view>
+
+#include "views/form.h"
+
+namespace quillory::views {
+
+std::u16string DisplayFormat(const Form& form);
+
+std::u16string CustomFormatText(const Form& form);
+void SetCustomFormatText(Form& form, std::u16string_view pattern);
+
+}  // namespace quillory::views
