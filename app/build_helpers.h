@@ -68,6 +68,20 @@ inline platform::Memo* MakeMemo(QWidget* parent, QStringView name, bool readOnly
     return memo;
 }
 
+// The theme's default margins and spacing are made for roomier windows: the tab pages share a
+// 580-pixel-wide client area, so every widget's own layout gets tighter ones.
+inline void CompactLayouts(QWidget* page) {
+    if (page->layout()) {
+        page->layout()->setContentsMargins(4, 4, 4, 4);
+        page->layout()->setSpacing(3);
+    }
+    for (QGroupBox* group : page->findChildren<QGroupBox*>()) {
+        if (!group->layout()) continue;
+        group->layout()->setContentsMargins(6, 2, 6, 4);
+        group->layout()->setSpacing(3);
+    }
+}
+
 // Font changes on top of the theme's font.
 inline void SetFont(QWidget* widget, bool bold, bool italic = false, qreal pointSize = 0) {
     QFont font = widget->font();

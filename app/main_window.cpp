@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "app/build_helpers.h"
 #include "app/lifecycle.h"
 #include "app/presentation.h"
 #include "app/window_parts.h"
@@ -121,6 +122,7 @@ void MainWindow::build() {
         page->setObjectName(QString::fromUtf16(t.name));
         f.*t.tab = page;
         t.build(f, page);
+        app::CompactLayouts(page);
         f.TabControl1->addTab(page, QString::fromUtf16(t.caption));
     }
     f.TabControl1->setCurrentIndex(0);

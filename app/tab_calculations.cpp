@@ -30,8 +30,13 @@ void BuildCalculationsTab(views::Form& f, QWidget* tab) {
                        QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
                        QStringLiteral("Saturday")});
     f.cbDay->setCurrentIndex(0);
+    for (QComboBox* box : {f.cbNum, f.cbDay}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(box == f.cbNum ? 3 : 6);
+    }
     f.btnFind = new QPushButton(QStringLiteral("Go..."), tab);
     f.btnFind->setObjectName(QStringLiteral("btnFind"));
+    f.btnFind->setFixedWidth(48);
     f.memFind = MakeMemo(tab, u"memFind", false, Qt::AlignRight);
 
     f.GroupBox8 = MakeGroup(tab, u"GroupBox8", u"Time");

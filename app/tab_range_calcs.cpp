@@ -21,11 +21,11 @@ struct DateTimeBoxes {
 // the "Now" button at the group's top right.
 void LayOutDateTimeGroup(QGroupBox* group, const DateTimeBoxes& parts) {
     auto* grid = new QGridLayout(group);
-    grid->addWidget(parts.now, 0, 5, Qt::AlignRight);
     for (int i = 0; i < 6; ++i) {
-        grid->addWidget(parts.captions[i], 1, i);
-        grid->addWidget(parts.boxes[i], 2, i);
+        grid->addWidget(parts.captions[i], 0, i);
+        grid->addWidget(parts.boxes[i], 1, i);
     }
+    grid->addWidget(parts.now, 0, 6, Qt::AlignRight | Qt::AlignTop);
 }
 
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include "app/build_helpers.h"
@@ -34,51 +35,13 @@ const char16_t* const kDateFormats[] = {
     u"mm/dd/yyyy", u"y/m/d", u"yy/mm/dd", u"yyyy/mm/dd", u"Custom",
 };
 
-// The program's icon, 48 × 48: a calendar leaf beside a calculator.
-QPixmap ProgramIcon() {
-    QPixmap picture(48, 48);
+// A picture of the program's resources, drawn at the given size.
+QPixmap Picture(const QString& resource, int size) {
+    QPixmap picture(size, size);
     picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 60), 1.5));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(3, 6, 30, 34), 3, 3);
-    p.setBrush(QColor(200, 40, 40));
-    p.drawRect(QRectF(3, 6, 30, 8));
-    p.setPen(QColor(40, 40, 60));
-    QFont font;
-    font.setPixelSize(16);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRectF(3, 14, 30, 26), Qt::AlignCenter, QStringLiteral("31"));
-    p.setBrush(QColor(70, 90, 120));
-    p.drawRoundedRect(QRectF(26, 20, 19, 25), 2, 2);
-    p.setBrush(QColor(190, 220, 190));
-    p.drawRect(QRectF(29, 23, 13, 5));
-    p.setBrush(Qt::white);
-    for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) p.drawRect(QRectF(29 + c * 4.5, 31 + r * 4.5, 3, 3));
-    }
-    return picture;
-}
-
-// The maker's logo, 90 × 90: a ring around a quill.
-QPixmap MakerLogo() {
-    QPixmap picture(90, 90);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(25, 25, 112), 6));
-    p.setBrush(QColor(230, 235, 250));
-    p.drawEllipse(QRectF(5, 5, 80, 80));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(25, 25, 112));
-    QPainterPath quill;
-    quill.moveTo(28, 68);
-    quill.cubicTo(36, 44, 50, 26, 66, 20);
-    quill.cubicTo(60, 38, 48, 54, 30, 66);
-    quill.closeSubpath();
-    p.drawPath(quill);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&picture);
+    renderer.render(&painter);
     return picture;
 }
 
@@ -88,9 +51,14 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     f.Image1 = new QLabel(tab);
     f.Image1->setObjectName(QStringLiteral("Image1"));
     f.Image1->setFixedSize(81, 81);
-    f.Image1->setPixmap(ProgramIcon().scaled(81, 81, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The 48 × 48 icon, scaled.
+    f.Image1->setPixmap(Picture(QStringLiteral(":/resources/quillory.svg"), 48)
+                            .scaled(81, 81, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     f.Label67 = MakeLabel(tab, u"Label67", u"Quillory");
     SetFont(f.Label67, true, true, 36);
+    // Wide theme fonts may not leave room for the whole name beside the about panel.
+    f.Label67->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    f.Label67->setMinimumWidth(120);
 
     // The about panel: the text across the upper half of the logo. The presentation turns both.
     f.VP = new QGraphicsView(tab);
@@ -101,7 +69,7 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     f.VP->setRenderHint(QPainter::Antialiasing);
     auto* scene = new QGraphicsScene(0, 0, 215, 119, f.VP);
     f.VP->setScene(scene);
-    f.Image3D1 = scene->addPixmap(MakerLogo());
+    f.Image3D1 = scene->addPixmap(Picture(QStringLiteral(":/resources/maker_logo.svg"), 90));
     f.Image3D1->setPos((215 - 90) / 2.0, (119 - 90) / 2.0);
     f.T3D = scene->addSimpleText(QStringLiteral("Brindlewick"));
     QFont textFont = f.T3D->font();
@@ -125,6 +93,8 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     f.Button2->setObjectName(QStringLiteral("Button2"));
     f.Button3 = new QPushButton(QStringLiteral("Email"), tab);
     f.Button3->setObjectName(QStringLiteral("Button3"));
+    f.Button2->setFixedWidth(56);
+    f.Button3->setFixedWidth(56);
 
     f.Label26 = MakeLabel(tab, u"Label26", u"First Day Of Week: ");
     f.ceDayofWeek = new QComboBox(tab);
@@ -144,6 +114,10 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     for (const char16_t* pattern : kDateFormats) f.cbDateFormat->addItem(QString::fromUtf16(pattern));
     f.cbDateFormat->setCurrentIndex(3);
     f.edExample = MakeEdit(tab, u"edExample");
+    for (QComboBox* box : {f.ceDayofWeek, f.cbDateFormat}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(10);
+    }
 
     f.Label69 = MakeLabel(tab, u"Label69", u"Custom Date Format:");
     f.ceCustomFormat = new platform::ClearingEdit(tab);
