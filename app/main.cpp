@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "platform/user_locale.h"
 
 namespace {
 
@@ -22,12 +23,13 @@ public:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    using namespace quillory;
     QApplication app(argc, argv);
     // Lets the desktop match the window to its launcher (com.example.Quillory.desktop) and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quillory"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/quillory.svg")));
-    // TODO: call platform::InstallUserLocale() here once platform/user_locale.h has landed.
-    quillory::MainWindow window;
+    platform::InstallUserLocale();
+    MainWindow window;
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariable("QUILLORY_QUIT_AFTER_SHOW") == QStringLiteral("1")) window.installEventFilter(&quitter);
     window.show();

@@ -13,6 +13,7 @@
 
 #include "datetime/clock.h"
 #include "platform/event_relay.h"
+#include "platform/user_locale.h"
 
 namespace quillory::platform {
 namespace {
@@ -108,7 +109,7 @@ bool MonthCalendar::weekNumbersShown() const {
 }
 
 void MonthCalendar::setFirstDayOfWeek(std::optional<Qt::DayOfWeek> day) {
-    const Qt::DayOfWeek first = day.value_or(locale().firstDayOfWeek());
+    const Qt::DayOfWeek first = day.value_or(LocaleFirstDayOfWeek());
     if (first != grid_->firstDayOfWeek()) grid_->setFirstDayOfWeek(first);
 }
 
