@@ -31,7 +31,7 @@ void FormDestroy(views::Form& form) { SaveSettings(form); }
 // Index 0 and the entry-less index 8 leave the first day to the locale; 1 to 7 are Monday to
 // Sunday; any other index leaves both calendars alone.
 void ceDayOfWeekChange(views::Form& form) {
-    const int index = form.ceDayofWeek->currentIndex();
+    const int index = DayOfWeekIndex(form);
     std::optional<Qt::DayOfWeek> first;
     if (index >= 1 && index <= 7) {
         first = static_cast<Qt::DayOfWeek>(index);

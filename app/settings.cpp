@@ -1,9 +1,128 @@
 #include "app/settings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+
+#include <algorithm>
+
+#include "platform/ini_file.h"
+#include "platform/settings_path.h"
+
 namespace quillory::app {
+namespace {
 
-void ReadSettings(views::Form& /*form*/) {}
+using platform::IniFile;
+using views::Form;
 
-void SaveSettings(views::Form& /*form*/) {}
+const QString kSection = QStringLiteral("Settings");
+
+// Restored positions are used as they are, only kept where Qt's pixel arithmetic cannot
+// overflow (a hand-edited 0x7FFFFFFF would).
+constexpr int kFarthestPosition = QWIDGETSIZE_MAX;
+
+int Position(int value) { return std::clamp(value, -kFarthestPosition, kFarthestPosition); }
+
+// The window's outer rectangle centred on the primary screen's full rectangle.
+QPoint DefaultPosition(const Form& form) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return CentredPosition(screen ? screen->geometry().size() : QSize(), form.Form1->frameGeometry().size());
+}
+
+enum class Kind { Integer, Boolean, Text };
+
+// One setting: its key and kind, its value when the key is missing or unreadable, where it is
+// restored into and what is saved.
+struct Setting {
+    const char16_t* key;
+    Kind kind;
+    QVariant (*fallback)(const Form&);
+    void (*restore)(Form&, const QVariant&);
+    QVariant (*saved)(const Form&);
+};
+
+// In the order in which they are read and written.
+const Setting kSettings[] = {
+    {u"Top", Kind::Integer, [](const Form& f) -> QVariant { return DefaultPosition(f).y(); },
+     [](Form& f, const QVariant& v) { f.Form1->move(f.Form1->x(), Position(v.toInt())); },
+     [](const Form& f) -> QVariant { return f.Form1->y(); }},
+    {u"Left", Kind::Integer, [](const Form& f) -> QVariant { return DefaultPosition(f).x(); },
+     [](Form& f, const QVariant& v) { f.Form1->move(Position(v.toInt()), f.Form1->y()); },
+     [](const Form& f) -> QVariant { return f.Form1->x(); }},
+    {u"WeekNumbers", Kind::Boolean, [](const Form&) -> QVariant { return false; },
+     [](Form& f, const QVariant& v) { f.cbweekNumbers->setChecked(v.toBool()); },
+     [](const Form& f) -> QVariant { return f.cbweekNumbers->isChecked(); }},
+    {u"FirstDayOfWeek", Kind::Integer, [](const Form&) -> QVariant { return 1; },
+     [](Form& f, const QVariant& v) { SetDayOfWeekIndex(f, v.toInt()); },
+     [](const Form& f) -> QVariant { return DayOfWeekIndex(f); }},
+    {u"DateFormat", Kind::Integer, [](const Form&) -> QVariant { return kDefaultDateFormat; },
+     [](Form& f, const QVariant& v) {
+         // A hand-edited index without an entry would leave no display format at all.
+         const int index = v.toInt();
+         f.cbDateFormat->setCurrentIndex(index >= 0 && index <= views::kCustomFormatIndex ? index : kDefaultDateFormat);
+     },
+     [](const Form& f) -> QVariant { return f.cbDateFormat->currentIndex(); }},
+    {u"Animate", Kind::Boolean, [](const Form&) -> QVariant { return true; },
+     [](Form& f, const QVariant& v) { f.cbAnimate->setChecked(v.toBool()); },
+     [](const Form& f) -> QVariant { return f.cbAnimate->isChecked(); }},
+    {u"CustomFormat", Kind::Text, [](const Form&) -> QVariant { return QStringLiteral("d/m/y"); },
+     [](Form& f, const QVariant& v) { f.cbDateFormat->setItemText(views::kCustomFormatIndex, v.toString()); },
+     [](const Form& f) -> QVariant { return f.cbDateFormat->itemText(views::kCustomFormatIndex); }},
+};
+
+QVariant Read(const IniFile& file, const Setting& s, const QVariant& fallback) {
+    const QString key = QString::fromUtf16(s.key);
+    switch (s.kind) {
+        case Kind::Integer: return file.ReadInteger(kSection, key, fallback.toInt());
+        case Kind::Boolean: return file.ReadBool(kSection, key, fallback.toBool());
+        case Kind::Text: return file.ReadString(kSection, key, fallback.toString());
+    }
+    return fallback;
+}
+
+void Write(IniFile& file, const Setting& s, const QVariant& value) {
+    const QString key = QString::fromUtf16(s.key);
+    switch (s.kind) {
+        case Kind::Integer: file.WriteInteger(kSection, key, value.toInt()); break;
+        case Kind::Boolean: file.WriteBool(kSection, key, value.toBool()); break;
+        case Kind::Text: file.WriteString(kSection, key, value.toString()); break;
+    }
+}
+
+// While ceDayofWeek selects no entry, the index restored from the file stands here, so that
+// the calendars can follow it and the same index is saved again.
+const char* const kRestoredIndex = "restoredIndex";
+
+}  // namespace
+
+// Halves truncated toward zero: a difference of -75 gives -37.
+QPoint CentredPosition(QSize screen, QSize window) {
+    return {(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
+}
+
+void ReadSettings(Form& form) {
+    const QString path = platform::SettingsFilePath();
+    if (path.isEmpty()) return;  // no directory for it: the layout's values stay
+    const IniFile file(path);
+    for (const Setting& s : kSettings) s.restore(form, Read(file, s, s.fallback(form)));
+}
+
+void SaveSettings(Form& form) {
+    const QString path = platform::SettingsFilePath();
+    if (path.isEmpty()) return;
+    IniFile file(path);
+    for (const Setting& s : kSettings) Write(file, s, s.saved(form));
+    file.UpdateFile();  // raises "Unable to write to <path>"; the old file stays whole
+}
+
+int DayOfWeekIndex(const Form& form) {
+    const int index = form.ceDayofWeek->currentIndex();
+    return index >= 0 ? index : form.ceDayofWeek->property(kRestoredIndex).toInt();
+}
+
+void SetDayOfWeekIndex(Form& form, int index) {
+    form.ceDayofWeek->setCurrentIndex(index >= 0 && index < form.ceDayofWeek->count() ? index : -1);
+    form.ceDayofWeek->setProperty(kRestoredIndex, index);
+}
 
 }  // namespace quillory::app

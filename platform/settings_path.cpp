@@ -15,6 +15,11 @@ QString NextToExecutable(const QString& executablePath) {
     return (dot >= nameStart ? path.left(dot) : path) + QStringLiteral(".ini");
 }
 
+QString& Override() {
+    static QString path;
+    return path;
+}
+
 bool MakeDirectory(const QString& directory) { return QDir().mkpath(directory); }
 
 #ifdef Q_OS_LINUX
@@ -39,6 +44,12 @@ QString SettingsFilePath(const QString& executablePath) {
 #endif
 }
 
-QString SettingsFilePath() { return SettingsFilePath(QCoreApplication::applicationFilePath()); }
+QString SettingsFilePath() {
+    const QString& override = Override();
+    if (override.isEmpty()) return SettingsFilePath(QCoreApplication::applicationFilePath());
+    return MakeDirectory(QFileInfo(override).absolutePath()) ? QFileInfo(override).absoluteFilePath() : QString();
+}
+
+void SetSettingsFileOverride(const QString& path) { Override() = path; }
 
 }  // namespace quillory::platform

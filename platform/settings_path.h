@@ -16,7 +16,12 @@ namespace quillory::platform {
 // for it can be made to exist, in which case the settings are skipped without a message.
 QString SettingsFilePath(const QString& executablePath);
 
-// The same for the running executable.
+// The same for the running executable, or the file given to SetSettingsFileOverride().
 QString SettingsFilePath();
+
+// For tests, which must not read or write a file beside their own executable: from now on
+// SettingsFilePath() names this file (its directory made to exist). An empty path restores the
+// rule above.
+void SetSettingsFileOverride(const QString& path);
 
 }  // namespace quillory::platform
