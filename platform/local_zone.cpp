@@ -11,6 +11,19 @@ namespace {
 constexpr int kFirstYearWithRules = 1602;
 constexpr int kLastYearWithRules = 30827;
 
+// Qt works a zone's names out afresh for every new zone object, at about a millisecond each:
+// keep the object while the system names the same zone, so that a change of TZ still shows at
+// the next question.
+const QTimeZone& systemZone() {
+    static QByteArray zoneId;
+    static QTimeZone zone;
+    if (const QByteArray id = QTimeZone::systemTimeZoneId(); id != zoneId) {
+        zoneId = id;
+        zone = QTimeZone::systemTimeZone();
+    }
+    return zone;
+}
+
 struct Resolved {
     LocalTimeType type = LocalTimeType::lttStandard;
     int offset = 0;  // seconds east of Greenwich; 0 for an invalid moment
@@ -28,7 +41,7 @@ Resolved resolve(DateTime moment) {
     const DateTimeParts p = SplitDateTime(moment);
     if (p.year < kFirstYearWithRules || p.year > kLastYearWithRules) return {LocalTimeType::lttStandard, 0, false};
 
-    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QTimeZone& zone = systemZone();
     const QDate date(p.year, p.month, p.day);
     const QTime time(p.hour, p.minute, p.second, p.millisecond);
     const QDateTime local(date, time, zone);
@@ -91,7 +104,7 @@ std::u16string GetDisplayName(DateTime moment) {
     if (!r.hasRules) return {};
     const QTimeZone::TimeType kind =
         r.type == LocalTimeType::lttDaylight ? QTimeZone::DaylightTime : QTimeZone::StandardTime;
-    return QTimeZone::systemTimeZone().displayName(kind, QTimeZone::LongName).toStdU16String();
+    return systemZone().displayName(kind, QTimeZone::LongName).toStdU16String();
 }
 
 std::u16string GetAbbreviation(DateTime moment) { return AbbreviationText(GetUtcOffset(moment)); }
