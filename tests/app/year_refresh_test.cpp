@@ -1,0 +1,255 @@
+// The year refresh: the year's fields for the box's year, the calendar following the box, the
+// guard, the leap mark, and the failures that leave earlier texts in place.
+#include "views/year_refresh.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalBlocker>
+#include <QTest>
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "datetime/clock.h"
+#include "platform/text.h"
+#include "platform/user_locale.h"
+
+// Texts in failure messages as text, not as code units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+using namespace quillory;
+using views::Form;
+
+namespace {
+
+// 5 February 2013, 10:30:15.250.
+LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
+
+QStringList lines(const platform::Memo* memo) {
+    QStringList list;
+    for (const std::u16string& line : memo->lines()) list << platform::qs(line);
+    return list;
+}
+
+struct YearRefreshTest : ::testing::Test {
+    std::vector<std::u16string> shown;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        SetClockSource(FixedNow);
+        platform::InstallUserLocale();
+        window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
+    }
+    void TearDown() override {
+        window.reset();
+        SetClockSource(nullptr);
+    }
+    Form& f() { return window->form(); }
+
+    // The main calendar moved by the program, as a pick in its grid would (at midnight).
+    void showDay(int year, int month, int day) { f().Calendar1->setValue(ComposeDate(year, month, day)); }
+
+    // Replaces the year box's text by typing, one keystroke at a time.
+    void typeYear(const char* text) {
+        f().spYear->selectAll();
+        QTest::keyClick(f().spYear, Qt::Key_Backspace);
+        QTest::keyClicks(f().spYear, QString::fromLatin1(text));
+    }
+};
+
+struct FieldRow {
+    QLineEdit* Form::*field;
+    const char* name;
+    const char* text;
+};
+
+#define FIELD(name, text) FieldRow{&Form::name, #name, text}
+
+void expectFields(const Form& form, std::initializer_list<FieldRow> rows) {
+    for (const FieldRow& row : rows) EXPECT_EQ((form.*row.field)->text(), QString::fromUtf8(row.text)) << row.name;
+}
+
+TEST_F(YearRefreshTest, FillsEveryFieldOfTheYearForAnEarlyDay) {
+    showDay(2013, 2, 5);
+    EXPECT_FALSE(f().cbLeapYear->isChecked());
+    expectFields(f(), {
+        FIELD(edRoman, "MMXIII"),
+        FIELD(edFirst, "Tuesday 1 of January 2013"),
+        FIELD(edLast, "Tuesday 31 of December 2013"),
+        FIELD(edNewYears, "Tuesday 1 of January 2013"),
+        FIELD(edD2NY, "330"),
+        FIELD(edGFriday, "Friday 29 of March 2013"),
+        FIELD(ed2GF, "52"),
+        FIELD(edEaster, "Sunday 31 of March 2013"),
+        FIELD(edD2Easter, "54"),
+        FIELD(edHalloween, "Thursday 31 of October 2013"),
+        FIELD(edD2Halloween, "268"),
+        FIELD(edChristmas, "Wednesday 25 of December 2013"),
+        FIELD(edD2XMas, "323"),
+        FIELD(edExample, "Tuesday 5 of February 2013"),
+        FIELD(edZodiac, "Aquarius"),
+        FIELD(edWeeksinYear, "52"),
+        FIELD(edDaysinYear, "365"),
+    });
+    EXPECT_EQ(lines(f().memNxt), QStringList{QStringLiteral("New Years:  Wednesday 1 of January 2014")});
+    EXPECT_EQ(lines(f().mem13),
+              (QStringList{QStringLiteral("Friday 13 of September 2013"), QStringLiteral("Friday 13 of December 2013")}));
+    EXPECT_EQ(lines(f().memQuarters), (QStringList{
+                                          QStringLiteral("Current Quarter: 1st"),
+                                          QStringLiteral("1:   Tuesday 1 of January 2013 - Sunday 31 of March 2013"),
+                                          QStringLiteral("2:   Monday 1 of April 2013 - Sunday 30 of June 2013"),
+                                          QStringLiteral("3:   Monday 1 of July 2013 - Monday 30 of September 2013"),
+                                          QStringLiteral("4:   Tuesday 1 of October 2013 - Tuesday 31 of December 2013"),
+                                      }));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(YearRefreshTest, HolidaysAlreadyPassedCountToNextYearsDates) {
+    showDay(2013, 11, 1);
+    expectFields(f(), {
+        FIELD(edNewYears, "Tuesday 1 of January 2013"),
+        FIELD(edD2NY, "61"),
+        FIELD(edGFriday, "Friday 29 of March 2013"),
+        FIELD(ed2GF, "168"),
+        FIELD(edD2Easter, "170"),
+        FIELD(edD2Halloween, "364"),
+        FIELD(edD2XMas, "54"),
+        FIELD(edFirst, "Tuesday 1 of January 2013"),
+        FIELD(edZodiac, "Scorpio"),
+    });
+    EXPECT_EQ(lines(f().memNxt), (QStringList{
+                                     QStringLiteral("New Years:  Wednesday 1 of January 2014"),
+                                     QStringLiteral("Good Friday:  Friday 18 of April 2014"),
+                                     QStringLiteral("Easter Sunday:  Sunday 20 of April 2014"),
+                                     QStringLiteral("Halloween:  Friday 31 of October 2014"),
+                                 }));
+    EXPECT_EQ(lines(f().memQuarters).first(), QStringLiteral("Current Quarter: 4th"));
+}
+
+TEST_F(YearRefreshTest, OnTheHolidayItselfATimeOfDayCountsAsPassed) {
+    const struct {
+        DateTime value;
+        const char* daysToChristmas;
+        qsizetype nextYearLines;
+        const char* why;
+    } cases[] = {
+        {ComposeDate(2013, 12, 25), "0", 4, "at midnight the holiday is today"},
+        {ComposeDateTime(2013, 12, 25, 10, 30, 0, 0), "365", 5, "later that day it has passed"},
+    };
+    for (const auto& c : cases) {
+        f().Calendar1->setValue(c.value);
+        EXPECT_EQ(f().edD2XMas->text(), QString::fromLatin1(c.daysToChristmas)) << c.why;
+        EXPECT_EQ(lines(f().memNxt).size(), c.nextYearLines) << c.why;
+    }
+    EXPECT_EQ(lines(f().memNxt).last(), QStringLiteral("Christmas:  Thursday 25 of December 2014"));
+}
+
+TEST_F(YearRefreshTest, ANewYearInTheBoxMovesBothCalendarsToTheSameDay) {
+    showDay(2013, 2, 5);
+    f().spYear->setValue(2014);
+    EXPECT_EQ(f().Calendar1->value(), ComposeDate(2014, 2, 5));
+    EXPECT_EQ(f().Calendar2->value(), ComposeDateTime(2014, 2, 5, 10, 30, 15, 250)) << "keeps its own time of day";
+    EXPECT_FALSE(f().cbLeapYear->isChecked());
+    expectFields(f(), {
+        FIELD(edRoman, "MMXIV"),
+        FIELD(edFirst, "Wednesday 1 of January 2014"),
+        FIELD(edNewYears, "Wednesday 1 of January 2014"),
+        FIELD(edD2NY, "330"),
+        FIELD(edGFriday, "Friday 18 of April 2014"),
+        FIELD(edDate, "Wednesday, 05 February 2014"),
+    });
+    EXPECT_EQ(lines(f().memNxt), QStringList{QStringLiteral("New Years:  Thursday 1 of January 2015")});
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(YearRefreshTest, PickingADayInAnotherYearPutsThatYearInTheBox) {
+    showDay(2016, 7, 4);
+    EXPECT_EQ(f().spYear->text(), QStringLiteral("2016"));
+    EXPECT_TRUE(f().cbLeapYear->isChecked());
+    EXPECT_EQ(f().Calendar2->value(), ComposeDateTime(2016, 7, 4, 10, 30, 15, 250));
+    expectFields(f(), {FIELD(edRoman, "MMXVI"), FIELD(edDaysinYear, "366"), FIELD(edZodiac, "Cancer")});
+}
+
+TEST_F(YearRefreshTest, TheGuardRefusesShortLongAndEarlyYears) {
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        {"1628", false},
+        {"999", false},
+        {"01629", false},
+        {"1629", true},
+    };
+    for (const auto& c : cases) {
+        showDay(2013, 2, 5);
+        typeYear(c.typed);
+        EXPECT_EQ(YearPart(f().Calendar1->value()), c.accepted ? 1629 : 2013) << c.typed;
+        EXPECT_EQ(f().edRoman->text(), QString::fromLatin1(c.accepted ? "MDCXXIX" : "MMXIII")) << c.typed;
+        EXPECT_EQ(f().edFirst->text(), QString::fromLatin1(c.accepted ? "Monday 1 of January 1629"
+                                                                         : "Tuesday 1 of January 2013"))
+            << c.typed;
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(YearRefreshTest, TheCalendarMovedBeforeTheFirstYearLeavesEveryFieldAsItWas) {
+    showDay(2013, 2, 5);
+    f().Calendar1->setValue(ComposeDate(1600, 3, 1));
+    EXPECT_EQ(f().spYear->text(), QStringLiteral("1600"));
+    EXPECT_EQ(f().Calendar2->value(), ComposeDateTime(1600, 3, 1, 10, 30, 15, 250));
+    EXPECT_FALSE(f().cbLeapYear->isChecked()) << "1600 is a leap year, but the guard refused it";
+    expectFields(f(), {FIELD(edRoman, "MMXIII"), FIELD(edDate, "Tuesday, 05 February 2013")});
+}
+
+TEST_F(YearRefreshTest, TheLeapMarkSpringsBackWhenClicked) {
+    for (int year : {2013, 2012}) {
+        f().spYear->setValue(year);
+        const bool leap = IsLeap(year);
+        f().cbLeapYear->click();
+        EXPECT_EQ(f().cbLeapYear->isChecked(), leap) << year;
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(YearRefreshTest, ClickingTheLeapMarkWithNoYearInTheBoxFails) {
+    typeYear("");
+    ASSERT_TRUE(f().spYear->text().isEmpty());
+    const bool before = f().cbLeapYear->isChecked();
+    f().cbLeapYear->click();
+    EXPECT_EQ(f().cbLeapYear->isChecked(), !before) << "the toggle stays";
+    EXPECT_EQ(shown, std::vector<std::u16string>{u"'''' is not a valid integer value."});
+}
+
+TEST_F(YearRefreshTest, MovingTwentyNinthFebruaryIntoACommonYearFailsAfterTheLeapMark) {
+    showDay(2012, 2, 29);
+    ASSERT_TRUE(f().cbLeapYear->isChecked());
+    f().spYear->setValue(2013);
+    EXPECT_EQ(shown, std::vector<std::u16string>{u"Invalid argument to date encode."});
+    EXPECT_FALSE(f().cbLeapYear->isChecked());
+    EXPECT_EQ(f().Calendar1->value(), ComposeDate(2012, 2, 29));
+    expectFields(f(), {
+        FIELD(edRoman, "MMXII"),
+        FIELD(edFirst, "Sunday 1 of January 2012"),
+        FIELD(edDaysinMonth, "29"),
+        FIELD(edDate, "Wednesday, 29 February 2012"),
+    });
+}
+
+TEST_F(YearRefreshTest, YearNineThousandNineHundredNinetyNineStopsAtTheFirstPassedHoliday) {
+    showDay(2013, 2, 5);
+    f().spYear->setValue(9999);
+    EXPECT_EQ(shown, std::vector<std::u16string>{u"Invalid argument to date encode."}) << "shown once";
+    EXPECT_EQ(f().Calendar1->value(), ComposeDate(9999, 2, 5)) << "the move came before the failure";
+    EXPECT_EQ(f().Calendar2->value(), ComposeDateTime(9999, 2, 5, 10, 30, 15, 250));
+    expectFields(f(), {
+        FIELD(edRoman, "MMMMMMMMMCMXCIX"),
+        FIELD(edNewYears, "Friday 1 of January 9999"),
+        FIELD(edD2NY, "330"),
+        FIELD(edGFriday, "Friday 29 of March 2013"),
+        FIELD(edFirst, "Tuesday 1 of January 2013"),
+        FIELD(edDate, "Tuesday, 05 February 2013"),
+    });
+    EXPECT_TRUE(lines(f().memNxt).isEmpty());
+}
+
+}  // namespace
