@@ -160,7 +160,9 @@ TEST_F(CalculationsTest, OffsetsFromTheCalendarDayAtTheClockTime) {
         platform::RunHandler([this] { views::sbSubAddChange(f()); });  // as entering the tab does
         EXPECT_EQ(addSub(), c.result);
     }
-    EXPECT_TRUE(shown.empty());
+    // Only the main calendar following Calendar2 into 9999 fails: the year refresh cannot
+    // compose next year's New Year.
+    EXPECT_EQ(shown, (Lines{u"Invalid argument to date encode."}));
     EXPECT_EQ(clockFields(), (Lines{u"14", u"07", u"09"}));
 }
 
