@@ -394,19 +394,22 @@ TEST_F(MainWindowTest, SpinBoxesStartWithTheirValuesAndRanges) {
     EXPECT_EQ(f().spYear->maximum(), 9999);
 }
 
-TEST_F(MainWindowTest, NumberBoxesStartAtOneWithTheirMaximum) {
+TEST_F(MainWindowTest, NumberBoxesStartWithTheirValuesAndMaximum) {
+    // The Time tab's boxes start at 1 too, but the zone refresh at the end of start-up's year
+    // refresh puts the clock's time of day (10:30:15) into them.
     const struct {
         platform::NumberBox* Form::*box;
+        int value;
         int maximum;
     } cases[] = {
-        {&Form::nbHour, 23}, {&Form::nbMin, 59},   {&Form::nbSec, 59},   {&Form::HrStart, 23},
-        {&Form::MinStart, 59}, {&Form::SecStart, 59}, {&Form::HrEnd, 23}, {&Form::MinEnd, 59},
-        {&Form::SecEnd, 59},
+        {&Form::nbHour, 1, 23},    {&Form::nbMin, 1, 59},    {&Form::nbSec, 1, 59},
+        {&Form::HrStart, 10, 23},  {&Form::MinStart, 30, 59}, {&Form::SecStart, 15, 59},
+        {&Form::HrEnd, 10, 23},    {&Form::MinEnd, 30, 59},   {&Form::SecEnd, 15, 59},
     };
     for (const auto& c : cases) {
         const platform::NumberBox* box = f().*c.box;
         SCOPED_TRACE(box->objectName().toStdString());
-        EXPECT_EQ(box->value(), 1);
+        EXPECT_EQ(box->value(), c.value);
         EXPECT_EQ(box->maximum(), c.maximum);
     }
 }
