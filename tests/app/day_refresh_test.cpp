@@ -209,11 +209,20 @@ TEST_F(DayRefreshTest, SecondsSince1970CountTheTimeOfDay) {
 
 TEST_F(DayRefreshTest, TheShortDateFollowsTheLocaleOfTheMomentAndTheSharedNames) {
     TFormatSettings other = LocaleFormatSettings();
-    other.ShortDateFormat = u"dd/mmm/yyyy";
+    other.ShortDateFormat = u"mmm/dd/yyyy";
     other.ShortMonthNames[2] = u"Fev";
     SetLocaleSource([other] { return other; });
     pick(ComposeDate(2013, 2, 5));
-    EXPECT_EQ(f().edShortDate->text(), QStringLiteral("05/Feb/2013"));
+    EXPECT_EQ(f().edShortDate->text(), QStringLiteral("Feb/05/2013"));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(DayRefreshTest, EndsWithTheZoneRefresh) {
+    f().HrStart->setValue(5);
+    f().SecEnd->setValue(7);
+    pick(ComposeDate(2013, 2, 5));
+    EXPECT_EQ(f().HrStart->text(), QStringLiteral("10"));
+    EXPECT_EQ(f().SecEnd->text(), QStringLiteral("15"));
 }
 
 TEST_F(DayRefreshTest, TheSecondCalendarLeadsTheMainOne) {
