@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <limits>
 
 namespace quillory::platform {
 namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+constexpr qint64 kReadStep = 64 * 1024;
 
 QString WriteErrorText(const QString& path) {
     return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
@@ -95,7 +97,14 @@ IniFile::IniFile(const QString& path) : path_(QFileInfo(path).absoluteFilePath()
         unreadable_ = true;
         return;
     }
-    const QByteArray data = file.read(kMaxFileSize + 1);
+    // Read in steps up to one byte past the limit (the file may grow after the size check): a
+    // single read of the limit would set aside the whole limit for every small file.
+    QByteArray data;
+    while (data.size() <= kMaxFileSize) {
+        const QByteArray step = file.read(std::min<qint64>(kReadStep, kMaxFileSize + 1 - data.size()));
+        if (step.isEmpty()) break;
+        data += step;
+    }
     if (file.error() != QFileDevice::NoError || data.size() > kMaxFileSize) {
         unreadable_ = true;
         return;

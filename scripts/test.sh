@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through ctest: the whole program
 # (widget tests on Qt's offscreen platform), then the date toolkit again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +15,8 @@ cmake -S . -B build-sanitize -G Ninja -DQUILLORY_TOOLKIT_ONLY=ON -DQUILLORY_SANI
   -DQUILLORY_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure --timeout 600 -j2
+
+# The fuzz targets (clang): each replays its corpus and fuzzes on for a few seconds.
+CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
+cmake --build build-fuzz
+ctest --test-dir build-fuzz --output-on-failure --timeout 120 -j2

@@ -1,0 +1,86 @@
+// The INI reader with arbitrary files.
+//
+// Checked besides the sanitizers: saving without a write gives back the very bytes read, and a
+// text and an integer written under plain names read back from the saved file as written.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include "platform/ini_file.h"
+
+namespace {
+
+using quillory::platform::IniFile;
+
+const QString& Path() {
+    static const QString path = [] {
+        // Saving syncs the file to disk: in memory when the machine has a RAM disk, or the
+        // fuzzer would spend its time waiting on the disk.
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        const QString dir = base + QStringLiteral("/quillory-ini-fuzz-%1").arg(getpid());
+        QDir().mkpath(dir);
+        return dir + QStringLiteral("/settings.ini");
+    }();
+    return path;
+}
+
+QByteArray Contents() {
+    QFile file(Path());
+    if (!file.open(QIODevice::ReadOnly)) std::abort();
+    return file.readAll();
+}
+
+// A section or key name of letters and digits: names with "]", "=" or line breaks are not
+// promised to round-trip.
+QString PlainName(FuzzedDataProvider& in) {
+    QString name;
+    for (const char c : in.ConsumeRandomLengthString(12))
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += QChar(c);
+    return name.isEmpty() ? QStringLiteral("Settings") : name;
+}
+
+// What a written text reads back as: on one line, cut to the longest value.
+QString AsRead(QString value) {
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
+    value.truncate(IniFile::kMaxValueLength);
+    return value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    FuzzedDataProvider in(data, size);
+    const QString section = PlainName(in);
+    const QString key = PlainName(in);
+    const QString intKey = key + QStringLiteral("Number");
+    // Text from UTF-8 (invalid bytes become U+FFFD), so that it survives the UTF-8 file.
+    const QString value = QString::fromStdString(in.ConsumeRandomLengthString(3000));
+    const int number = in.ConsumeIntegral<int>();
+    const std::string rest = in.ConsumeRemainingBytesAsString();
+    const QByteArray file(rest.data(), static_cast<qsizetype>(rest.size()));
+
+    {
+        QFile out(Path());
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size()) std::abort();
+    }
+    IniFile ini(Path());
+    ini.ReadString(section, key, QString());
+    ini.ReadInteger(section, key, 0);
+    ini.ReadBool(section, key, false);
+    ini.UpdateFile();
+    if (Contents() != file) std::abort();  // a save without writes changed the file
+
+    ini.WriteString(section, key, value);
+    ini.WriteInteger(section, intKey, number);
+    ini.UpdateFile();
+    const IniFile saved(Path());
+    if (saved.ReadString(section, key, QString()) != AsRead(value)) std::abort();
+    if (saved.ReadInteger(section, intKey, ~number) != number) std::abort();
+    return 0;
+}
