@@ -5,9 +5,11 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "app/accessibility.h"
 #include "app/build_helpers.h"
 #include "app/lifecycle.h"
 #include "app/presentation.h"
+#include "app/shortcuts.h"
 #include "app/window_parts.h"
 #include "datetime/clock.h"
 #include "platform/text.h"
@@ -31,7 +33,7 @@ public:
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setBackgroundBrush(palette().window());
+        viewport()->setBackgroundRole(QPalette::Window);  // follows the palette when the theme changes
     }
 
     QGraphicsProxyWidget* host(QWidget* content) {
@@ -67,6 +69,8 @@ MainWindow::MainWindow(platform::ErrorDisplay display, QWidget* parent) : QMainW
     platform::SetErrorDisplay(std::move(display));
     build();
     wire();
+    app::ApplyAccessibility(form_);
+    app::InstallShortcuts(form_);
     platform::RunHandler([this] { app::FormCreate(form_); });
 }
 
