@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QCalendarWidget>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/main_window.h"
 #include "datetime/clock.h"
+#include "platform/settings_path.h"
 
 using namespace quillory;
 using views::Form;
