@@ -1,6 +1,6 @@
 # cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... -P install_test.cmake
-# Installs the build into PREFIX, checks the launcher, the icon and the metainfo, and runs
-# desktop-file-validate and appstreamcli when they are installed.
+# Installs the build into PREFIX, starts the installed program, checks the launcher, the icon
+# and the metainfo, and runs desktop-file-validate and appstreamcli when they are installed.
 cmake_minimum_required(VERSION 3.25)
 
 set(id com.example.Quillory)
@@ -53,6 +53,15 @@ foreach(size 16 22 24 32 48 64 128 256)
     fail("${png} is 0x${width} by 0x${height}, not ${size} by ${size}")
   endif()
 endforeach()
+
+# The installed program starts on its own, away from the build tree: it shows its window and
+# quits after the first frame.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUILLORY_QUIT_AFTER_SHOW=1 ${PREFIX}/bin/quillory
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  fail("the installed program did not start and quit cleanly (${rc}):\n${out}")
+endif()
 
 # The launcher starts the installed executable and names the installed icon.
 file(STRINGS ${share}/applications/${id}.desktop desktop)
