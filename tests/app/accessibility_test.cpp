@@ -280,4 +280,24 @@ TEST_F(AccessibilityTest, TheWindowFollowsADarkPalette) {
     QApplication::setPalette(light);
 }
 
+// A new desktop font reaches the window, while the outline's own fonts keep what they mean:
+// the bold fields, the 12 pt year fields and the 36 pt bold italic name.
+TEST_F(AccessibilityTest, TheWindowFollowsTheDesktopFontAndKeepsItsOwn) {
+    const QFont before = QApplication::font();
+    QFont desktop = before;
+    desktop.setPointSize(15);
+    QApplication::setFont(desktop);
+    QApplication::processEvents();  // the embedded tab area takes it from the scene, later
+    EXPECT_EQ(f().edFirst->font().pointSize(), 15);
+    EXPECT_EQ(f().edDayofYear->font().pointSize(), 15);
+    EXPECT_EQ(f().Label1->font().pointSize(), 15);
+    EXPECT_TRUE(f().edDate->font().bold());
+    EXPECT_EQ(f().edDate->font().pointSize(), 15);
+    EXPECT_EQ(f().edCentury->font().pointSize(), 12);
+    EXPECT_EQ(f().edRoman->font().pointSize(), 12);
+    EXPECT_EQ(f().Label67->font().pointSize(), 36);
+    EXPECT_TRUE(f().Label67->font().bold() && f().Label67->font().italic());
+    QApplication::setFont(before);
+}
+
 }  // namespace
