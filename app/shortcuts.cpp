@@ -30,8 +30,11 @@ void InstallShortcuts(views::Form& f) {
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}) {
         Bind(f, keys, [&f] { StepTab(f, +1); });
     }
+    // Shift+Tab is Backtab; on X11 the Shift is spent on it, so Ctrl+Shift+Tab arrives as
+    // Ctrl+Backtab there, and as Ctrl+Shift+Backtab elsewhere. Ctrl+Shift+Tab itself is not
+    // bound: X11 offers it too, and two matches would make the shortcut ambiguous.
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+                                     QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
         Bind(f, keys, [&f] { StepTab(f, -1); });
     }
     Bind(f, QKeySequence(Qt::CTRL | Qt::Key_Q), [&f] { f.Form1->close(); });

@@ -79,6 +79,7 @@ TEST_F(ShortcutsTest, TabsChangeFromAnywhereInTheWindow) {
         {Qt::Key_Tab, ctrl, 6, 0, f().ceCustomFormat, "Ctrl+Tab wraps to the first tab"},
         {Qt::Key_Backtab, ctrlShift, 0, 6, f().edDate, "Ctrl+Shift+Tab wraps to the last tab"},
         {Qt::Key_Backtab, ctrlShift, 2, 1, f().mem13, "Ctrl+Shift+Tab from a read-only memo"},
+        {Qt::Key_Backtab, ctrl, 5, 4, f().spYear, "Ctrl+Shift+Tab as X11 reports it, the Shift spent"},
         {Qt::Key_PageDown, ctrl, 4, 5, f().memFind, "Ctrl+Page Down from the memo the user types into"},
         {Qt::Key_PageUp, ctrl, 3, 2, f().edAge, "Ctrl+Page Up from a read-only edit"},
         {Qt::Key_PageUp, ctrl, 0, 6, f().Calendar1->grid(), "Ctrl+Page Up from the calendar wraps"},
