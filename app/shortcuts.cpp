@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include <functional>
+
 #include "platform/event_relay.h"
 
 namespace quillory::app {
