@@ -8,7 +8,9 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
+#include "app/about_panel.h"
 #include "app/build_helpers.h"
+#include "app/presentation.h"
 #include "app/window_parts.h"
 
 namespace quillory::app {
@@ -71,23 +73,28 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     f.VP->setScene(scene);
     f.Image3D1 = scene->addPixmap(Picture(QStringLiteral(":/resources/maker_logo.svg"), 90));
     f.Image3D1->setPos((215 - 90) / 2.0, (119 - 90) / 2.0);
-    f.T3D = scene->addSimpleText(QStringLiteral("Brindlewick"));
+    f.T3D = new Text3DItem(QStringLiteral("Brindlewick"));
+    scene->addItem(f.T3D);
     QFont textFont = f.T3D->font();
-    textFont.setBold(true);
     textFont.setPointSize(18);
     f.T3D->setFont(textFont);
-    f.T3D->setBrush(QColor(25, 25, 112));
-    f.T3D->setPos((215 - f.T3D->boundingRect().width()) / 2, 22);
+    f.T3D->setPos((215 - f.T3D->QGraphicsSimpleTextItem::boundingRect().width()) / 2, 22);
     f.FloatAnimation1 = new QVariantAnimation(f.VP);
     f.FloatAnimation1->setObjectName(QStringLiteral("FloatAnimation1"));
     f.FloatAnimation2 = new QVariantAnimation(f.VP);
     f.FloatAnimation2->setObjectName(QStringLiteral("FloatAnimation2"));
-    for (QVariantAnimation* a : {f.FloatAnimation1, f.FloatAnimation2}) {
-        a->setStartValue(0.0);
-        a->setEndValue(360.0);
-        a->setDuration(2000);
-        a->setLoopCount(-1);
+    const struct {
+        QVariantAnimation* animation;
+        QGraphicsItem* item;
+    } turning[] = {{f.FloatAnimation1, f.T3D}, {f.FloatAnimation2, f.Image3D1}};
+    for (const auto& [animation, item] : turning) {
+        animation->setDuration(2000);
+        animation->setLoopCount(-1);
+        QObject::connect(animation, &QVariantAnimation::valueChanged, f.VP,
+                         [item = item](const QVariant& degrees) { SetTurn(*item, degrees.toDouble()); });
     }
+    // Both turn from the window's creation on; start-up switches them as the settings say.
+    SwitchAboutAnimations(f, true);
 
     f.Button2 = new QPushButton(QStringLiteral("Home"), tab);
     f.Button2->setObjectName(QStringLiteral("Button2"));

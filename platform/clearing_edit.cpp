@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QToolButton>
 
 namespace quillory::platform {
 
@@ -12,9 +13,12 @@ ClearingEdit::ClearingEdit(QWidget* parent) : QLineEdit(parent) {
         emptied_ = text.isEmpty() && !shown_.isEmpty();
         shown_ = text;
     });
-    // Runs after Qt's own handler has emptied the text.
-    if (QAction* clear = clearAction()) {
-        connect(clear, &QAction::triggered, this, [this] {
+    // The button's action is triggered before Qt empties the text; the button's click, connected
+    // after Qt's own handler, runs once the text is empty.
+    QAction* clear = clearAction();
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        if (!clear || button->defaultAction() != clear) continue;
+        connect(button, &QAbstractButton::clicked, this, [this] {
             if (!emptied_ || !text().isEmpty()) return;
             emptied_ = false;
             edited_ = false;

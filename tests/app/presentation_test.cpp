@@ -1,0 +1,389 @@
+// The "Settings" tab and the presentation: the custom pattern with its preview, the display
+// format, the clock, the scale slider, tab changes with the fly-in, the about panel, the links.
+#include "app/presentation.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+#include "app/about_panel.h"
+#include "app/fly_in.h"
+#include "app/fly_in_layer.h"
+#include "app/main_window.h"
+#include "datetime/clock.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+#include "views/display_format.h"
+
+using namespace quillory;
+using views::Form;
+
+namespace {
+
+// 5 February 2013, 10:30:15.250, a Tuesday.
+LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
+
+constexpr int kShortFlyIn = 300;  // ms
+
+struct PresentationTest : ::testing::Test {
+    std::vector<std::u16string> shown;
+    std::vector<QString> opened;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        SetClockSource(FixedNow);
+        platform::SetShellOpener([this](const QString& address) { opened.push_back(address); });
+        app::SetFlyInDuration(kShortFlyIn);
+        window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
+    }
+    void TearDown() override {
+        window.reset();
+        app::SetFlyInDuration(2000);
+        platform::SetShellOpener(nullptr);
+        SetClockSource(nullptr);
+        EXPECT_TRUE(shown.empty()) << "an error was shown";
+    }
+    Form& f() { return window->form(); }
+
+    void typeCustom(const char* keys) { QTest::keyClicks(f().ceCustomFormat, QString::fromLatin1(keys)); }
+    void pressEnter() { QTest::keyClick(f().ceCustomFormat, Qt::Key_Return); }
+    void setAnimate(bool on) { f().cbAnimate->setChecked(on); }
+    int tabIndex(const char* caption) {
+        for (int i = 0; i < f().TabControl1->count(); ++i) {
+            if (f().TabControl1->tabText(i) == QLatin1String(caption)) return i;
+        }
+        return -1;
+    }
+    void showTab(const char* caption) { f().TabControl1->setCurrentIndex(tabIndex(caption)); }
+    std::u16string customEntry() { return views::CustomFormatText(f()); }
+    QGraphicsScene* tabAreaScene() { return f().ScaleRoot->scene(); }
+};
+
+std::string text(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+// --- Display format and the custom pattern -------------------------------------------------
+
+TEST_F(PresentationTest, TypingPreviewsThePatternWithoutCommittingIt) {
+    const std::u16string entryBefore = customEntry();
+    const int selected = f().cbDateFormat->currentIndex();
+    const struct {
+        const char* keys;
+        const char* preview;
+    } steps[] = {
+        {"dd", "05"},
+        {".", "05."},
+        {"mm.", "05.02."},
+        {"yyyy", "05.02.2013"},
+    };
+    for (const auto& step : steps) {
+        typeCustom(step.keys);
+        EXPECT_EQ(text(f().edCustomFormat), step.preview) << "after " << step.keys;
+    }
+    EXPECT_EQ(customEntry(), entryBefore);
+    EXPECT_EQ(f().cbDateFormat->currentIndex(), selected);
+}
+
+TEST_F(PresentationTest, ThePreviewUsesTheCalendarsTimeOfDay) {
+    typeCustom("hh:nn:ss");
+    EXPECT_EQ(text(f().edCustomFormat), "10:30:15");
+}
+
+TEST_F(PresentationTest, AnEmptyPatternPreviewsAsPatternC) {
+    typeCustom("x");
+    QTest::keyClick(f().ceCustomFormat, Qt::Key_Backspace);
+    EXPECT_EQ(text(f().edCustomFormat), "2/5/13 10:30:15 am");
+}
+
+TEST_F(PresentationTest, EnterCommitsThePatternAsTheCustomEntryOnly) {
+    f().cbDateFormat->setCurrentIndex(2);
+    typeCustom("dd.mm.yyyy");
+    pressEnter();
+    EXPECT_EQ(customEntry(), u"dd.mm.yyyy");
+    EXPECT_EQ(f().cbDateFormat->count(), 11);
+    EXPECT_EQ(f().cbDateFormat->currentIndex(), 2) << "the selection does not move";
+    EXPECT_EQ(views::DisplayFormat(f()), u"ddd d of mmm yyyy");
+}
+
+TEST_F(PresentationTest, ACommittedPatternIsTheDisplayFormatWhenTheCustomEntryIsSelected) {
+    f().cbDateFormat->setCurrentIndex(views::kCustomFormatIndex);
+    typeCustom("dd.mm.yyyy");
+    pressEnter();
+    EXPECT_EQ(views::DisplayFormat(f()), u"dd.mm.yyyy");
+    EXPECT_EQ(f().cbDateFormat->currentText(), QStringLiteral("dd.mm.yyyy")) << "the closed list shows it";
+}
+
+TEST_F(PresentationTest, TheClearButtonCommitsAnEmptyEntryAndKeepsThePreview) {
+    f().cbDateFormat->setCurrentIndex(views::kCustomFormatIndex);
+    typeCustom("yyyy");
+    pressEnter();
+    ASSERT_EQ(customEntry(), u"yyyy");
+    auto* clearButton = f().ceCustomFormat->findChild<QToolButton*>();
+    ASSERT_NE(clearButton, nullptr);
+    clearButton->click();
+    EXPECT_EQ(customEntry(), u"");
+    EXPECT_EQ(views::DisplayFormat(f()), u"");
+    EXPECT_EQ(text(f().edCustomFormat), "2013") << "the clear button raises no key event";
+}
+
+// --- The clock --------------------------------------------------------------------------------
+
+TEST_F(PresentationTest, TheClockIsEmptyUntilItsFirstTickThenShowsDateAndTime) {
+    EXPECT_EQ(f().lblDateTime->text(), QString());
+    QSignalSpy ticks(f().Timer1, &QTimer::timeout);
+    ASSERT_TRUE(ticks.wait(1500));
+    EXPECT_EQ(f().lblDateTime->text().toStdString(), " Date: 2/5/13        Time: 10:30:15 am");
+}
+
+TEST_F(PresentationTest, TheClockShowsTheNewDayAtTheFirstTickAfterMidnight) {
+    SetClockSource([] { return LocalClockReading{2013, 12, 31, 23, 59, 59, 900}; });
+    app::Timer1Timer(f());
+    EXPECT_EQ(f().lblDateTime->text().toStdString(), " Date: 12/31/13        Time: 11:59:59 pm");
+    SetClockSource([] { return LocalClockReading{2014, 1, 1, 0, 0, 0, 900}; });
+    app::Timer1Timer(f());
+    EXPECT_EQ(f().lblDateTime->text().toStdString(), " Date: 1/1/14        Time: 12:00:00 am");
+}
+
+// --- The scale --------------------------------------------------------------------------------
+
+TEST_F(PresentationTest, EveryScaleStepShowsItsRoundedPerCentAndScalesAboutTheTopLeft) {
+    QGraphicsProxyWidget* item = f().ControlRootItem;
+    const QPointF topLeft = item->mapToScene(QPointF(0, 0));
+    const QSizeF size = item->size();
+    for (int step = 20; step >= 5; --step) {
+        f().ScaleTrack->setValue(step / 10.0);
+        const double scale = step / 10.0;
+        EXPECT_EQ(f().TextScale->text(), QString::number(step * 10) + QLatin1Char('%'));
+        EXPECT_DOUBLE_EQ(item->scale(), scale);
+        EXPECT_EQ(item->mapToScene(QPointF(0, 0)), topLeft);
+        const QPointF corner = item->mapToScene(QPointF(size.width(), size.height()));
+        EXPECT_NEAR(corner.x(), topLeft.x() + scale * size.width(), 1e-9);
+        EXPECT_NEAR(corner.y(), topLeft.y() + scale * size.height(), 1e-9);
+    }
+}
+
+TEST_F(PresentationTest, ScaledControlsStayLive) {
+    setAnimate(false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    f().ScaleTrack->setValue(0.5);
+    QTabBar* bar = f().TabControl1->tabBar();
+    const int target = tabIndex("Dates");
+    // The tab's centre, through the half scale, in the view's coordinates.
+    const QPoint inRoot = bar->mapTo(f().ControlRoot, bar->tabRect(target).center());
+    const QPointF inScene = f().ControlRootItem->mapToScene(QPointF(inRoot));
+    QTest::mouseClick(f().ScaleRoot->viewport(), Qt::LeftButton, {}, f().ScaleRoot->mapFromScene(inScene));
+    EXPECT_EQ(f().TabControl1->currentIndex(), target);
+}
+
+// --- Tab changes ------------------------------------------------------------------------------
+
+TEST_F(PresentationTest, FirstVisitOfRangeCalcsPrefillsBothDatesButNoTimes) {
+    setAnimate(false);
+    showTab("Range Calcs");
+    const struct {
+        platform::SpinBox* box;
+        double value;
+    } expected[] = {
+        {f().sbStartYr, 2013}, {f().sbStartMth, 2}, {f().sbStartDay, 5}, {f().sbStartHr, 0},
+        {f().sbStartMin, 0},   {f().sbStartSec, 0}, {f().sbEndYr, 2013}, {f().sbEndMth, 2},
+        {f().sbEndDay, 5},     {f().SbEndHr, 0},    {f().sbEndMin, 0},   {f().sbEndSec, 0},
+    };
+    for (const auto& e : expected) EXPECT_EQ(e.box->value(), e.value) << e.box->objectName().toStdString();
+}
+
+TEST_F(PresentationTest, LaterVisitsPrefillOnlyTheDatesWhoseYearReadsZero) {
+    setAnimate(false);
+    showTab("Range Calcs");
+    f().sbStartYr->setValue(2000);
+    f().sbStartMth->setValue(7);
+    f().sbEndYr->setValue(0);
+    f().sbEndMth->setValue(9);
+    showTab("Date");
+    f().Calendar1->setValue(ComposeDateTime(2020, 11, 22, 8, 0, 0, 0));
+    showTab("Range Calcs");
+    EXPECT_EQ(f().sbStartYr->value(), 2000);
+    EXPECT_EQ(f().sbStartMth->value(), 7);
+    EXPECT_EQ(f().sbEndYr->value(), 2020);
+    EXPECT_EQ(f().sbEndMth->value(), 11);
+    EXPECT_EQ(f().sbEndDay->value(), 22);
+}
+
+TEST_F(PresentationTest, OtherTabsPrefillNothing) {
+    setAnimate(false);
+    for (const char* caption : {"Dates", "Calculations", "Time", "Settings", " Standards"}) showTab(caption);
+    EXPECT_EQ(f().sbStartYr->value(), 0);
+    EXPECT_EQ(f().sbEndYr->value(), 0);
+}
+
+// --- The fly-in -------------------------------------------------------------------------------
+
+// What the tab area looked like at one moment of a fly-in.
+struct Sighting {
+    bool seen = false;
+    const QGraphicsItem* carrier = nullptr;
+    bool perspective = false;
+    double startYear = -1;
+};
+
+Sighting Look(Form& f) {
+    Sighting s;
+    s.seen = true;
+    s.carrier = f.ControlRootItem->parentItem();
+    s.perspective = !f.ControlRootItem->sceneTransform().isAffine();
+    s.startYear = f.sbStartYr->value();
+    return s;
+}
+
+TEST_F(PresentationTest, WithAnimateOnTheFlyInRunsFirstThenTheTabWork) {
+    setAnimate(true);
+    const QTransform before = f().ControlRootItem->sceneTransform();
+    Sighting during;
+    QTimer::singleShot(kShortFlyIn / 4, window.get(), [&] { during = Look(f()); });
+    QElapsedTimer clock;
+    clock.start();
+    showTab("Range Calcs");
+    EXPECT_GE(clock.elapsed(), kShortFlyIn - 20);
+    ASSERT_TRUE(during.seen) << "the event loop ran during the fly-in";
+    EXPECT_NE(during.carrier, nullptr) << "the tab area was carried by a layer";
+    EXPECT_TRUE(during.perspective) << "tilted in perspective";
+    EXPECT_EQ(during.startYear, 0) << "the prefill waits for the fly-in";
+    EXPECT_EQ(f().sbStartYr->value(), 2013);
+    EXPECT_EQ(f().ControlRootItem->parentItem(), nullptr);
+    EXPECT_EQ(f().ControlRootItem->sceneTransform(), before);
+    EXPECT_EQ(tabAreaScene()->items().size(), 1) << "the layer is gone";
+}
+
+TEST_F(PresentationTest, WithAnimateOffTheTabWorkRunsAtOnce) {
+    setAnimate(false);
+    bool loopRan = false;
+    QTimer::singleShot(0, window.get(), [&] { loopRan = true; });
+    showTab("Range Calcs");
+    EXPECT_FALSE(loopRan);
+    EXPECT_EQ(f().sbStartYr->value(), 2013);
+}
+
+TEST_F(PresentationTest, ATabChangeDuringAFlyInNestsASecondOneAndLeavesTheTabAreaInPlace) {
+    setAnimate(true);
+    const QTransform before = f().ControlRootItem->sceneTransform();
+    Sighting outer, inner;
+    double startYearAfterInner = -1;
+    QTimer::singleShot(kShortFlyIn / 4, window.get(), [&] {
+        outer = Look(f());
+        QTimer::singleShot(kShortFlyIn / 4, window.get(), [&] { inner = Look(f()); });
+        showTab("Range Calcs");
+        startYearAfterInner = f().sbStartYr->value();
+    });
+    showTab("Dates");
+    ASSERT_TRUE(outer.seen && inner.seen);
+    EXPECT_NE(outer.carrier, nullptr);
+    EXPECT_NE(inner.carrier, nullptr);
+    EXPECT_NE(inner.carrier, outer.carrier) << "the inner fly-in carries the tab area in its own layer";
+    EXPECT_EQ(inner.startYear, 0);
+    EXPECT_EQ(startYearAfterInner, 2013) << "the inner tab work runs when the inner fly-in ends";
+    EXPECT_EQ(f().ControlRootItem->parentItem(), nullptr);
+    EXPECT_EQ(f().ControlRootItem->sceneTransform(), before);
+    EXPECT_EQ(f().ControlRootItem->cacheMode(), QGraphicsItem::NoCache);
+    EXPECT_EQ(tabAreaScene()->items().size(), 1);
+}
+
+TEST(FlyInEasing, IsTheBackInOutEquationWithItsOvershoot) {
+    const double s = 2.5949095f;  // 1.70158 × 1.525 in single precision
+    const auto penner = [s](double fraction) {
+        const double u = 2 * fraction;
+        if (u < 1) return 0.5 * u * u * ((s + 1) * u - s);
+        const double v = u - 2;
+        return 0.5 * (v * v * ((s + 1) * v + s) + 2);
+    };
+    const QEasingCurve easing = app::FlyInTurnEasing();
+    for (double fraction : {0.0, 0.1, 0.24, 0.4, 0.5, 0.6, 0.76, 0.9, 1.0}) {
+        EXPECT_NEAR(easing.valueForProgress(fraction), penner(fraction), 1e-6) << fraction;
+    }
+    // The turn tilts back to about −36° at 0.48 s and overshoots to about 396° at 1.52 s.
+    EXPECT_NEAR(360 * easing.valueForProgress(0.24), -36.05, 0.01);
+    EXPECT_NEAR(360 * easing.valueForProgress(0.76), 396.05, 0.01);
+}
+
+TEST(FlyInLayer, ProjectsDepthAndTurnAboutTheAreasCentre) {
+    const QRectF area(0, 0, 400, 300);
+    const QPointF centre = area.center();
+    app::FlyInLayer layer(area);
+    EXPECT_TRUE(layer.transform().isIdentity()) << "depth 0, no turn: pixel for pixel";
+
+    layer.setDepth(500);
+    const double eye = 150 / std::tan(M_PI / 8);  // 45° field of view over the area's height
+    const double shrink = eye / (eye + 500);
+    const QPointF corner = layer.transform().map(QPointF(0, 0));
+    EXPECT_NEAR(layer.transform().map(centre).x(), centre.x(), 1e-3);
+    EXPECT_NEAR(corner.x(), centre.x() - 200 * shrink, 1e-3);
+    EXPECT_NEAR(corner.y(), centre.y() - 150 * shrink, 1e-3);
+
+    layer.setDepth(0);
+    layer.setTurn(180);
+    const QPointF topMiddle = layer.transform().map(QPointF(200, 0));
+    EXPECT_NEAR(topMiddle.x(), 200, 1e-3);
+    EXPECT_NEAR(topMiddle.y(), 300, 1e-3) << "half a turn shows it upside down";
+
+    layer.setTurn(-36);
+    const QTransform t = layer.transform();
+    const double topWidth = t.map(QPointF(400, 0)).x() - t.map(QPointF(0, 0)).x();
+    const double bottomWidth = t.map(QPointF(400, 300)).x() - t.map(QPointF(0, 300)).x();
+    EXPECT_LT(topWidth, bottomWidth) << "a negative angle tilts the top away";
+}
+
+// --- The about panel --------------------------------------------------------------------------
+
+TEST_F(PresentationTest, SwitchingAnimateOffStopsBothItemsFacingFront) {
+    setAnimate(true);
+    QTest::qWait(250);
+    ASSERT_EQ(f().FloatAnimation1->state(), QAbstractAnimation::Running);
+    setAnimate(false);
+    for (QVariantAnimation* a : {f().FloatAnimation1, f().FloatAnimation2}) {
+        EXPECT_EQ(a->state(), QAbstractAnimation::Stopped);
+    }
+    EXPECT_EQ(app::Turn(*f().T3D), 360);
+    EXPECT_EQ(app::Turn(*f().Image3D1), 360);
+    const QPointF logoCorner = f().Image3D1->mapToParent(QPointF(0, 0));
+    EXPECT_NEAR(logoCorner.x(), f().Image3D1->pos().x(), 1e-6) << "the logo faces front";
+}
+
+TEST_F(PresentationTest, SwitchingAnimateOnTurnsBothAgainAfterTheDelay) {
+    setAnimate(false);
+    setAnimate(true);
+    EXPECT_EQ(f().FloatAnimation1->state(), QAbstractAnimation::Stopped) << "waits for its delay";
+    EXPECT_EQ(f().FloatAnimation1->startValue().toDouble(), 0) << "the text turns again, from front";
+    EXPECT_EQ(f().FloatAnimation2->startValue().toDouble(), 0);
+    QTest::qWait(400);
+    for (QVariantAnimation* a : {f().FloatAnimation1, f().FloatAnimation2}) {
+        EXPECT_EQ(a->state(), QAbstractAnimation::Running);
+    }
+    EXPECT_GT(std::fmod(app::Turn(*f().T3D), 360), 1) << "the text has turned";
+    EXPECT_GT(std::fmod(app::Turn(*f().Image3D1), 360), 1);
+}
+
+TEST_F(PresentationTest, SwitchingOffDuringTheDelayCancelsTheStart) {
+    setAnimate(false);
+    setAnimate(true);
+    setAnimate(false);
+    QTest::qWait(250);
+    EXPECT_EQ(f().FloatAnimation1->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(f().FloatAnimation2->state(), QAbstractAnimation::Stopped);
+}
+
+// --- The links --------------------------------------------------------------------------------
+
+TEST_F(PresentationTest, HomeAndEmailHandTheirAddressesToTheDesktop) {
+    f().Button2->click();
+    f().Button3->click();
+    EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("https://quillory.example.com/"),
+                                            QStringLiteral("mailto:brindlewick@example.com?Subject=Quillory")}));
+}
+
+}  // namespace
