@@ -261,6 +261,20 @@ TEST_F(IniFileTest, AHugeFileIsNeitherReadNorReplaced) {
     EXPECT_EQ(Load(path), huge);
 }
 
+// The file is read in steps: one of exactly the largest size is read to its last line.
+TEST_F(IniFileTest, AFileOfTheLargestSizeIsReadToTheEnd) {
+    const QByteArray tail("\n[Settings]\nTop=5\n");
+    QByteArray largest(IniFile::kMaxFileSize - tail.size(), ';');
+    largest.append(tail);
+    ASSERT_EQ(largest.size(), IniFile::kMaxFileSize);
+    Store(path, largest);
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 5);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 6);
+    ini.UpdateFile();
+    EXPECT_EQ(Load(path).size(), IniFile::kMaxFileSize);
+}
+
 TEST_F(IniFileTest, ADirectoryInPlaceOfTheFileIsAWriteError) {
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
     IniFile ini(path);
