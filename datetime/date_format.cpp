@@ -57,18 +57,16 @@ public:
     [[gnu::always_inline]] void putNumber(int value, int width) {
         if (kSize - used_ < 16) spill();
         if (value >= 0 && value < 100 && width <= 2) {  // the common case: day, month, time fields
-            if (value >= 10 || width == 2) buffer_[used_++] = static_cast<char16_t>(u'0' + value / 10);
-            buffer_[used_++] = static_cast<char16_t>(u'0' + value % 10);
+            if (value < 10 && width < 2) {
+                buffer_[used_++] = static_cast<char16_t>(u'0' + value);
+            } else {
+                putPair(value);
+            }
             return;
         }
         if (value >= 1000 && value < 10000 && width <= 4) {  // a year
-            const int high = value / 100;
-            const int low = value % 100;
-            buffer_[used_] = static_cast<char16_t>(u'0' + high / 10);
-            buffer_[used_ + 1] = static_cast<char16_t>(u'0' + high % 10);
-            buffer_[used_ + 2] = static_cast<char16_t>(u'0' + low / 10);
-            buffer_[used_ + 3] = static_cast<char16_t>(u'0' + low % 10);
-            used_ += 4;
+            putPair(value / 100);
+            putPair(value % 100);
             return;
         }
         putLongNumber(value, width);
@@ -80,6 +78,18 @@ public:
     }
 
 private:
+    // The two digits of 0..99, as one store.
+    [[gnu::always_inline]] void putPair(int value) {
+        static constexpr auto kPairs = [] {
+            std::array<std::array<char16_t, 2>, 100> pairs{};
+            for (int k = 0; k < 100; ++k)
+                pairs[k] = {static_cast<char16_t>(u'0' + k / 10), static_cast<char16_t>(u'0' + k % 10)};
+            return pairs;
+        }();
+        std::memcpy(buffer_ + used_, kPairs[value].data(), sizeof kPairs[value]);
+        used_ += 2;
+    }
+
     // Most texts are a separator, a blank or a short name: up to 16 code units are copied as two
     // overlapping blocks of a fixed size (one load and one store each), longer ones by memcpy.
     [[gnu::always_inline]] static void copy(char16_t* to, const char16_t* from, size_t n) {

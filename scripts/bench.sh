@@ -30,7 +30,7 @@ for b in "${available[@]}"; do
   echo
   echo "== $b"
   # Five repetitions: the ratios take the fastest, as noise only ever adds time.
-  "./build/bench/$b" --benchmark_repetitions=5
+  "./build/bench/$b" --benchmark_repetitions=5 --benchmark_color=false
 done
 
 # The program runs from a scratch folder so that its settings file beside it is its own.
