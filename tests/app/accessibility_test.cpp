@@ -38,6 +38,7 @@ struct AccessibilityTest : ::testing::Test {
     void SetUp() override {
         SetClockSource(FixedNow);
         window = std::make_unique<MainWindow>([](const std::u16string&) {});
+        f().cbAnimate->setChecked(false);  // tab changes without the 2-second fly-in
     }
     void TearDown() override {
         window.reset();

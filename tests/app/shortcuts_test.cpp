@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/fly_in.h"
 #include "app/main_window.h"
 #include "datetime/clock.h"
 #include "platform/settings_path.h"
@@ -39,6 +40,7 @@ struct ShortcutsTest : ::testing::Test {
         SetClockSource(FixedNow);
         QApplication::setQuitOnLastWindowClosed(false);
         window = std::make_unique<MainWindow>([](const std::u16string&) {});
+        f().cbAnimate->setChecked(false);  // the tab changes here need no fly-in, but one test
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -92,6 +94,22 @@ TEST_F(ShortcutsTest, TabsChangeFromAnywhereInTheWindow) {
         EXPECT_EQ(f().TabControl1->currentIndex(), c.to) << c.why;
         EXPECT_EQ(changes.count(), 1) << c.why;
     }
+}
+
+// With the fly-in on, a shortcut changes the tab once, and the keyboard stays in the tab area
+// for the next one.
+TEST_F(ShortcutsTest, TabsChangeWithTheFlyIn) {
+    app::SetFlyInDuration(100);
+    f().cbAnimate->setChecked(true);
+    focusOn(f().edDate);
+    QSignalSpy changes(f().TabControl1, &QTabWidget::currentChanged);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f().TabControl1->currentIndex(), 1);
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(f().TabControl1->currentIndex(), 2);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_TRUE(f().ControlRoot->isAncestorOf(focused()));
+    app::SetFlyInDuration(2000);
 }
 
 // Ctrl+Q closes the window, so that its closing handler saves the settings.
