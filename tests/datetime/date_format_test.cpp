@@ -174,6 +174,29 @@ TEST(FormatDateValue, ValuesBeforeDayZero) {
     EXPECT_THROW(FormatDateValue(English(), u"yyyy", -693594.5), InvalidOperationError);
 }
 
+// Patterns are read once and kept; what is rendered must follow the pattern's text and the value,
+// however many patterns and values come in turn and whatever the record holds now.
+TEST(FormatDateValue, KeptPatternsFollowTheirTextAndTheValue) {
+    const std::vector<PatternCase> cases = {
+        {u"d", kMonday, u"23", "1"},          {u"dd", kMonday, u"23", "2"},
+        {u"ddd", kMonday, u"Mon", "3"},       {u"dddd", kMonday, u"Monday", "4"},
+        {u"m", kMonday, u"12", "5"},          {u"mmm", kMonday, u"Dec", "6"},
+        {u"yy", kMonday, u"13", "7"},         {u"yyyy", kMonday, u"2013", "8"},
+        {u"h", kMonday, u"13", "9"},          {u"h AM/PM", kMonday, u"1 PM", "10"},
+        {u"d", At(2001, 2, 3), u"3", "11"},   {u"yyyy", At(2001, 2, 3), u"2001", "12"},
+        {u"ddddd", kMonday, u"12/23/13", "the record's pattern"},
+    };
+    for (int round = 0; round < 3; ++round) ExpectRendered(English(), cases);
+
+    TFormatSettings fs = English();
+    std::u16string pattern = u"dd/mm";
+    EXPECT_EQ(FormatDateValue(fs, pattern, kMonday), u"23/12");
+    pattern[0] = pattern[1] = u'y';  // the same string, another text
+    EXPECT_EQ(FormatDateValue(fs, pattern, kMonday), u"13/12");
+    fs.ShortDateFormat = u"yyyy";
+    EXPECT_EQ(FormatDateValue(fs, u"ddddd", kMonday), u"2013");
+}
+
 namespace {
 
 struct ParseShortDateTest : ::testing::Test {
