@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include "platform/ini_file.h"
 
@@ -19,14 +19,12 @@ namespace {
 using quillory::platform::IniFile;
 
 const QString& Path() {
-    static const QString path = [] {
-        // Saving syncs the file to disk: in memory when the machine has a RAM disk, or the
-        // fuzzer would spend its time waiting on the disk.
-        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-        const QString dir = base + QStringLiteral("/quillory-ini-fuzz-%1").arg(getpid());
-        QDir().mkpath(dir);
-        return dir + QStringLiteral("/settings.ini");
-    }();
+    // Saving syncs the file to disk: in memory when the machine has a RAM disk, or the fuzzer
+    // would spend its time waiting on the disk. The folder goes when the fuzzer ends.
+    static QTemporaryDir dir((QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
+                             QStringLiteral("/quillory-ini-fuzz-XXXXXX"));
+    static const QString path = dir.isValid() ? dir.filePath(QStringLiteral("settings.ini")) : QString();
+    if (path.isEmpty()) std::abort();
     return path;
 }
 
