@@ -30,6 +30,9 @@ inline QLineEdit* MakeEdit(QWidget* parent, QStringView name, int width = 0,
     edit->setReadOnly(true);
     edit->setAlignment(alignment);
     if (width > 0) edit->setFixedWidth(width);
+    // A new text leaves the cursor at its end, which scrolls a long date out of sight at the
+    // front: outputs show their beginning.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setCursorPosition(0); });
     return edit;
 }
 

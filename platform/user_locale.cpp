@@ -252,6 +252,10 @@ std::u16string eraName(QLocale::Language language) {
 
 TFormatSettings FormatSettingsFromLocale(const QLocale& locale) {
     TFormatSettings fs;
+    // The C/POSIX locale (LANG=C, the usual default of a bare system) carries no conventions of
+    // a user: its short date spells the month ("d MMM yyyy"), which no day-month-year reading
+    // can rebuild a date from. It gives nothing, so the record keeps its defaults.
+    if (locale.language() == QLocale::C) return fs;
 
     const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
     const QChar dateSeparator = findDateSeparator(shortDate);

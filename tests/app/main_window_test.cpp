@@ -347,6 +347,13 @@ TEST_F(MainWindowTest, EditsAreOutputsAndSomeAreLocked) {
     EXPECT_FALSE(f().memFind->isReadOnly());
 }
 
+TEST_F(MainWindowTest, OutputsShowTheBeginningOfANewText) {
+    for (QLineEdit* edit : {f().edLast, f().edAddSub, f().edUT}) {
+        edit->setText(QStringLiteral("Wednesday 31 of December 2025 and a good deal more text than fits"));
+        EXPECT_EQ(edit->cursorPosition(), 0) << edit->objectName().toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, TabsInOrderWithTheirCaptions) {
     const QStringList captions = {QStringLiteral("Date"),         QStringLiteral(" Standards"),
                                   QStringLiteral("Dates"),        QStringLiteral("Range Calcs"),

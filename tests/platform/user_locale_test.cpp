@@ -8,6 +8,7 @@
 #include "datetime/date_format.h"
 #include "datetime/errors.h"
 #include "datetime/number_text.h"
+#include "toolkit/date_lists.h"
 
 using namespace quillory;
 using namespace quillory::platform;
@@ -149,9 +150,17 @@ TEST_F(UserLocaleTest, LiteralTextStaysLiteral) {
     const TFormatSettings arabic = FormatSettingsFromLocale(Locale("ar_SA"));  // "d\u200F/M\u200F/yyyy"
     EXPECT_EQ(arabic.DateSeparator, u'/');
     EXPECT_EQ(arabic.ShortDateFormat, u"d\u200F/m\u200F/yyyy");
-    const TFormatSettings plain = FormatSettingsFromLocale(QLocale::c());  // "d MMM yyyy": no separator
+    // The C locale gives nothing of a user's: the record's defaults stand, so that a date can
+    // still be built from its day, month and year texts.
+    const TFormatSettings plain = FormatSettingsFromLocale(QLocale::c());
     EXPECT_EQ(plain.DateSeparator, u'/');
-    EXPECT_EQ(plain.ShortDateFormat, u"d mmm yyyy");
+    EXPECT_EQ(plain.ShortDateFormat, u"m/d/yy");
+    EXPECT_EQ(plain.LongDateFormat, u"mmmm d, yyyy");
+    EXPECT_EQ(plain.LongTimeFormat, TFormatSettings{}.LongTimeFormat);
+    SetLocaleSource([] { return FormatSettingsFromLocale(QLocale::c()); });
+    SetFormatSettings(FormatSettingsFromLocale(QLocale::c()));
+    EXPECT_EQ(LocalDateFromParts(u"31", u"12", u"2013"), ComposeDate(2013, 12, 31));
+    SetFormatSettings(TFormatSettings{});
 }
 
 TEST_F(UserLocaleTest, InstallUserLocaleFillsTheSharedRecordAndTheSource) {
