@@ -6,6 +6,7 @@
 #include <QSequentialAnimationGroup>
 
 #include "app/fly_in_layer.h"
+#include "platform/event_relay.h"
 
 namespace quillory::app {
 namespace {
@@ -59,7 +60,10 @@ void RunFlyIn(QGraphicsView& view, QGraphicsItem& content) {
     recede->start();
     comeBack->start();
     turn->start();
-    if (turn->state() == QAbstractAnimation::Running) wait.exec();
+    if (turn->state() == QAbstractAnimation::Running) {
+        const platform::NestedEventLevel events;
+        wait.exec();
+    }
     if (!layer) return;  // the window went away meanwhile, and the scene with it
 
     // A fly-in run meanwhile has already put the content back; putting it back again is harmless.

@@ -66,4 +66,14 @@ void Propagate() {
 
 int Depth() { return state().depth; }
 
+NestedEventLevel::NestedEventLevel()
+    : depth_(std::exchange(state().depth, 0)), kept_(std::exchange(state().kept, nullptr)) {}
+
+NestedEventLevel::~NestedEventLevel() {
+    RelayState& s = state();
+    s.depth = depth_;
+    // An error of the nested events has been shown by then; the waiting handler's comes back.
+    s.kept = kept_;
+}
+
 }  // namespace quillory::platform

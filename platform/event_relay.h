@@ -8,6 +8,7 @@
 // again there, so the pass that made the change is abandoned too, as if the nested handler's
 // error had passed straight through.
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -32,5 +33,20 @@ void Propagate();
 
 // How deep handlers are nested right now (0 outside any handler).
 int Depth();
+
+// While a handler runs the event loop itself (waiting for an animation), the events that loop
+// handles are new events: their handlers show their own errors when they end, and the waiting
+// handler's kept error is neither shown nor rethrown by them. Lives on the waiting handler's stack.
+class NestedEventLevel {
+public:
+    NestedEventLevel();
+    ~NestedEventLevel();
+    NestedEventLevel(const NestedEventLevel&) = delete;
+    NestedEventLevel& operator=(const NestedEventLevel&) = delete;
+
+private:
+    int depth_;
+    std::exception_ptr kept_;
+};
 
 }  // namespace quillory::platform

@@ -19,6 +19,8 @@
 #include "app/fly_in_layer.h"
 #include "app/main_window.h"
 #include "datetime/clock.h"
+#include "datetime/errors.h"
+#include "platform/event_relay.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "views/display_format.h"
@@ -133,6 +135,36 @@ TEST_F(PresentationTest, TheClearButtonCommitsAnEmptyEntryAndKeepsThePreview) {
     EXPECT_EQ(text(f().edCustomFormat), "2013") << "the clear button raises no key event";
 }
 
+TEST_F(PresentationTest, PickingAnotherFormatReRendersTheViews) {
+    ASSERT_EQ(text(f().edExample), "Tuesday 5 of February 2013");
+    QTest::keyClick(f().cbDateFormat, Qt::Key_Up);  // picks index 2
+    EXPECT_EQ(text(f().edExample), "Tue 5 of Feb 2013");
+    EXPECT_EQ(text(f().edFirst), "Tue 1 of Jan 2013");
+}
+
+TEST_F(PresentationTest, CommittingAPatternReRendersWithItOnlyWhenTheCustomEntryIsSelected) {
+    typeCustom("dd.mm.yyyy");
+    EXPECT_EQ(text(f().edExample), "Tuesday 5 of February 2013") << "typing changes no view";
+    pressEnter();
+    EXPECT_EQ(text(f().edExample), "Tuesday 5 of February 2013") << "another entry is selected";
+
+    f().cbDateFormat->setCurrentIndex(views::kCustomFormatIndex);
+    f().ceCustomFormat->clear();
+    typeCustom("dd.mm.yyyy");
+    pressEnter();
+    EXPECT_EQ(text(f().edExample), "05.02.2013");
+    EXPECT_EQ(text(f().edFirst), "01.01.2013");
+}
+
+TEST_F(PresentationTest, AnEmptyCustomEntryRendersLikePatternC) {
+    f().cbDateFormat->setCurrentIndex(views::kCustomFormatIndex);
+    typeCustom("yyyy");
+    pressEnter();
+    ASSERT_EQ(text(f().edExample), "2013");
+    f().ceCustomFormat->findChild<QToolButton*>()->click();
+    EXPECT_EQ(text(f().edExample), "2/5/13");
+}
+
 // --- The clock --------------------------------------------------------------------------------
 
 TEST_F(PresentationTest, TheClockIsEmptyUntilItsFirstTickThenShowsDateAndTime) {
@@ -223,6 +255,24 @@ TEST_F(PresentationTest, OtherTabsPrefillNothing) {
     EXPECT_EQ(f().sbEndYr->value(), 0);
 }
 
+TEST_F(PresentationTest, EnteringCalculationsRecomputesItsResultWithTheCurrentTime) {
+    setAnimate(false);
+    const struct {
+        LocalClockReading now;
+        const char* result;
+    } visits[] = {
+        {{2013, 2, 5, 11, 45, 0, 0}, "Tuesday 5 of February 2013   11:45:00  am"},
+        {{2013, 2, 5, 14, 5, 9, 0}, "Tuesday 5 of February 2013   02:05:09  pm"},
+    };
+    for (const auto& visit : visits) {
+        showTab("Date");
+        f().edAddSub->setText(QStringLiteral("stale"));
+        SetClockSource([&visit] { return visit.now; });
+        showTab("Calculations");
+        EXPECT_EQ(text(f().edAddSub), visit.result);
+    }
+}
+
 // --- The fly-in -------------------------------------------------------------------------------
 
 // What the tab area looked like at one moment of a fly-in.
@@ -292,6 +342,26 @@ TEST_F(PresentationTest, ATabChangeDuringAFlyInNestsASecondOneAndLeavesTheTabAre
     EXPECT_EQ(f().ControlRootItem->sceneTransform(), before);
     EXPECT_EQ(f().ControlRootItem->cacheMode(), QGraphicsItem::NoCache);
     EXPECT_EQ(tabAreaScene()->items().size(), 1);
+}
+
+TEST_F(PresentationTest, AnErrorDuringAFlyInIsShownWhenItsOwnEventEnds) {
+    setAnimate(true);
+    std::vector<std::u16string> shownAtOnce;
+    bool laterEventAbandoned = true;
+    QTimer::singleShot(kShortFlyIn / 4, window.get(), [&] {
+        platform::RunHandler([] { throw DateError(u"Invalid argument to date encode"); });
+        shownAtOnce = shown;
+        // A later event's pass is not abandoned by the earlier event's error.
+        platform::RunHandler([&] {
+            platform::Propagate();
+            laterEventAbandoned = false;
+        });
+    });
+    showTab("Dates");
+    EXPECT_EQ(shownAtOnce, std::vector<std::u16string>{u"Invalid argument to date encode."});
+    EXPECT_FALSE(laterEventAbandoned);
+    EXPECT_EQ(shown.size(), 1u) << "shown once";
+    shown.clear();
 }
 
 TEST(FlyInEasing, IsTheBackInOutEquationWithItsOvershoot) {
