@@ -151,8 +151,7 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
 
     auto* name = new QHBoxLayout;
     name->addWidget(f.Image1);
-    name->addWidget(f.Label67);
-    name->addStretch(1);
+    name->addWidget(f.Label67, 1);
 
     auto* choices = new QGridLayout;
     choices->addWidget(f.Label26, 0, 0);
