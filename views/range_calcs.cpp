@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -92,8 +91,10 @@ void ceStartChange(Form& form) {
     Write(form.edMinutes, static_cast<double>(WholeMinutesBetween(start, end)), 0);
     Write(form.edSeconds, static_cast<double>(WholeSecondsBetween(start, end)), 0);
     // On one day the start may lie after the end; like every count above, the age measures
-    // the distance, so it is taken from the earlier moment to the later.
-    form.edAge->setText(AgeText(AgeParts(std::min(start, end), std::max(start, end))));
+    // the distance, so it is taken from the earlier moment to the later. Before day 0 a later
+    // time of day is a smaller value, so the order is that of the millisecond counts.
+    const bool inOrder = MillisecondCount(start) <= MillisecondCount(end);
+    form.edAge->setText(AgeText(inOrder ? AgeParts(start, end) : AgeParts(end, start)));
 }
 
 void rbNowStartClick(Form& form) {
