@@ -51,8 +51,9 @@ void ShowHolidays(Form& form, const YearDates& dates, int year) {
     for (const Holiday& holiday : kHolidays) {
         DateTime date = dates.*holiday.date;
         SetText(form.*holiday.dateField, FormatDateValue(DisplayFormat(form), date));
-        // Whole values: on the holiday itself a time of day past midnight counts as passed.
-        if (form.Calendar1->value() > date) {
+        // On the holiday itself a time of day past midnight counts as passed; millisecond counts
+        // order the two also before 30 December 1899, where a later time is a smaller value.
+        if (MillisecondCount(form.Calendar1->value()) > MillisecondCount(date)) {
             date = holiday.nextYear(date, year);
             form.memNxt->addLine(holiday.label + FormatDateValue(DisplayFormat(form), date));
         }

@@ -133,6 +133,9 @@ TEST_F(YearRefreshTest, OnTheHolidayItselfATimeOfDayCountsAsPassed) {
         qsizetype nextYearLines;
         const char* why;
     } cases[] = {
+        // Before 30 December 1899 a time of day makes the raw value smaller, yet it is later.
+        {ComposeDate(1850, 12, 25), "0", 4, "1850 at midnight"},
+        {ComposeDateTime(1850, 12, 25, 10, 30, 0, 0), "365", 5, "1850 later that day"},
         {ComposeDate(2013, 12, 25), "0", 4, "at midnight the holiday is today"},
         {ComposeDateTime(2013, 12, 25, 10, 30, 0, 0), "365", 5, "later that day it has passed"},
     };
