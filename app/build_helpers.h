@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringView>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "platform/memo.h"
 #include "platform/number_box.h"
@@ -35,6 +37,31 @@ inline QLineEdit* MakeEdit(QWidget* parent, QStringView name, int width = 0,
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setCursorPosition(0); });
     return edit;
 }
+
+// Makes an edit at least wide enough to show its longest realistic text whole, in the edit's
+// own font: the theme's font may be wider than the one the outline widths were made for.
+inline void FitToText(QLineEdit* edit, QStringView longest) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, 1000, edit->sizeHint().height());
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.state |= QStyle::State_Sunken;
+    const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width();
+    const QMargins margins = edit->textMargins();
+    constexpr int kInnerMargin = 2;  // the edit's own gap on each side of its text
+    const int frame = option.rect.width() - room + margins.left() + margins.right() + 2 * kInnerMargin;
+    const int needed = edit->fontMetrics().horizontalAdvance(longest.toString()) + frame;
+    if (edit->minimumWidth() >= needed) return;
+    if (edit->minimumWidth() == edit->maximumWidth()) {
+        edit->setFixedWidth(needed);  // an outline width, widened
+    } else {
+        edit->setMinimumWidth(needed);
+    }
+}
+
+// The longest date the default display format "dddd d of mmmm yyyy" writes: the longest day
+// and month names with a two-digit day.
+constexpr QStringView kLongestDate = u"Wednesday 30 of September 2026";
 
 inline QGroupBox* MakeGroup(QWidget* parent, QStringView name, QStringView caption) {
     auto* group = new QGroupBox(caption.toString(), parent);

@@ -55,6 +55,7 @@ void BuildCalculationsTab(views::Form& f, QWidget* tab) {
 
     f.edAddSub = MakeEdit(tab, u"edAddSub", 0, kCentred);
     SetFont(f.edAddSub, true);
+    FitToText(f.edAddSub, kLongestDate.toString() + QStringLiteral("   12:59:59  AM"));
 
     f.GroupBox7 = MakeGroup(tab, u"GroupBox7", u"'Subtract from' / 'Add to' Date");
     g = f.GroupBox7;

@@ -1,12 +1,20 @@
 // Tab "Dates": five holiday rows (date and days until next), the Friday-the-13th memo to the
 // right, next year's dates below and the quarters at the bottom.
 #include <QGridLayout>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "app/build_helpers.h"
 #include "app/window_parts.h"
 
 namespace quillory::app {
+namespace {
+
+// The longest holiday date in the default display format: Christmas or Halloween on a Wednesday.
+constexpr QStringView kLongestHoliday = u"Wednesday 25 of December 2024";
+
+}  // namespace
+
 void BuildDatesTab(views::Form& f, QWidget* tab) {
     f.Label57 = MakeLabel(tab, u"Label57", u"Days Until Next", Qt::AlignCenter);
     f.Label23 = MakeLabel(tab, u"Label23", u"New Years :");
@@ -31,6 +39,14 @@ void BuildDatesTab(views::Form& f, QWidget* tab) {
     f.Label66 = MakeLabel(tab, u"Label66", u"Quarters:");
     f.memQuarters = MakeMemo(tab, u"memQuarters");
     f.memQuarters->setFixedWidth(504);
+    for (QLineEdit* date : {f.edNewYears, f.edGFriday, f.edEaster, f.edHalloween, f.edChristmas}) {
+        FitToText(date, kLongestHoliday);
+    }
+    // Two lines over the narrow day counts leave the room to the Friday-the-13th list.
+    f.Label57->setWordWrap(true);
+    f.Label57->setMaximumWidth(f.edD2NY->width());
+    // The memo's own frame is margin enough for the Friday-the-13th dates.
+    f.mem13->document()->setDocumentMargin(0);
 
     auto* grid = new QGridLayout;
     grid->addWidget(f.Label57, 0, 2);
@@ -48,6 +64,7 @@ void BuildDatesTab(views::Form& f, QWidget* tab) {
     }
     grid->addWidget(f.mem13, 1, 3, 5, 1);
     grid->setColumnStretch(3, 1);
+    grid->setHorizontalSpacing(2);
 
     auto* column = new QVBoxLayout(tab);
     column->addLayout(grid);

@@ -28,8 +28,14 @@ void BuildYearPanel(views::Form& f, QFrame* panel) {
     f.Label25 = MakeLabel(panel, u"Label25", u"First Monday (Month)");
     f.ed1stMonMonth = MakeEdit(panel, u"ed1stMonMonth");
 
+    FitToText(f.edFirst, kLongestDate);
+    FitToText(f.edLast, kLongestDate);
+
+    // The dates of the first column take what room they need; the second column, with its
+    // short texts, the rest.
     auto* fields = new QGridLayout;
     fields->setVerticalSpacing(2);
+    fields->setHorizontalSpacing(4);
     fields->addWidget(f.spYear, 0, 0);
     fields->addWidget(f.edCentury, 0, 1);
     fields->addWidget(f.cbLeapYear, 1, 0);
@@ -43,9 +49,11 @@ void BuildYearPanel(views::Form& f, QFrame* panel) {
     fields->addWidget(f.edLast, 5, 0);
     fields->addWidget(f.ed1stMonMonth, 5, 1);
     fields->setRowStretch(6, 1);
+    fields->setColumnStretch(1, 1);
 
     auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(6, 4, 0, 0);
+    row->setContentsMargins(4, 4, 0, 0);
+    row->setSpacing(4);
     row->addLayout(fields, 1);
     row->addWidget(f.Calendar1);
 }
