@@ -13,18 +13,24 @@ ClearingEdit::ClearingEdit(QWidget* parent) : QLineEdit(parent) {
         emptied_ = text.isEmpty() && !shown_.isEmpty();
         shown_ = text;
     });
-    // The button's action is triggered before Qt empties the text; the button's click, connected
-    // after Qt's own handler, runs once the text is empty.
-    QAction* clear = clearAction();
-    for (QToolButton* button : findChildren<QToolButton*>()) {
-        if (!clear || button->defaultAction() != clear) continue;
-        connect(button, &QAbstractButton::clicked, this, [this] {
+    // Qt empties the text on the button's click, not on its action (which the button triggers
+    // before the click): connected after Qt's own handler, this runs once the text is empty.
+    if (QAbstractButton* clear = clearButton()) {
+        connect(clear, &QAbstractButton::clicked, this, [this] {
             if (!emptied_ || !text().isEmpty()) return;
             emptied_ = false;
             edited_ = false;
             Q_EMIT committed();
         });
     }
+}
+
+QAbstractButton* ClearingEdit::clearButton() const {
+    const QAction* action = clearAction();
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        if (action && button->defaultAction() == action) return button;
+    }
+    return nullptr;
 }
 
 QAction* ClearingEdit::clearAction() const {

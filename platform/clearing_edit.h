@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+class QAbstractButton;
+
 namespace quillory::platform {
 
 class ClearingEdit : public QLineEdit {
@@ -15,7 +17,8 @@ class ClearingEdit : public QLineEdit {
 public:
     explicit ClearingEdit(QWidget* parent = nullptr);
 
-    // The built-in button (for tests and styling).
+    // The built-in button and its action (for tests and styling).
+    QAbstractButton* clearButton() const;
     QAction* clearAction() const;
 
 Q_SIGNALS:

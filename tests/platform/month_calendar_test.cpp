@@ -51,8 +51,8 @@ TEST_F(MonthCalendarTest, EachActionKeepsTheTimeOfDayOrSetsMidnight) {
         int picks;
         const char* why;
     } cases[] = {
-        {kStart, [](MonthCalendar& c) { c.setDate(ComposeDate(2020, 7, 9)); }, ComposeDate(2020, 7, 9) + kTimeOfDay,
-         1, 0, "the program's date setter keeps the time"},
+        {kStart, [](MonthCalendar& c) { c.setDate(ComposeDate(2020, 7, 9)); }, ComposeDate(2020, 7, 9) + kTimeOfDay, 1,
+         0, "the program's date setter keeps the time"},
         {kStart, [](MonthCalendar& c) { c.setDate(ComposeDate(2013, 2, 5) + 0.75); }, kStart, 0, 0,
          "the setter takes only the day: no change"},
         {kStart, [](MonthCalendar& c) { c.setValue(ComposeDateTime(1999, 12, 31, 23, 59, 59, 0)); },

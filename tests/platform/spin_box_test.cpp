@@ -29,9 +29,9 @@ struct Shape {
     double minimum, maximum;
     bool fractions;
 };
-constexpr Shape kYear{0, 9999, false};          // spYear
-constexpr Shape kMonth{1, 12, true};            // sbStartMth
-constexpr Shape kOffset{-9999, 9999, true};     // sbsaDay
+constexpr Shape kYear{0, 9999, false};       // spYear
+constexpr Shape kMonth{1, 12, true};         // sbStartMth
+constexpr Shape kOffset{-9999, 9999, true};  // sbsaDay
 
 void Make(Box& box, Shape shape, double value) {
     box.setRange(shape.minimum, shape.maximum);
@@ -102,10 +102,10 @@ TEST(SpinBox, KeysButtonsAndTheProgramStepAndSet) {
         {kYear, 1629, [](Box& b) { QTest::keyClick(&b, Qt::Key_Up); }, 1630, "1630", 1, "up key"},
         {kMonth, 2.5, [](Box& b) { QTest::keyClick(&b, Qt::Key_Down); }, 1.5, "1.50", 1, "down key keeps the fraction"},
         {kMonth, 12, [](Box& b) { QTest::keyClick(&b, Qt::Key_Up); }, 12, "12", 0, "at the maximum: no change"},
-        {kYear, 1629, [](Box& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, b.button(QStyle::SC_SpinBoxUp)); },
-         1630, "1630", 1, "the + button"},
-        {kYear, 1629, [](Box& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, b.button(QStyle::SC_SpinBoxDown)); },
-         1628, "1628", 1, "the - button"},
+        {kYear, 1629, [](Box& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, b.button(QStyle::SC_SpinBoxUp)); }, 1630,
+         "1630", 1, "the + button"},
+        {kYear, 1629, [](Box& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, b.button(QStyle::SC_SpinBoxDown)); }, 1628,
+         "1628", 1, "the - button"},
         {kYear, 1629, [](Box& b) { b.setValue(2013); }, 2013, "2013", 1, "the program sets a new value"},
         {kYear, 1629, [](Box& b) { b.setValue(1629); }, 1629, "1629", 0, "the value it holds: nothing"},
         {kYear, 1629, [](Box& b) { b.setValue(1629.7); }, 1629, "1629", 0, "a whole box cuts the fraction"},
