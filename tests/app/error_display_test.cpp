@@ -106,7 +106,7 @@ TEST_F(ErrorDisplayTest, AnErrorOfANestedHandlerAbandonsTheOuterPass) {
          [](Form& f, std::function<void()> h) {
              return QObject::connect(f.HrEnd, &platform::NumberBox::valueChanged, h);
          },
-         [](Form& f) { f.HrEnd->setText(QStringLiteral("09")); }},
+         [](Form& f) { f.HrEnd->setText(QStringLiteral("17")); }},
         {"track bar",
          [](Form& f, std::function<void()> h) {
              return QObject::connect(f.ScaleTrack, &platform::TrackBar::valueChanged, h);
