@@ -66,7 +66,8 @@ TEST(ClearingEdit, CommitsOnEnterOrFocusLossAfterAnEditAndByItsClearButton) {
              FocusOut(e);
          },
          "d", 0, 1, "a key that edits nothing"},
-        {"d", [](ClearingEdit& e) { QTest::mouseClick(e.clearButton(), Qt::LeftButton); }, "", 1, 0, "the clear button, no key event"},
+        {"d", [](ClearingEdit& e) { QTest::mouseClick(e.clearButton(), Qt::LeftButton); }, "", 1, 0,
+         "the clear button, no key event"},
         {"d",
          [](ClearingEdit& e) {
              QTest::mouseClick(e.clearButton(), Qt::LeftButton);
