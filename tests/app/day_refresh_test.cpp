@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/format_settings.h"
 #include "platform/user_locale.h"
@@ -21,24 +22,11 @@ using views::Form;
 
 namespace {
 
-// 5 February 2013, 10:30:15.250.
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
-
-struct DayRefreshTest : ::testing::Test {
-    std::vector<std::u16string> shown;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        SetClockSource(FixedNow);
-        platform::InstallUserLocale();
-        window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
-    }
+struct DayRefreshTest : FixedClockWindowTest {
     void TearDown() override {
-        window.reset();
-        SetClockSource(nullptr);
+        FixedClockWindowTest::TearDown();
         platform::InstallUserLocale();
     }
-    Form& f() { return window->form(); }
 
     // A value set the way a pick in the grid sets it: the change, then the day-picked event
     // (which runs the day refresh whatever the year box's guard says).

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "platform/text.h"
 #include "platform/user_locale.h"
@@ -22,29 +23,13 @@ using views::Form;
 
 namespace {
 
-// 5 February 2013, 10:30:15.250.
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
-
 QStringList lines(const platform::Memo* memo) {
     QStringList list;
     for (const std::u16string& line : memo->lines()) list << platform::qs(line);
     return list;
 }
 
-struct YearRefreshTest : ::testing::Test {
-    std::vector<std::u16string> shown;
-    std::unique_ptr<MainWindow> window;
-
-    void SetUp() override {
-        SetClockSource(FixedNow);
-        platform::InstallUserLocale();
-        window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
-    }
-    void TearDown() override {
-        window.reset();
-        SetClockSource(nullptr);
-    }
-    Form& f() { return window->form(); }
+struct YearRefreshTest : FixedClockWindowTest {
 
     // The main calendar moved by the program, as a pick in its grid would (at midnight).
     void showDay(int year, int month, int day) { f().Calendar1->setValue(ComposeDate(year, month, day)); }

@@ -1,0 +1,35 @@
+#pragma once
+// A real main window built at 5 February 2013, 10:30:15.250 under the user's locale, with the
+// messages it shows collected instead of boxed.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "datetime/clock.h"
+#include "platform/user_locale.h"
+
+namespace quillory {
+
+inline LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
+
+struct FixedClockWindowTest : ::testing::Test {
+    std::vector<std::u16string> shown;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override {
+        SetClockSource(FixedNow);
+        platform::InstallUserLocale();
+        window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
+    }
+    void TearDown() override {
+        window.reset();
+        SetClockSource(nullptr);
+    }
+    views::Form& f() { return window->form(); }
+};
+
+}  // namespace quillory
