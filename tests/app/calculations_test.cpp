@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/date_time.h"
 #include "platform/event_relay.h"
@@ -23,25 +24,13 @@ using views::Form;
 
 namespace {
 
-LocalClockReading clockReading;
 using Lines = std::vector<std::u16string>;
 
-struct CalculationsTest : ::testing::Test {
-    std::vector<std::u16string> shown;
-    std::unique_ptr<MainWindow> window;
-
+struct CalculationsTest : FixedClockWindowTest {
     void SetUp() override {
-        clockReading = {2013, 2, 5, 14, 7, 9, 600};
-        platform::InstallUserLocale();  // en_US: "AM" and "PM"
-        SetClockSource([] { return clockReading; });
-        window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
+        openWindow({2013, 2, 5, 14, 7, 9, 600});  // en_US: "AM" and "PM"
         f().cbDateFormat->setCurrentIndex(3);  // "dddd d of mmmm yyyy"
     }
-    void TearDown() override {
-        window.reset();
-        SetClockSource(nullptr);
-    }
-    Form& f() { return window->form(); }
 
     std::array<platform::SpinBox*, 6> offsetBoxes() {
         return {f().sbsaYear, f().sbsaMonth, f().sbsaDay, f().sbsaHour, f().sbsaMinute, f().sbsaSecond};

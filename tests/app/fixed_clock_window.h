@@ -1,6 +1,6 @@
 #pragma once
-// A real main window built at 5 February 2013, 10:30:15.250 under the user's locale, with the
-// messages it shows collected instead of boxed.
+// A real main window under a clock that reads what the test says (by default 5 February 2013,
+// 10:30:15.250) and the user's locale, with the messages it shows collected instead of boxed.
 
 #include <gtest/gtest.h>
 
@@ -17,11 +17,15 @@ namespace quillory {
 inline LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
 
 struct FixedClockWindowTest : ::testing::Test {
+    // What the clock reads; a test may move it.
+    static inline LocalClockReading clockReading;
     std::vector<std::u16string> shown;
     std::unique_ptr<MainWindow> window;
 
-    void SetUp() override {
-        SetClockSource(FixedNow);
+    void SetUp() override { openWindow(FixedNow()); }
+    void openWindow(LocalClockReading now) {
+        clockReading = now;
+        SetClockSource([] { return clockReading; });
         platform::InstallUserLocale();
         window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
     }

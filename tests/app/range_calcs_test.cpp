@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "platform/text.h"
 #include "platform/user_locale.h"
@@ -18,28 +19,16 @@ using views::Form;
 
 namespace {
 
-LocalClockReading clockReading;
 
 struct Moment {
     double year, month, day, hour, minute, second;
 };
 
-struct RangeCalcsTest : ::testing::Test {
-    std::vector<std::u16string> shown;
-    std::unique_ptr<MainWindow> window;
-
+struct RangeCalcsTest : FixedClockWindowTest {
     void SetUp() override {
-        clockReading = {2013, 2, 5, 10, 30, 15, 250};
-        platform::InstallUserLocale();  // en_US: "," groups thousands, "." marks decimals
-        SetClockSource([] { return clockReading; });
-        window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
+        openWindow({2013, 2, 5, 10, 30, 15, 250});  // en_US: "," groups thousands, "." marks decimals
         f().cbDateFormat->setCurrentIndex(3);  // "dddd d of mmmm yyyy"
     }
-    void TearDown() override {
-        window.reset();
-        SetClockSource(nullptr);
-    }
-    Form& f() { return window->form(); }
 
     std::array<platform::SpinBox*, 6> startBoxes() {
         return {f().sbStartYr, f().sbStartMth, f().sbStartDay, f().sbStartHr, f().sbStartMin, f().sbStartSec};
