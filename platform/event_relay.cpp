@@ -44,19 +44,23 @@ void ShowMessage(const std::u16string& message) {
     if (state().display) state().display(message);
 }
 
-void RunHandler(const std::function<void()>& handler) {
+bool RunHandler(const std::function<void()>& handler) {
     RelayState& s = state();
     ++s.depth;
+    bool failed = false;
     try {
         handler();
     } catch (...) {
+        failed = true;
         if (!s.kept) s.kept = std::current_exception();
     }
     --s.depth;
     if (s.depth == 0 && s.kept) {
+        failed = true;
         const std::exception_ptr error = std::exchange(s.kept, nullptr);
         if (s.display) s.display(DisplayedMessage(messageOf(error)));
     }
+    return !failed;
 }
 
 void Propagate() {

@@ -25,8 +25,9 @@ std::u16string DisplayedMessage(std::u16string message);
 // Shows a message of an input check in the same modal box, as it stands (no "." added).
 void ShowMessage(const std::u16string& message);
 
-// Runs a handler at event level; never throws.
-void RunHandler(const std::function<void()>& handler);
+// Runs a handler at event level; never throws. False when the handler, or a handler nested in
+// it, raised an error.
+bool RunHandler(const std::function<void()>& handler);
 
 // Rethrows an error kept from handlers nested in a program change; does nothing otherwise.
 void Propagate();

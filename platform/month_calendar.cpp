@@ -1,6 +1,8 @@
 #include "platform/month_calendar.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "datetime/clock.h"
 #include "platform/event_relay.h"
@@ -82,6 +85,12 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), value_(NowValue
     column->addLayout(bar);
     column->addWidget(grid_, 1);
 
+    // A press or a key in the day grid begins a new pick.
+    if (auto* view = grid_->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+    }
+
     connect(grid_, &QCalendarWidget::selectionChanged, this, &MonthCalendar::onSelectionChanged);
     connect(grid_, &QCalendarWidget::clicked, this, &MonthCalendar::onClicked);
     connect(grid_, &QCalendarWidget::currentPageChanged, this, &MonthCalendar::onPageChanged);
@@ -149,15 +158,29 @@ void MonthCalendar::showValue() {
 
 // A day chosen in the grid by keyboard or mouse (a click on a greyed day of the neighbouring
 // month also lands here): midnight of that day.
+// A mouse press selects the day and the release clicks it: two events of Qt, one pick.
 void MonthCalendar::onSelectionChanged() {
     if (showing_) return;
-    change(midnightOf(grid_->selectedDate()));
+    const DateTime day = midnightOf(grid_->selectedDate());
+    const bool picked = RunHandler([&] {
+        if (change(day)) Propagate();
+    });
+    if (!picked) failedPick_ = day;
 }
 
 void MonthCalendar::onClicked(const QDate& date) {
     if (showing_ || date < kFirstDay || date > kLastDay) return;
-    change(midnightOf(date));
-    Q_EMIT dayPicked();
+    const DateTime day = midnightOf(date);
+    if (std::exchange(failedPick_, std::nullopt) == day) return;  // its error has been shown
+    RunHandler([&] {
+        if (change(day)) Propagate();
+        Q_EMIT dayPicked();
+    });
+}
+
+bool MonthCalendar::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) failedPick_.reset();
+    return false;
 }
 
 // The grid turned its page by itself (mouse wheel): the value follows, keeping its time of
@@ -189,8 +212,10 @@ void MonthCalendar::pickYear(int year) {
 }
 
 void MonthCalendar::pickToday() {
-    change(keepingTimeOfDay(TodayValue()));
-    Q_EMIT dayPicked();
+    RunHandler([this] {
+        if (change(keepingTimeOfDay(TodayValue()))) Propagate();
+        Q_EMIT dayPicked();
+    });
 }
 
 }  // namespace quillory::platform

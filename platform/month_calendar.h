@@ -9,6 +9,8 @@
 // Time of day: picking a day in the grid, a month in the menu or a year in the year field sets
 // midnight; the month arrows, the mouse wheel, the today button and setDate() keep the time of
 // day of the current value. Range: 1 January 0001 to 31 December 9999.
+// A pick (a click in the grid, the today button) is one event: when the handlers of its value
+// change fail, it raises no dayPicked(), so their error is shown once.
 
 #include <QWidget>
 
@@ -48,6 +50,9 @@ Q_SIGNALS:
     void valueChanged();
     void dayPicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Sets the value; emits valueChanged() when it changed. Returns whether it changed.
     bool change(DateTime value);
@@ -67,6 +72,9 @@ private:
 
     DateTime value_;
     bool showing_ = false;  // the grid is being moved to the value: its signals are ours
+    // The day chosen by the latest press or key in the grid, when its value change failed: the
+    // click that ends that press picks nothing more.
+    std::optional<DateTime> failedPick_;
     QCalendarWidget* grid_;
     QToolButton* prevMonth_;
     QToolButton* nextMonth_;
