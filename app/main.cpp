@@ -2,12 +2,15 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "app/main_window.h"
 #include "platform/user_locale.h"
 
 namespace {
 
-// QUILLORY_QUIT_AFTER_SHOW=1: quit as soon as the window has painted its first frame.
+// QUILLORY_QUIT_AFTER_SHOW=1: quit as soon as the window has painted its first frame. Qt closes
+// the window on the way out, so the settings are saved as at any exit.
 class QuitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -29,9 +32,18 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quillory"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/quillory.svg")));
     platform::InstallUserLocale();
-    MainWindow window;
+    const bool unattended = qEnvironmentVariable("QUILLORY_QUIT_AFTER_SHOW") == QStringLiteral("1");
+    // An unattended run has nobody to close a message box (a failed save at exit would wait
+    // for ever): its messages go to the standard error stream.
+    platform::ErrorDisplay display;
+    if (unattended) {
+        display = [](const std::u16string& message) {
+            std::fprintf(stderr, "%s\n", QString::fromStdU16String(message).toUtf8().constData());
+        };
+    }
+    MainWindow window(display);
     QuitAfterFirstPaint quitter;
-    if (qEnvironmentVariable("QUILLORY_QUIT_AFTER_SHOW") == QStringLiteral("1")) window.installEventFilter(&quitter);
+    if (unattended) window.installEventFilter(&quitter);
     window.show();
     return app.exec();
 }
