@@ -89,13 +89,13 @@ struct BadInputWindowTest : FixedClockWindowTest {
         qputenv("TZ", zone);
         tzset();
     }
-    void open(const char* zone, LocalClockReading clock = FixedNow()) {
+    void open(const char* zone, LocalClockReading clock = FixedNow(), bool flyIn = false) {
         window.reset();
         useZone(zone ? QByteArray(zone) : savedZone);
         openWindow(clock);
-        // Tab changes at once, without the 2-second fly-in.
-        QTest::mouseClick(f().cbAnimate, Qt::LeftButton);
-        ASSERT_FALSE(f().cbAnimate->isChecked());
+        // Unless asked for, tab changes come at once, without the 2-second fly-in.
+        if (!flyIn) QTest::mouseClick(f().cbAnimate, Qt::LeftButton);
+        ASSERT_EQ(f().cbAnimate->isChecked(), flyIn);
         shown.clear();
     }
     QString text(const char* name) { return Take(f())[QString::fromLatin1(name)]; }
@@ -131,6 +131,9 @@ struct BadInputWindowTest : FixedClockWindowTest {
         const int cell = current.row() * 7 + current.column() - firstDayColumn + (day - selected.day());
         const QModelIndex target = view->model()->index(cell / 7, cell % 7 + firstDayColumn);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(target).center());
+    }
+    static void pressInGrid(platform::MonthCalendar* calendar, Qt::Key key) {
+        QTest::keyClick(calendar->grid()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")), key);
     }
     static void clickMonths(platform::MonthCalendar* calendar, int months) {
         auto* next = calendar->findChild<QToolButton*>(QStringLiteral("nextMonth"));
@@ -170,6 +173,7 @@ struct Case {
     Step recover;  // a valid action afterwards ...
     std::vector<Expect> recovered;  // ... and what it shows
     LocalClockReading clock = FixedNow();
+    bool flyIn = false;  // tab changes run the fly-in
 };
 
 const Case kCases[] = {
@@ -189,6 +193,15 @@ const Case kCases[] = {
      {"spYear", "Calendar1", "Calendar2", "edRoman", "memNxt", "edNewYears"}, {},
      [](BadInputWindowTest& t) { t.typeYear("2014"); },
      {{"edNewYears", "Wednesday 1 of January 2014"}, {"memNxt", "New Years:  Thursday 1 of January 2015"}}},
+    {"the calendar's own year field at 9999: the box follows and the year refresh fails once", nullptr, nullptr,
+     [](BadInputWindowTest& t) {
+         auto* year = t.f().Calendar1->findChild<QAbstractSpinBox*>(QStringLiteral("yearEdit"));
+         BadInputWindowTest::retype(year, "9999");
+         QTest::keyClick(year, Qt::Key_Return);
+     },
+     u"Invalid argument to date encode.",
+     {"spYear", "Calendar1", "Calendar2", "edRoman", "memNxt", "edNewYears"}, {},
+     [](BadInputWindowTest& t) { t.typeYear("2013"); }, {{"edDate", "Tuesday, 05 February 2013"}}},
     {"a year before 1629 is refused without a message", nullptr, nullptr,
      [](BadInputWindowTest& t) { t.typeYear("1628"); }, nullptr, {"spYear"}, {},
      [](BadInputWindowTest& t) { t.typeYear("1629"); }, {{"edRoman", "MDCXXIX"}}},
@@ -300,6 +313,14 @@ const Case kCases[] = {
      [](BadInputWindowTest& t) { BadInputWindowTest::typeOver(t.f().sbsaYear, "2"); },
      {{"edAddSub", "Thursday 5 of February 2015   10:30:15  AM"}}},
 
+    {"a failing offset with the fly-in: shown once, after it", nullptr,
+     [](BadInputWindowTest& t) {
+         BadInputWindowTest::retype(t.f().sbsaYear, "9999");  // not yet computed: another tab shows
+     },
+     [](BadInputWindowTest& t) { t.clickTab("Calculations"); }, u"Invalid argument to date encode.", {}, {},
+     [](BadInputWindowTest& t) { BadInputWindowTest::typeOver(t.f().sbsaYear, "2"); },
+     {{"edAddSub", "Thursday 5 of February 2015   10:30:15  AM"}}, FixedNow(), true},
+
     // Range Calcs.
     {"a start on 30 February", nullptr,
      [](BadInputWindowTest& t) {
@@ -385,6 +406,39 @@ const Case kCases[] = {
       "MinEnd", "SecEnd"},
      [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 21); },
      {{"edTZNameAbb", "GMT-02"}, {"edTZLocTimeType", "-02:00:00"}, {"cbDLSavings", "checked"}}},
+    {"the skipped midnight chosen with the arrow keys", "America/Sao_Paulo",
+     [](BadInputWindowTest& t) {
+         BadInputWindowTest::clickMonths(t.f().Calendar1, 8);
+         BadInputWindowTest::clickDay(t.f().Calendar1, 19);
+     },
+     [](BadInputWindowTest& t) { BadInputWindowTest::pressInGrid(t.f().Calendar1, Qt::Key_Right); },
+     u"The given \"10/20/13\" local time is invalid (situated within the missing period prior to DST).",
+     {"Calendar1", "edDate"}, {"edTZNameAbb", "edTZLocTimeType", "cbDLSavings", "edUT"},
+     [](BadInputWindowTest& t) { BadInputWindowTest::pressInGrid(t.f().Calendar1, Qt::Key_Right); },
+     {{"edTZNameAbb", "GMT-02"}, {"edDate", "Monday, 21 October 2013"}}},
+    {"the skipped midnight already shown, clicked again: the day refresh runs again and fails again",
+     "America/Sao_Paulo",
+     [](BadInputWindowTest& t) {
+         BadInputWindowTest::clickMonths(t.f().Calendar1, 8);
+         BadInputWindowTest::clickDay(t.f().Calendar1, 19);
+         BadInputWindowTest::pressInGrid(t.f().Calendar1, Qt::Key_Right);
+     },
+     [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 20); },
+     u"The given \"10/20/13\" local time is invalid (situated within the missing period prior to DST).", {}, {},
+     [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 22); },
+     {{"edTZNameAbb", "GMT-02"}, {"edDate", "Tuesday, 22 October 2013"}}},
+    {"a day picked in the second calendar moves the main one, at midnight, onto the skipped hour",
+     "America/Sao_Paulo",
+     [](BadInputWindowTest& t) {
+         BadInputWindowTest::clickMonths(t.f().Calendar1, 8);
+         BadInputWindowTest::clickDay(t.f().Calendar1, 19);
+         t.clickTab("Calculations");
+     },
+     [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar2, 20); },
+     u"The given \"10/20/13\" local time is invalid (situated within the missing period prior to DST).",
+     {"Calendar1", "Calendar2", "edDate"}, {"edTZNameAbb", "edTZLocTimeType", "cbDLSavings", "edUT"},
+     [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar2, 21); },
+     {{"edTZNameAbb", "GMT-02"}, {"edDate", "Monday, 21 October 2013"}}},
     {"the today button on the day whose midnight is skipped, with the calendar at midnight", "America/Sao_Paulo",
      [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 19); },
      [](BadInputWindowTest& t) { QTest::mouseClick(t.f().Calendar1->todayButton(), Qt::LeftButton); },
@@ -418,7 +472,7 @@ const Case kCases[] = {
 TEST_F(BadInputWindowTest, EachBadInputShowsItsMessageOnceAndTheWindowGoesOn) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
-        open(c.zone, c.clock);
+        open(c.zone, c.clock, c.flyIn);
         if (c.prepare) c.prepare(*this);
         shown.clear();  // what the preparation showed is not the case's
         const Snapshot before = Take(f());
