@@ -251,6 +251,21 @@ TEST_F(BadSettingsTest, ASaveStoppedShortKeepsTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("quillory.ini")});  // no leftovers
 }
 
+// A settings file that is a link to a file kept elsewhere: the save goes to that file, and the
+// link stays a link.
+TEST_F(BadSettingsTest, ALinkedFileIsUpdatedWhereItLies) {
+    const QString target = dir.filePath(QStringLiteral("kept/elsewhere.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+    ASSERT_TRUE(Store(target, "; mine\n[Settings]\nDateFormat=9\n"));
+    ASSERT_TRUE(QFile::link(target, path));
+    Run([](views::Form& f) { EXPECT_EQ(f.cbDateFormat->currentIndex(), 9); });
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    const QByteArray saved = Load(target);
+    EXPECT_TRUE(saved.startsWith("; mine\n[Settings]\nDateFormat=9\n")) << saved.data();
+    EXPECT_TRUE(saved.contains("WeekNumbers=1\n")) << saved.data();
+}
+
 // File modes: root is let through them, so only their reading is checked then.
 TEST_F(BadSettingsTest, AReadOnlyFileOrDirectoryIsReadAndNotLost) {
     const QByteArray good = "[Settings]\nDateFormat=9\nAnimate=0\n";

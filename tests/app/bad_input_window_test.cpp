@@ -170,7 +170,7 @@ struct Case {
     // checked, every other control keeps what it showed.
     std::vector<const char*> changes;
     std::vector<const char*> keeps;
-    Step recover;  // a valid action afterwards ...
+    Step recover;  // a valid action afterwards (or nothing, to read what a valid extreme showed) ...
     std::vector<Expect> recovered;  // ... and what it shows
     LocalClockReading clock = FixedNow();
     bool flyIn = false;  // tab changes run the fly-in
@@ -187,6 +187,15 @@ const Case kCases[] = {
      {"spYear", "cbLeapYear"}, {},
      [](BadInputWindowTest& t) { t.typeYear("2016"); },
      {{"cbLeapYear", "checked"}, {"edRoman", "MMXVI"}, {"edDate", "Monday, 29 February 2016"}}},
+    {"29 February, the year box stepped up with its arrow key", nullptr,
+     [](BadInputWindowTest& t) {
+         t.typeYear("2012");
+         BadInputWindowTest::clickDay(t.f().Calendar1, 29);
+     },
+     [](BadInputWindowTest& t) { QTest::keyClick(t.f().spYear, Qt::Key_Up); }, u"Invalid argument to date encode.",
+     {"spYear", "cbLeapYear"}, {},
+     [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 28); },
+     {{"spYear", "2012"}, {"cbLeapYear", "checked"}, {"edDate", "Tuesday, 28 February 2012"}}},
     {"year 9999 with the calendar past New Year: next year's New Year cannot be made", nullptr, nullptr,
      [](BadInputWindowTest& t) { t.typeYear("9999"); }, u"Invalid argument to date encode.",
      // The calendars moved, and the nested pass wrote up to New Year before it failed.
@@ -303,6 +312,14 @@ const Case kCases[] = {
      u"'-4.37815000' is not a valid timestamp.", {"sbsaDay"}, {},
      [](BadInputWindowTest& t) { BadInputWindowTest::typeOver(t.f().sbsaDay, "5"); },
      {{"edAddSub", "Saturday 10 of February 0001   10:30:15  AM"}}},
+    {"a day offset past 31 December 9999 is no error: the moment shows the year it splits into", nullptr,
+     [](BadInputWindowTest& t) {
+         t.clickTab("Calculations");
+         BadInputWindowTest::retype(t.f().sbsaYear, "7986");
+     },
+     [](BadInputWindowTest& t) { BadInputWindowTest::retype(t.f().sbsaDay, "9999"); }, nullptr,
+     {"sbsaDay", "edAddSub"}, {},
+     [](BadInputWindowTest&) {}, {{"edAddSub", "Monday 22 of June 10026   10:30:15  AM"}}},
     {"a failing offset fails again, once, each time its tab is entered", nullptr,
      [](BadInputWindowTest& t) {
          t.clickTab("Calculations");
@@ -369,6 +386,30 @@ const Case kCases[] = {
          QTest::mouseClick(t.f().Button1, Qt::LeftButton);
      },
      {{"edDaysBetween", "365"}, {"edYearsBetween", "0"}}},
+    {"the widest range, from 1 January 0001 to the last second of 9999, is no error", nullptr,
+     [](BadInputWindowTest& t) {
+         t.fillRange(1);
+         const struct {
+             platform::SpinBox* Form::*box;
+             const char* keys;
+         } typed[] = {{&Form::sbStartYr, "1"}, {&Form::sbStartMth, "1"}, {&Form::sbEndYr, "9999"},
+                      {&Form::sbEndMth, "12"}, {&Form::sbEndDay, "31"}, {&Form::SbEndHr, "23"},
+                      {&Form::sbEndMin, "59"}, {&Form::sbEndSec, "59"}};
+         for (const auto& k : typed) BadInputWindowTest::retype(t.f().*k.box, k.keys);
+     },
+     [](BadInputWindowTest& t) { QTest::mouseClick(t.f().Button1, Qt::LeftButton); }, nullptr,
+     {"lblStartDate", "lblEndDate", "edDaysBetween", "edDaySpan", "edWeeksBetween", "edWeekSpan", "edMonthsBetween",
+      "edMonthSpan", "edYearsBetween", "edYearSpan", "edWeekDays", "edHours", "edMinutes", "edSeconds", "edAge",
+      "edZodiac"},
+     {},
+     [](BadInputWindowTest&) {},
+     // Ten significant digits cannot hold the seconds: the number form turns to an exponent.
+     {{"lblStartDate", "Monday 1 of January 0001"}, {"lblEndDate", "Friday 31 of December 9999"},
+      {"edZodiac", "Capricorn"}, {"edDaysBetween", "3,652,058"}, {"edDaySpan", "3,652,059"},
+      {"edWeeksBetween", "521,722"}, {"edWeekSpan", "521,722.7143"}, {"edMonthsBetween", "119,985"},
+      {"edMonthSpan", "119,985.5113"}, {"edYearsBetween", "9,998"}, {"edYearSpan", "9,998.7926"},
+      {"edWeekDays", "2,608,615"}, {"edHours", "87,649,415"}, {"edMinutes", "5,258,964,959"},
+      {"edSeconds", "3.155378976E11"}, {"edAge", "9998 years  11 months  30 days 23 hours 59 minutes 59 seconds"}}},
     {"a start on a later day than the end: the input check's own message, as it stands", nullptr,
      [](BadInputWindowTest& t) {
          t.fillRange(1);
