@@ -227,6 +227,11 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!destroyed_) {
         destroyed_ = true;
+        // A close is an event of its own, also when a shortcut's handler asks for it: a failed
+        // save is shown here, while the window stands. Shown after the window has gone, the box
+        // holds off the quit that the last window's close asks for, and closing the box (a
+        // dialog) asks for none: the program would run on without a window.
+        const platform::NestedEventLevel ownEvent;
         platform::RunHandler([this] { app::FormDestroy(form_); });
     }
     QMainWindow::closeEvent(event);

@@ -4,12 +4,14 @@
 // The real program is started too, from a scratch copy whose settings file is its own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
 #include <memory>
@@ -249,6 +251,31 @@ TEST_F(BadSettingsTest, ASaveStoppedShortKeepsTheOldFile) {
     EXPECT_EQ(shown, std::vector<std::u16string>{WriteError()});
     EXPECT_EQ(Load(path), good);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("quillory.ini")});  // no leftovers
+}
+
+// Quitting from the keyboard closes the window from inside a shortcut's handler. A failed save
+// is still shown once, and while the window stands: a box shown after the last window has gone
+// holds off the program's quit, and nothing asks for it again once the box is closed.
+TEST_F(BadSettingsTest, AFailedSaveOnQuittingFromTheKeyboardIsShownWhileTheWindowStands) {
+    ASSERT_TRUE(QDir().mkpath(path));  // a directory where the file should be
+    platform::SetSettingsFileOverride(path);
+    const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::vector<bool> windowStood;
+    std::unique_ptr<MainWindow> window;
+    window = std::make_unique<MainWindow>([&](const std::u16string& m) {
+        shown.push_back(m);
+        windowStood.push_back(window->isVisible());
+    });
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(shown, std::vector<std::u16string>{WriteError()});
+    EXPECT_EQ(windowStood, std::vector<bool>{true});
+    window.reset();
+    QApplication::setQuitOnLastWindowClosed(quitOnClose);
 }
 
 // A settings file that is a link to a file kept elsewhere: the save goes to that file, and the
