@@ -55,6 +55,11 @@ QByteArray BinaryAroundGoodLines() {
     return Bytes("[Settings]\nDateFormat=9\n\x00\x00\xFF\xFE\nAnimate=0\n\xC3(\xE2\x82\nTop=1\x00 2\n\x00");
 }
 
+QByteArray Utf16(const char16_t* text) {
+    const QString s = QString::fromUtf16(text);
+    return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);  // little-endian here
+}
+
 // Comment lines up to `size` bytes, then a section that selects date format 9.
 QByteArray Padded(qint64 size) {
     const QByteArray tail = "[Settings]\nDateFormat=9\n";
@@ -139,6 +144,8 @@ TEST_F(BadSettingsTest, OddFilesGiveDefaultsAndTheirOtherBytesSurviveTheSave) {
         {Garbage(), 3, true, Save::Written, "garbage text"},
         {Binary(), 3, true, Save::Written, "binary: NULs and invalid UTF-8"},
         {BinaryAroundGoodLines(), 9, false, Save::Written, "good lines between binary ones are read"},
+        {Utf16(u"\uFEFF[Settings]\r\nDateFormat=9\r\n"), 3, true, Save::Written,
+         "UTF-16, as some editors save: not read, but kept"},
         // Saving adds a few keys, so the file stays below the largest size that is read.
         {Padded(IniFile::kMaxFileSize - 1024), 9, true, Save::Written, "a file just under the largest size"},
         {Padded(IniFile::kMaxFileSize + 1), 3, true, Save::Refused, "one byte larger: neither read nor replaced"},
