@@ -22,6 +22,7 @@
 
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/date_time.h"
+#include "datetime/format_settings.h"
 #include "platform/text.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -84,15 +85,26 @@ struct BadInputWindowTest : FixedClockWindowTest {
     void TearDown() override {
         FixedClockWindowTest::TearDown();
         useZone(savedZone);
+        platform::InstallUserLocale();
     }
     static void useZone(const QByteArray& zone) {
         qputenv("TZ", zone);
         tzset();
     }
-    void open(const char* zone, LocalClockReading clock = FixedNow(), bool flyIn = false) {
+    void open(const char* zone, LocalClockReading clock = FixedNow(), bool flyIn = false,
+              const char* locale = nullptr) {
         window.reset();
         useZone(zone ? QByteArray(zone) : savedZone);
-        openWindow(clock);
+        if (locale) {
+            clockReading = clock;
+            SetClockSource([] { return clockReading; });
+            const QLocale user{QString::fromLatin1(locale)};
+            SetFormatSettings(platform::FormatSettingsFromLocale(user));
+            SetLocaleSource([user] { return platform::FormatSettingsFromLocale(user); });
+            window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
+        } else {
+            openWindow(clock);
+        }
         // Unless asked for, tab changes come at once, without the 2-second fly-in.
         if (!flyIn) QTest::mouseClick(f().cbAnimate, Qt::LeftButton);
         ASSERT_EQ(f().cbAnimate->isChecked(), flyIn);
@@ -174,6 +186,7 @@ struct Case {
     std::vector<Expect> recovered;  // ... and what it shows
     LocalClockReading clock = FixedNow();
     bool flyIn = false;  // tab changes run the fly-in
+    const char* locale = nullptr;  // the user's locale, when not the suite's
 };
 
 const Case kCases[] = {
@@ -489,6 +502,24 @@ const Case kCases[] = {
      {{"edTZNameAbb", "GMT-02"}, {"edDaysAway", "Tomorrow"}},
      {2013, 10, 20, 1, 30, 0, 0}},
 
+    // The messages that carry a date take the user's separators and short date.
+    {"a start on 30 February, in a German locale", nullptr,
+     [](BadInputWindowTest& t) {
+         t.fillRange(1);
+         BadInputWindowTest::retype(t.f().sbStartDay, "30");
+     },
+     [](BadInputWindowTest& t) { QTest::mouseClick(t.f().Button1, Qt::LeftButton); },
+     u"'2013.2.30 0:0:0,0' is not a valid date and time.", {}, {},
+     [](BadInputWindowTest& t) { t.fillRange(2); },
+     {{"lblStartDate", "Samstag 2 of Februar 2013"}, {"edDaysBetween", "3"}}, FixedNow(), false, "de_DE"},
+    {"the skipped midnight, in a German locale", "America/Sao_Paulo",
+     [](BadInputWindowTest& t) { BadInputWindowTest::clickMonths(t.f().Calendar1, 8); },
+     [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 20); },
+     u"The given \"20.10.13\" local time is invalid (situated within the missing period prior to DST).",
+     {"Calendar1", "edDate"}, {"edTZNameAbb", "edTZLocTimeType", "cbDLSavings", "edUT"},
+     [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 21); },
+     {{"edTZNameAbb", "GMT-02"}, {"edDate", "Montag, 21 Oktober 2013"}}, FixedNow(), false, "de_DE"},
+
     // Odd custom patterns are patterns too: no message.
     {"a custom pattern with an unclosed quote", nullptr,
      [](BadInputWindowTest& t) { t.chooseCustomFormat(); },
@@ -513,7 +544,7 @@ const Case kCases[] = {
 TEST_F(BadInputWindowTest, EachBadInputShowsItsMessageOnceAndTheWindowGoesOn) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.why);
-        open(c.zone, c.clock, c.flyIn);
+        open(c.zone, c.clock, c.flyIn, c.locale);
         if (c.prepare) c.prepare(*this);
         shown.clear();  // what the preparation showed is not the case's
         const Snapshot before = Take(f());
