@@ -224,6 +224,15 @@ const Case kCases[] = {
      u"Invalid argument to date encode.",
      {"spYear", "Calendar1", "Calendar2", "edRoman", "memNxt", "edNewYears"}, {},
      [](BadInputWindowTest& t) { t.typeYear("2013"); }, {{"edDate", "Tuesday, 05 February 2013"}}},
+    {"a day picked in the grid of 9999: the year refresh fails once, and the pick ends there", nullptr,
+     [](BadInputWindowTest& t) {
+         auto* year = t.f().Calendar1->findChild<QAbstractSpinBox*>(QStringLiteral("yearEdit"));
+         BadInputWindowTest::retype(year, "9999");
+         QTest::keyClick(year, Qt::Key_Return);
+     },
+     [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 6); },
+     u"Invalid argument to date encode.", {"Calendar1", "Calendar2"}, {},
+     [](BadInputWindowTest& t) { t.typeYear("2013"); }, {{"edDate", "Wednesday, 06 February 2013"}}},
     {"a year before 1629 is refused without a message", nullptr, nullptr,
      [](BadInputWindowTest& t) { t.typeYear("1628"); }, nullptr, {"spYear"}, {},
      [](BadInputWindowTest& t) { t.typeYear("1629"); }, {{"edRoman", "MDCXXIX"}}},
