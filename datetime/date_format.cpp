@@ -405,28 +405,10 @@ struct Fields {
     int weekday;  // 1 = Sunday
 };
 
-// SplitDateTime and WeekdaySundayFirst of the value. The date is Hinnant's civil_from_days in
-// unsigned arithmetic (the count's day number is at least 1): the general split costs as much
-// as the rest of a typical rendering.
-Fields split(std::int64_t count) {
-    Fields f;
-    const auto dayNumber = static_cast<std::uint64_t>(count / kMsPerDay);  // 1 January 0001 is 1
-    const auto ms = static_cast<int>(count % kMsPerDay);                    // [0, 86399999]
-    f.weekday = static_cast<int>(dayNumber % 7 + 1);
-    const std::uint64_t z = dayNumber + 305;                         // days from 1 March 0000
-    const std::uint64_t era = z / 146097;
-    const std::uint64_t doe = z - era * 146097;                      // [0, 146096]
-    const std::uint64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::uint64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);  // [0, 365]
-    const std::uint64_t mp = (5 * doy + 2) / 153;                     // [0, 11]
-    f.parts.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);      // [1, 31]
-    f.parts.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);       // [1, 12]
-    f.parts.year = static_cast<int>(yoe + era * 400 + (f.parts.month <= 2));
-    f.parts.hour = ms / 3'600'000;
-    f.parts.minute = ms / 60'000 % 60;
-    f.parts.second = ms / 1'000 % 60;
-    f.parts.millisecond = ms % 1'000;
-    return f;
+// SplitDateTime and WeekdaySundayFirst of the value, from one millisecond count.
+Fields split(DateTime value) {
+    const DayAndMillisecond count = DayAndMillisecondOf(value);  // raises for a value before 1 January 0001
+    return {SplitDayAndMillisecond(count), static_cast<int>(count.dayNumber % 7 + 1)};
 }
 
 // The fields of the value last rendered on this thread: the texts of one date usually come
@@ -438,7 +420,7 @@ const Fields& fieldsOf(DateTime value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     if (!lastValid || bits != lastBits) {
         lastValid = false;
-        last = split(MillisecondCount(value));  // raises for a value before 1 January 0001
+        last = split(value);
         lastBits = bits;
         lastValid = true;
     }

@@ -48,25 +48,7 @@ std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
     return era * 146097 + doe - 719468;
 }
 
-DateParts civilFromDays(std::int64_t z) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;                                     // [0, 146096]
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);              // [0, 365]
-    const std::int64_t mp = (5 * doy + 2) / 153;                                   // [0, 11]
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);                  // [1, 31]
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);                    // [1, 12]
-    return {static_cast<int>(yoe + era * 400 + (m <= 2)), m, d};
-}
-
-struct DayAndMs {
-    std::int64_t day;  // day number, 1 January 0001 = 1
-    std::int64_t ms;   // [0, 86399999]
-};
-
-DayAndMs splitCount(std::int64_t count) { return {count / kMsPerDay, count % kMsPerDay}; }
-
+DayAndMillisecond splitCount(std::int64_t count) { return {count / kMsPerDay, count % kMsPerDay}; }
 
 // A date (whole number) plus a time fraction with the sign rule of negative values.
 DateTime joinDateAndTime(DateTime date, double timeOfDay) {
@@ -83,19 +65,20 @@ std::int64_t checkedMul(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-std::int64_t MillisecondCount(DateTime value) {
+DayAndMillisecond DayAndMillisecondOf(DateTime value) {
     if (!std::isfinite(value) || std::fabs(value) > 1.0e10) failInvalidOp();
     // The day is the integer part truncated toward zero and the time of day its absolute
     // fraction (both exact in double), so the same rounding serves both sides of day 0.
     const double day = std::trunc(value);
     const long double fraction = std::fabs(static_cast<long double>(value) - day);  // [0, 1)
-    // The product is formed in x87 extended precision (64-bit mantissa) and rintl rounds an
-    // exact half to the even integer under the default rounding mode; nearbyintl would do the
-    // same but saves the floating-point environment, which costs more than all the rest. The
+    // The product is formed in x87 extended precision (64-bit mantissa) and llrint rounds an
+    // exact half to the even integer under the default rounding mode, in one fistp (the library
+    // is built without errno from maths, and the product is always in range); rint followed by
+    // a cast would switch the x87 rounding mode twice, which costs more than all the rest. The
     // day's share of the count is a multiple of 86400000, an even number, so rounding the time
     // of day alone picks the integer the whole product rounds to, with fewer bits to lose.
     static_assert(sizeof(long double) > sizeof(double), "needs an extended long double");
-    std::int64_t ms = static_cast<std::int64_t>(std::rint(fraction * kMsPerDay));  // [0, 86400000]
+    std::int64_t ms = std::llrint(fraction * kMsPerDay);  // [0, 86400000]
     std::int64_t days = static_cast<std::int64_t>(day);
     // Less than half a millisecond before midnight: 00:00:00.000 of the next day, on both
     // sides of day 0 (the day after 29 December 1899, day -1, is day 0).
@@ -105,7 +88,30 @@ std::int64_t MillisecondCount(DateTime value) {
     }
     const std::int64_t dayNumber = days + kDayZeroOffset;
     if (dayNumber < 1) failInvalidOp();
+    return {dayNumber, ms};
+}
+
+std::int64_t MillisecondCount(DateTime value) {
+    const auto [dayNumber, ms] = DayAndMillisecondOf(value);
     return dayNumber * kMsPerDay + ms;
+}
+
+// Neri and Schneider's Euclidean affine form of the civil calendar: a shorter chain of
+// multiplications than the textbook divisions, which matters to every text of a new value.
+// Counted in years that start on 1 March, from 1 March of year 0 (day number -305).
+DateParts DateOfDayNumber(std::int64_t dayNumber) {
+    const std::uint64_t n1 = 4 * static_cast<std::uint64_t>(dayNumber + 305) + 3;
+    const std::uint64_t century = n1 / 146097;
+    const std::uint32_t n2 = static_cast<std::uint32_t>(n1 % 146097) | 3u;  // 4 × day of century + 3
+    const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+    const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
+    const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365]
+    const std::uint32_t n3 = 2141 * dayOfYear + 197913;
+    const std::uint32_t month = n3 >> 16;                 // [3, 14]
+    const std::uint32_t day = (n3 & 0xFFFF) / 2141 + 1;  // [1, 31]
+    const bool janOrFeb = dayOfYear >= 306;
+    return {static_cast<int>(100 * century + yearOfCentury + janOrFeb),
+            static_cast<int>(janOrFeb ? month - 12 : month), static_cast<int>(day)};
 }
 
 DateTime FromMillisecondCount(std::int64_t count) {
@@ -173,20 +179,16 @@ DateTime ComposeDateTime(int year, int month, int day, int hour, int minute, int
 }
 
 DateParts SplitDate(DateTime value) {
-    return civilFromDays(splitCount(MillisecondCount(value)).day - kUnixEpochDay);
+    return DateOfDayNumber(DayAndMillisecondOf(value).dayNumber);
 }
 
-DateTimeParts SplitDateTime(DateTime value) {
-    const auto [dayNumber, ms] = splitCount(MillisecondCount(value));
-    const DateParts date = civilFromDays(dayNumber - kUnixEpochDay);
-    return {date.year,
-            date.month,
-            date.day,
-            static_cast<int>(ms / 3'600'000),
-            static_cast<int>(ms / 60'000 % 60),
-            static_cast<int>(ms / 1'000 % 60),
-            static_cast<int>(ms % 1'000)};
+DateTimeParts SplitDayAndMillisecond(DayAndMillisecond count) {
+    const DateParts date = DateOfDayNumber(count.dayNumber);
+    const auto ms = static_cast<int>(count.millisecond);
+    return {date.year, date.month, date.day, ms / 3'600'000, ms / 60'000 % 60, ms / 1'000 % 60, ms % 1'000};
 }
+
+DateTimeParts SplitDateTime(DateTime value) { return SplitDayAndMillisecond(DayAndMillisecondOf(value)); }
 
 int YearPart(DateTime value) { return SplitDate(value).year; }
 int MonthPart(DateTime value) { return SplitDate(value).month; }
@@ -196,18 +198,18 @@ int MinutePart(DateTime value) { return SplitDateTime(value).minute; }
 int SecondPart(DateTime value) { return SplitDateTime(value).second; }
 
 int WeekdaySundayFirst(DateTime value) {
-    return static_cast<int>(splitCount(MillisecondCount(value)).day % 7 + 1);
+    return static_cast<int>(DayAndMillisecondOf(value).dayNumber % 7 + 1);
 }
 
 int WeekdayMondayFirst(DateTime value) {
-    return static_cast<int>((splitCount(MillisecondCount(value)).day - 1) % 7 + 1);
+    return static_cast<int>((DayAndMillisecondOf(value).dayNumber - 1) % 7 + 1);
 }
 
 // Counted on the day the value splits into, so that a value within half a millisecond of
 // midnight gets the ordinal of the day it names.
 int OrdinalDay(DateTime value) {
-    const std::int64_t dayNumber = splitCount(MillisecondCount(value)).day;
-    const int year = civilFromDays(dayNumber - kUnixEpochDay).year;
+    const std::int64_t dayNumber = DayAndMillisecondOf(value).dayNumber;
+    const int year = DateOfDayNumber(dayNumber).year;
     return static_cast<int>(dayNumber - (daysFromCivil(year, 1, 1) + kUnixEpochDay) + 1);
 }
 
@@ -229,8 +231,8 @@ int IsoWeeksInYear(int year) {
 
 // Computed on the day the value splits into: the textbook rule (ordinal - weekday + 10) / 7.
 IsoWeekDateParts IsoWeekDate(DateTime value) {
-    const std::int64_t dayNumber = splitCount(MillisecondCount(value)).day;
-    const int year = civilFromDays(dayNumber - kUnixEpochDay).year;
+    const std::int64_t dayNumber = DayAndMillisecondOf(value).dayNumber;
+    const int year = DateOfDayNumber(dayNumber).year;
     const int ordinal = static_cast<int>(dayNumber - (daysFromCivil(year, 1, 1) + kUnixEpochDay) + 1);
     const int weekday = static_cast<int>((dayNumber - 1) % 7 + 1);
     const int week = (ordinal - weekday + 10) / 7;  // [0, 53]

@@ -51,6 +51,16 @@ constexpr std::int64_t kDayZeroOffset = 693'594;
 
 // The millisecond count of a value: day number D (1 January 0001 is 1) × 86400000 + ms of day.
 std::int64_t MillisecondCount(DateTime value);
+// The same count in its two parts, as the splitting operations need them.
+struct DayAndMillisecond {
+    std::int64_t dayNumber;    // 1 January 0001 is 1
+    std::int64_t millisecond;  // of the day, 0..86399999
+};
+DayAndMillisecond DayAndMillisecondOf(DateTime value);
+// The date of a day number (1 January 0001 is 1); any number from 1 up.
+DateParts DateOfDayNumber(std::int64_t dayNumber);
+// SplitDateTime of a count already in its two parts.
+DateTimeParts SplitDayAndMillisecond(DayAndMillisecond count);
 // Back from a millisecond count; counts before 1 January 0001 raise the timestamp error.
 DateTime FromMillisecondCount(std::int64_t count);
 

@@ -179,6 +179,22 @@ TEST(SplitDate, AgreesWithTheFieldsOfSplitDateTime) {
     EXPECT_EQ(HourPart(-1.75), 18);
 }
 
+// Beyond year 9999 (additions are unbounded) up to the largest value a count is formed of:
+// the Gregorian calendar repeats every 400 years, which is 146097 days.
+TEST(SplitDate, RepeatsEveryFourHundredYearsUpToTheLargestValue) {
+    constexpr double kCycle = 146097;
+    for (int k : {1, 25, 1000, 68000}) {
+        for (DateTime day = ComposeDate(2000, 1, 1); day < ComposeDate(2400, 1, 1); day += 97) {
+            const DateTimeParts near = SplitDateTime(day + 0.75);
+            const DateTimeParts far = SplitDateTime(day + k * kCycle + 0.75);
+            ASSERT_EQ(far.year, near.year + 400 * k) << "day " << day << " + " << k << " cycles";
+            ASSERT_EQ(far.month, near.month) << "day " << day << " + " << k << " cycles";
+            ASSERT_EQ(far.day, near.day) << "day " << day << " + " << k << " cycles";
+            ASSERT_EQ(far.hour, 18);
+        }
+    }
+}
+
 TEST(MillisecondCount, RejectsValuesBeforeTheFirstDay) {
     const DateTime first = ComposeDate(1, 1, 1);
     const struct {
