@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through ctest: the whole program
-# (widget tests on Qt's offscreen platform), then the date toolkit again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets briefly.
+# (widget tests on Qt's offscreen platform), then the date toolkit's tests and the soak test of
+# the whole window again under AddressSanitizer (with LeakSanitizer) and
+# UndefinedBehaviorSanitizer, and the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,8 @@ cmake -S . -B build -G Ninja -DQUILLORY_WERROR=ON >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 300 -j2
 
-cmake -S . -B build-sanitize -G Ninja -DQUILLORY_TOOLKIT_ONLY=ON -DQUILLORY_SANITIZE=ON \
+# Of the window's tests only the soak test is built here: its events reach every handler.
+cmake -S . -B build-sanitize -G Ninja -DQUILLORY_TOOLKIT_ONLY=OFF -DQUILLORY_SOAK_ONLY=ON -DQUILLORY_SANITIZE=ON \
   -DQUILLORY_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure --timeout 600 -j2

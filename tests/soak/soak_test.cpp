@@ -40,7 +40,7 @@ namespace {
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kHeapMeasured = false;
 constexpr int kWarmUpRounds = 1;
-constexpr int kMeasuredRounds = 2;
+constexpr int kMeasuredRounds = 4;
 #else
 constexpr bool kHeapMeasured = true;
 // Qt's font and style caches fill while the clock's days move on; after eight rounds the heap
@@ -53,8 +53,8 @@ constexpr int kMeasuredRounds = 40;
 // events). One lost allocation per event (32 bytes at least), or 500 bytes lost per tab
 // change, goes past this.
 constexpr long kHeapBound = 128 * 1024;
-// The resident set also moves with pages the allocator keeps or returns and with Qt's pixmap
-// and glyph caches, so its bound is looser.
+// The resident set also moves with the pages the allocator keeps or returns, so its bound is
+// looser.
 constexpr long kResidentBound = 2 * 1024 * 1024;
 
 constexpr int kShortFlyIn = 30;  // ms
@@ -124,10 +124,10 @@ struct SoakTest : FixedClockWindowTest {
             if (bar->tabText(i) == QLatin1String(caption)) click(bar, bar->tabRect(i).center());
         }
     }
-    // A cell of the day grid (row 0 holds the day names; a column may hold week numbers).
     static QTableView* dayGrid(platform::MonthCalendar* calendar) {
         return calendar->grid()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     }
+    // A cell of the day grid (row 0 holds the day names; a column may hold week numbers).
     void pickCell(platform::MonthCalendar* calendar, int row, int column) {
         QTableView* view = dayGrid(calendar);
         click(view->viewport(), view->visualRect(view->model()->index(row, column)).center());
@@ -173,7 +173,7 @@ struct SoakTest : FixedClockWindowTest {
         type(f().spYear, "");
         key(f().cbLeapYear, Qt::Key_Space);
         expected.push_back(kNoInteger);
-        f().Calendar1->setValue(ComposeDate(2012, 2, 29));
+        f().Calendar1->setValue(ComposeDate(2012, 2, 29));  // set up as a pick would
         type(f().spYear, "2013");  // 29 February into a common year
         expected.push_back(kBadEncode);
         f().Calendar1->setValue(ComposeDate(2013, 2, 5));
@@ -227,8 +227,8 @@ struct SoakTest : FixedClockWindowTest {
         type(f().sbStartDay, "28");  // after the end
         click(f().Button1);
         expected.push_back(u"StartDate must be before the End Date");
-        click(f().rbNowStart);
-        click(f().rbNowEnd);
+        key(f().rbNowStart, Qt::Key_Space);
+        key(f().rbNowEnd, Qt::Key_Space);
         click(f().Button1);
     }
 
