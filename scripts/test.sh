@@ -12,7 +12,8 @@ cmake -S . -B build -G Ninja -DQUILLORY_WERROR=ON >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 300 -j2
 
-# Of the window's tests only the soak test is built here: its events reach every handler.
+# Of the window's tests only the soak test is built here: it drives the real window through
+# every kind of event the user makes.
 cmake -S . -B build-sanitize -G Ninja -DQUILLORY_TOOLKIT_ONLY=OFF -DQUILLORY_SOAK_ONLY=ON -DQUILLORY_SANITIZE=ON \
   -DQUILLORY_WERROR=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-sanitize
