@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 
 using namespace quillory;
@@ -25,44 +26,15 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 
 namespace {
 
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
-
 QString AccessibleText(QWidget* w, QAccessible::Text kind) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a ? a->text(kind) : QString();
 }
 
-struct AccessibilityTest : ::testing::Test {
-    std::unique_ptr<MainWindow> window;
-
+struct AccessibilityTest : FixedClockWindowTest {
     void SetUp() override {
-        SetClockSource(FixedNow);
-        window = std::make_unique<MainWindow>([](const std::u16string&) {});
+        FixedClockWindowTest::SetUp();
         f().cbAnimate->setChecked(false);  // tab changes without the 2-second fly-in
-    }
-    void TearDown() override {
-        window.reset();
-        SetClockSource(nullptr);
-    }
-    Form& f() { return window->form(); }
-
-    void showActive() {
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    // Gives a control the keyboard focus; one of the embedded tab area through its view.
-    void focusOn(QWidget* w) {
-        if (f().ControlRoot->isAncestorOf(w)) f().ScaleRoot->setFocus(Qt::TabFocusReason);
-        w->setFocus(Qt::TabFocusReason);
-    }
-    // The widget with the keyboard focus, inside the embedded tab area too.
-    QWidget* focused() {
-        QWidget* w = QApplication::focusWidget();
-        return w == f().ScaleRoot ? f().ControlRoot->focusWidget() : w;
-    }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
     }
     // The widgets of the window and of the embedded tab area.
     QList<QWidget*> allWidgets() {

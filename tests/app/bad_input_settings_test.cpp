@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "platform/ini_file.h"
 #include "platform/settings_path.h"
@@ -30,8 +31,6 @@ using namespace quillory;
 using platform::IniFile;
 
 namespace {
-
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
 
 // A literal's bytes, NULs included.
 template <std::size_t N>

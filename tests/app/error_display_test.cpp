@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/errors.h"
 #include "platform/event_relay.h"
@@ -17,8 +18,6 @@ using namespace quillory;
 using views::Form;
 
 namespace {
-
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
 
 struct ShownBox {
     QString title, text;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +37,26 @@ struct FixedClockWindowTest : ::testing::Test {
         SetClockSource(nullptr);
     }
     views::Form& f() { return window->form(); }
+
+    // Shows the window as the active one, as keyboard tests need it.
+    void showActive() {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    // Gives a control the keyboard focus; one of the embedded tab area through its view.
+    void focusOn(QWidget* w) {
+        if (f().ControlRoot->isAncestorOf(w)) f().ScaleRoot->setFocus(Qt::TabFocusReason);
+        w->setFocus(Qt::TabFocusReason);
+    }
+    // The widget with the keyboard focus, inside the embedded tab area too.
+    QWidget* focused() {
+        QWidget* w = QApplication::focusWidget();
+        return w == f().ScaleRoot ? f().ControlRoot->focusWidget() : w;
+    }
 };
 
 }  // namespace quillory

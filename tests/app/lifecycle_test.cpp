@@ -8,14 +8,13 @@
 #include <QTest>
 
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 
 using namespace quillory;
 using views::Form;
 
 namespace {
-
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
 
 struct LifecycleTest : ::testing::Test {
     std::unique_ptr<MainWindow> window;

@@ -1,6 +1,7 @@
 // The main window: every control with its name, kind and fixed texts; the values, ranges and
 // entries the controls start with; the wiring of the events; start-up.
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@ using views::Form;
 namespace {
 
 // 5 February 2013, 10:30:15.250.
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
 
 struct MainWindowTest : ::testing::Test {
     std::vector<std::u16string> shown;

@@ -18,6 +18,7 @@
 #include "app/fly_in.h"
 #include "app/fly_in_layer.h"
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/errors.h"
 #include "platform/event_relay.h"
@@ -31,7 +32,6 @@ using views::Form;
 namespace {
 
 // 5 February 2013, 10:30:15.250, a Tuesday.
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
 
 constexpr int kShortFlyIn = 300;  // ms
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "platform/settings_path.h"
 
@@ -21,8 +22,6 @@ void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdSt
 void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
 
 namespace {
-
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
 
 struct SettingsTest : ::testing::Test {
     QTemporaryDir dir;

@@ -12,6 +12,7 @@
 
 #include "app/fly_in.h"
 #include "app/main_window.h"
+#include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "platform/settings_path.h"
 
@@ -22,8 +23,6 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 
 namespace {
 
-LocalClockReading FixedNow() { return {2013, 2, 5, 10, 30, 15, 250}; }
-
 // Counts the close events that reach a window.
 struct CloseCounter : QObject {
     int closes = 0;
@@ -33,35 +32,12 @@ struct CloseCounter : QObject {
     }
 };
 
-struct ShortcutsTest : ::testing::Test {
-    std::unique_ptr<MainWindow> window;
-
+struct ShortcutsTest : FixedClockWindowTest {
     void SetUp() override {
-        SetClockSource(FixedNow);
         QApplication::setQuitOnLastWindowClosed(false);
-        window = std::make_unique<MainWindow>([](const std::u16string&) {});
+        FixedClockWindowTest::SetUp();
         f().cbAnimate->setChecked(false);  // the tab changes here need no fly-in, but one test
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    void TearDown() override {
-        window.reset();
-        SetClockSource(nullptr);
-    }
-    Form& f() { return window->form(); }
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(window->windowHandle(), key, modifiers);
-    }
-    // Gives a control the keyboard focus; one of the embedded tab area through its view.
-    void focusOn(QWidget* w) {
-        if (f().ControlRoot->isAncestorOf(w)) f().ScaleRoot->setFocus(Qt::TabFocusReason);
-        w->setFocus(Qt::TabFocusReason);
-    }
-    // The widget with the keyboard focus, inside the embedded tab area too.
-    QWidget* focused() {
-        QWidget* w = QApplication::focusWidget();
-        return w == f().ScaleRoot ? f().ControlRoot->focusWidget() : w;
+        showActive();
     }
 };
 
