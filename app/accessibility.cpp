@@ -156,7 +156,7 @@ QWidget* Find(views::Form& f, const char16_t* name) {
 }
 
 // The calendar's own bar: its arrows show no text.
-void NameCalendarParts(platform::MonthCalendar* calendar, const QString& name) {
+void NameCalendarParts(controls::MonthCalendar* calendar, const QString& name) {
     calendar->grid()->setAccessibleName(name);
     const struct {
         const char16_t* part;
@@ -174,7 +174,7 @@ void NameCalendarParts(platform::MonthCalendar* calendar, const QString& name) {
 
 // Read-only texts can be selected and copied with the keyboard too (the edits already can).
 void MakeSelectableByKeyboard(views::Form& f) {
-    for (platform::Memo* memo : {f.mem13, f.memNxt, f.memQuarters}) {
+    for (controls::Memo* memo : {f.mem13, f.memNxt, f.memQuarters}) {
         memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
     // The two dates of "Range Calcs" are results shown in labels: the Tab key stops at them.
@@ -200,7 +200,7 @@ void ApplyAccessibility(views::Form& f) {
         if (!control) continue;
         control->setAccessibleName(QString::fromUtf16(n.name));
         LinkCaption(f, control, n.caption);
-        if (auto* calendar = qobject_cast<platform::MonthCalendar*>(control)) {
+        if (auto* calendar = qobject_cast<controls::MonthCalendar*>(control)) {
             NameCalendarParts(calendar, QString::fromUtf16(n.name));
         }
     }

@@ -10,9 +10,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "platform/memo.h"
-#include "platform/number_box.h"
-#include "platform/spin_box.h"
+#include "controls/memo.h"
+#include "controls/number_box.h"
+#include "controls/spin_box.h"
 
 namespace quillory::app {
 
@@ -69,9 +69,9 @@ inline QGroupBox* MakeGroup(QWidget* parent, QStringView name, QStringView capti
     return group;
 }
 
-inline platform::SpinBox* MakeSpinBox(QWidget* parent, QStringView name, double value, double minimum,
+inline controls::SpinBox* MakeSpinBox(QWidget* parent, QStringView name, double value, double minimum,
                                       double maximum, bool takesFractions) {
-    auto* box = new platform::SpinBox(parent);
+    auto* box = new controls::SpinBox(parent);
     box->setObjectName(name.toString());
     box->setTakesFractions(takesFractions);
     box->setRange(minimum, maximum);
@@ -80,8 +80,8 @@ inline platform::SpinBox* MakeSpinBox(QWidget* parent, QStringView name, double 
 }
 
 // Number boxes start at 1.
-inline platform::NumberBox* MakeNumberBox(QWidget* parent, QStringView name, int maximum) {
-    auto* box = new platform::NumberBox(parent);
+inline controls::NumberBox* MakeNumberBox(QWidget* parent, QStringView name, int maximum) {
+    auto* box = new controls::NumberBox(parent);
     box->setObjectName(name.toString());
     box->setMaximum(maximum);
     box->setValue(1);
@@ -89,9 +89,9 @@ inline platform::NumberBox* MakeNumberBox(QWidget* parent, QStringView name, int
     return box;
 }
 
-inline platform::Memo* MakeMemo(QWidget* parent, QStringView name, bool readOnly = true,
+inline controls::Memo* MakeMemo(QWidget* parent, QStringView name, bool readOnly = true,
                                 Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* memo = new platform::Memo(parent);
+    auto* memo = new controls::Memo(parent);
     memo->setObjectName(name.toString());
     memo->setReadOnly(readOnly);
     memo->setLineAlignment(alignment);

@@ -6,7 +6,7 @@
 #include <QSequentialAnimationGroup>
 
 #include "app/fly_in_layer.h"
-#include "platform/event_relay.h"
+#include "services/event_relay.h"
 
 namespace quillory::app {
 namespace {
@@ -61,7 +61,7 @@ void RunFlyIn(QGraphicsView& view, QGraphicsItem& content) {
     comeBack->start();
     turn->start();
     if (turn->state() == QAbstractAnimation::Running) {
-        const platform::NestedEventLevel events;
+        const services::NestedEventLevel events;
         wait.exec();
     }
     if (!layer) return;  // the window went away meanwhile, and the scene with it

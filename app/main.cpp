@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/main_window.h"
-#include "platform/user_locale.h"
+#include "services/user_locale.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its launcher (com.example.Quillory.desktop) and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quillory"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/quillory.svg")));
-    platform::InstallUserLocale();
+    services::InstallUserLocale();
     const bool unattended = qEnvironmentVariable("QUILLORY_QUIT_AFTER_SHOW") == QStringLiteral("1");
     // An unattended run has nobody to close a message box (a failed save at exit would wait
     // for ever): its messages go to the standard error stream.
-    platform::ErrorDisplay display;
+    services::ErrorDisplay display;
     if (unattended) {
         display = [](const std::u16string& message) {
             std::fprintf(stderr, "%s\n", QString::fromStdU16String(message).toUtf8().constData());

@@ -12,7 +12,7 @@
 #include "app/shortcuts.h"
 #include "app/window_parts.h"
 #include "datetime/clock.h"
-#include "platform/text.h"
+#include "services/text.h"
 #include "views/calculations.h"
 #include "views/day_refresh.h"
 #include "views/range_calcs.h"
@@ -58,27 +58,27 @@ private:
 
 }  // namespace
 
-MainWindow::MainWindow(platform::ErrorDisplay display, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(services::ErrorDisplay display, QWidget* parent) : QMainWindow(parent) {
     if (!display) {
         display = [this](const std::u16string& message) {
-            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillory"), platform::qs(message), QMessageBox::Ok,
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillory"), services::qs(message), QMessageBox::Ok,
                             this);
             box.exec();
         };
     }
-    platform::SetErrorDisplay(std::move(display));
+    services::SetErrorDisplay(std::move(display));
     build();
     wire();
     app::ApplyAccessibility(form_);
     app::InstallShortcuts(form_);
-    platform::RunHandler([this] { app::FormCreate(form_); });
+    services::RunHandler([this] { app::FormCreate(form_); });
 }
 
 MainWindow::~MainWindow() {
     // Controls being torn down (an edit losing the focus) must not reach the handlers.
     for (const QMetaObject::Connection& c : wiring_) disconnect(c);
     form_.Timer1->stop();
-    platform::SetErrorDisplay(nullptr);
+    services::SetErrorDisplay(nullptr);
 }
 
 void MainWindow::build() {
@@ -160,14 +160,14 @@ void MainWindow::build() {
 
 template <class Sender, class Signal>
 void MainWindow::on(Sender* sender, Signal signal, std::function<void()> handler) {
-    wiring_.push_back(connect(sender, signal, this, [handler = std::move(handler)] { platform::RunHandler(handler); }));
+    wiring_.push_back(connect(sender, signal, this, [handler = std::move(handler)] { services::RunHandler(handler); }));
 }
 
 // Every control event and its handler, in one place.
 void MainWindow::wire() {
     views::Form& f = form_;
-    using platform::NumberBox;
-    using platform::SpinBox;
+    using controls::NumberBox;
+    using controls::SpinBox;
     on(f.Timer1, &QTimer::timeout, [&f] { app::Timer1Timer(f); });
     on(f.ScaleTrack, &QSlider::valueChanged, [&f] { app::ScaleTrackChange(f); });
     on(f.TabControl1, &QTabWidget::currentChanged, [&f] { app::TabControl1Change(f); });
@@ -175,16 +175,16 @@ void MainWindow::wire() {
     on(f.ceDayofWeek, &QComboBox::activated, [&f] { app::ceDayOfWeekChange(f); });
     on(f.cbDateFormat, &QComboBox::activated, [&f] { app::cbDateFormatChange(f); });
     on(f.cbAnimate, &QCheckBox::toggled, [&f] { app::cbAnimateChange(f); });
-    on(f.ceCustomFormat, &platform::ClearingEdit::committed, [&f] { app::ceCustomFormatChange(f); });
-    on(f.ceCustomFormat, &platform::ClearingEdit::keyReleased, [&f] { app::ceCustomFormatKeyUp(f); });
+    on(f.ceCustomFormat, &controls::ClearingEdit::committed, [&f] { app::ceCustomFormatChange(f); });
+    on(f.ceCustomFormat, &controls::ClearingEdit::keyReleased, [&f] { app::ceCustomFormatKeyUp(f); });
     on(f.Button2, &QPushButton::clicked, [&f] { app::Button2Click(f); });
     on(f.Button3, &QPushButton::clicked, [&f] { app::Button3Click(f); });
     on(f.spYear, &SpinBox::valueChanged, [&f] { views::spYearChange(f); });
     on(f.cbLeapYear, &QCheckBox::toggled, [&f] { views::cbLeapYearChange(f); });
-    on(f.Calendar1, &platform::MonthCalendar::valueChanged, [&f] { views::Calendar1Change(f); });
-    on(f.Calendar1, &platform::MonthCalendar::dayPicked, [&f] { views::Calendar1DayChange(f); });
-    on(f.Calendar2, &platform::MonthCalendar::valueChanged, [&f] { views::Calendar2DayChange(f); });
-    on(f.Calendar2, &platform::MonthCalendar::dayPicked, [&f] { views::Calendar2DayChange(f); });
+    on(f.Calendar1, &controls::MonthCalendar::valueChanged, [&f] { views::Calendar1Change(f); });
+    on(f.Calendar1, &controls::MonthCalendar::dayPicked, [&f] { views::Calendar1DayChange(f); });
+    on(f.Calendar2, &controls::MonthCalendar::valueChanged, [&f] { views::Calendar2DayChange(f); });
+    on(f.Calendar2, &controls::MonthCalendar::dayPicked, [&f] { views::Calendar2DayChange(f); });
     on(f.Button1, &QPushButton::clicked, [&f] { views::ceStartChange(f); });
     on(f.rbNowStart, &QRadioButton::clicked, [&f] { views::rbNowStartClick(f); });
     on(f.rbNowEnd, &QRadioButton::clicked, [&f] { views::rbNowEndClick(f); });
@@ -231,8 +231,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         // save is shown here, while the window stands. Shown after the window has gone, the box
         // holds off the quit that the last window's close asks for, and closing the box (a
         // dialog) asks for none: the program would run on without a window.
-        const platform::NestedEventLevel ownEvent;
-        platform::RunHandler([this] { app::FormDestroy(form_); });
+        const services::NestedEventLevel ownEvent;
+        services::RunHandler([this] { app::FormDestroy(form_); });
     }
     QMainWindow::closeEvent(event);
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/event_relay.h"
+#include "services/event_relay.h"
 #include "views/form.h"
 
 namespace quillory {
@@ -17,7 +17,7 @@ class MainWindow : public QMainWindow {
 public:
     // display: where the errors that reach the outermost handler are shown; without one, a
     // modal message box with one button. The window's creation handler runs here.
-    explicit MainWindow(platform::ErrorDisplay display = {}, QWidget* parent = nullptr);
+    explicit MainWindow(services::ErrorDisplay display = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     views::Form& form() { return form_; }

@@ -6,8 +6,8 @@
 #include "app/fly_in.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
-#include "platform/shell.h"
-#include "platform/text.h"
+#include "services/shell.h"
+#include "services/text.h"
 #include "views/calculations.h"
 #include "views/display_format.h"
 #include "views/year_refresh.h"
@@ -39,14 +39,14 @@ void PrefillRangeDates(views::Form& form) {
 void cbDateFormatChange(views::Form& form) { views::spYearChange(form); }
 
 void ceCustomFormatChange(views::Form& form) {
-    views::SetCustomFormatText(form, platform::u16(form.ceCustomFormat->text()));
+    views::SetCustomFormatText(form, services::u16(form.ceCustomFormat->text()));
     form.cbDateFormat->update();
     cbDateFormatChange(form);
 }
 
 void ceCustomFormatKeyUp(views::Form& form) {
-    const std::u16string pattern = platform::u16(form.ceCustomFormat->text());
-    form.edCustomFormat->setText(platform::qs(FormatDateValue(pattern, form.Calendar1->value())));
+    const std::u16string pattern = services::u16(form.ceCustomFormat->text());
+    form.edCustomFormat->setText(services::qs(FormatDateValue(pattern, form.Calendar1->value())));
 }
 
 void ScaleTrackChange(views::Form& form) {
@@ -67,16 +67,16 @@ void TabControl1Change(views::Form& form) {
 
 void Anim3DClick(views::Form& form) { RunFlyIn(*form.ScaleRoot, *form.ControlRootItem); }
 
-void Button2Click(views::Form& /*form*/) { platform::TMisc::Open(kHomePage); }
+void Button2Click(views::Form& /*form*/) { services::TMisc::Open(kHomePage); }
 
 void Button3Click(views::Form& /*form*/) {
-    platform::TMisc::Open(u"mailto:" + std::u16string(kMailAddress) + u"?Subject=Quillory");
+    services::TMisc::Open(u"mailto:" + std::u16string(kMailAddress) + u"?Subject=Quillory");
 }
 
 void Timer1Timer(views::Form& form) {
     const std::u16string text =
         u" Date: " + ShortDateText(TodayValue()) + u"        Time: " + LongTimeText(TimeNowValue());
-    form.lblDateTime->setText(platform::qs(text));
+    form.lblDateTime->setText(services::qs(text));
 }
 
 void SwitchAboutAnimations(views::Form& form, bool on) {

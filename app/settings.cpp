@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
-#include "platform/ini_file.h"
-#include "platform/settings_path.h"
+#include "services/ini_file.h"
+#include "services/settings_path.h"
 
 namespace quillory::app {
 namespace {
 
-using platform::IniFile;
+using services::IniFile;
 using views::Form;
 
 const QString kSection = QStringLiteral("Settings");
@@ -101,14 +101,14 @@ QPoint CentredPosition(QSize screen, QSize window) {
 }
 
 void ReadSettings(Form& form) {
-    const QString path = platform::SettingsFilePath();
+    const QString path = services::SettingsFilePath();
     if (path.isEmpty()) return;  // no directory for it: the layout's values stay
     const IniFile file(path);
     for (const Setting& s : kSettings) s.restore(form, Read(file, s, s.fallback(form)));
 }
 
 void SaveSettings(Form& form) {
-    const QString path = platform::SettingsFilePath();
+    const QString path = services::SettingsFilePath();
     if (path.isEmpty()) return;
     IniFile file(path);
     for (const Setting& s : kSettings) Write(file, s, s.saved(form));

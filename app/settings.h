@@ -1,6 +1,6 @@
 #pragma once
 // The settings file: seven values restored into the window at start-up and saved at exit, in
-// section "Settings" of the INI file that platform/settings_path.h locates.
+// section "Settings" of the INI file that services/settings_path.h locates.
 //
 //   Top, Left        the window's outer top-left corner (default: centred on the primary screen)
 //   WeekNumbers      mark of cbweekNumbers (default off)

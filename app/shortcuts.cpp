@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/event_relay.h"
+#include "services/event_relay.h"
 
 namespace quillory::app {
 namespace {
@@ -22,7 +22,7 @@ void Bind(views::Form& f, const QKeySequence& keys, std::function<void()> action
     auto* shortcut = new QShortcut(keys, f.Form1);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, f.Form1, [action = std::move(action)] {
-        platform::RunHandler(action);
+        services::RunHandler(action);
     });
 }
 

@@ -15,7 +15,7 @@ constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 }  // namespace
 
 void BuildCalculationsTab(views::Form& f, QWidget* tab) {
-    f.Calendar2 = new platform::MonthCalendar(tab);
+    f.Calendar2 = new controls::MonthCalendar(tab);
     f.Calendar2->setObjectName(QStringLiteral("Calendar2"));
     f.Calendar2->setFixedSize(305, 185);
 
@@ -73,7 +73,7 @@ void BuildCalculationsTab(views::Form& f, QWidget* tab) {
     f.sbsaSecond = MakeSpinBox(g, u"sbsaSecond", 0, -9999, 9999, true);
     auto* offsets = new QGridLayout(g);
     QLabel* const captions[] = {f.Label61, f.Label60, f.Label19, f.Label18, f.Label17, f.Label13};
-    platform::SpinBox* const boxes[] = {f.sbsaYear, f.sbsaMonth, f.sbsaDay, f.sbsaHour, f.sbsaMinute, f.sbsaSecond};
+    controls::SpinBox* const boxes[] = {f.sbsaYear, f.sbsaMonth, f.sbsaDay, f.sbsaHour, f.sbsaMinute, f.sbsaSecond};
     for (int i = 0; i < 6; ++i) {
         offsets->addWidget(captions[i], 0, i);
         offsets->addWidget(boxes[i], 1, i);

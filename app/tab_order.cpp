@@ -72,7 +72,7 @@ const Names kTabs[] = {kDateTab, kStandardsTab, kDatesTab, kRangeCalcsTab, kCalc
 // The parts of a control that take the focus, itself first, in the order of the focus chain.
 // Moving all of them keeps a compound control (spin box, calendar grid, expander) in one piece.
 void AddStops(QWidget* control, std::vector<QWidget*>& stops) {
-    if (auto* calendar = qobject_cast<platform::MonthCalendar*>(control)) {
+    if (auto* calendar = qobject_cast<controls::MonthCalendar*>(control)) {
         // Its navigation bar with the year field stands above its grid.
         AddStops(calendar->findChild<QSpinBox*>(QStringLiteral("yearEdit")), stops);
         AddStops(calendar->grid(), stops);

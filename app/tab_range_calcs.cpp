@@ -13,7 +13,7 @@ namespace {
 
 struct DateTimeBoxes {
     std::array<QLabel*, 6> captions;
-    std::array<platform::SpinBox*, 6> boxes;
+    std::array<controls::SpinBox*, 6> boxes;
     QRadioButton* now;
 };
 

@@ -127,7 +127,7 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     }
 
     f.Label69 = MakeLabel(tab, u"Label69", u"Custom Date Format:");
-    f.ceCustomFormat = new platform::ClearingEdit(tab);
+    f.ceCustomFormat = new controls::ClearingEdit(tab);
     f.ceCustomFormat->setObjectName(QStringLiteral("ceCustomFormat"));
     f.edCustomFormat = MakeEdit(tab, u"edCustomFormat");
     f.edCustomFormat->setEnabled(false);  // locked
@@ -139,7 +139,7 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     SetFont(f.Label68, true, true);
     f.Label68->setWordWrap(true);
 
-    f.Expander1 = new platform::Expander(QStringLiteral("Help - Custom Format"), tab);
+    f.Expander1 = new controls::Expander(QStringLiteral("Help - Custom Format"), tab);
     f.Expander1->setObjectName(QStringLiteral("Expander1"));
     f.Memo1 = MakeMemo(f.Expander1, u"Memo1", true, Qt::AlignHCenter);
     std::vector<std::u16string> help;

@@ -12,8 +12,8 @@ namespace {
 
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 
-void LayOutTimeGroup(QGroupBox* group, QLabel* caption, platform::NumberBox* hour, QLabel* colon1,
-                     platform::NumberBox* minute, QLabel* colon2, platform::NumberBox* second) {
+void LayOutTimeGroup(QGroupBox* group, QLabel* caption, controls::NumberBox* hour, QLabel* colon1,
+                     controls::NumberBox* minute, QLabel* colon2, controls::NumberBox* second) {
     auto* column = new QVBoxLayout(group);
     column->addWidget(caption);
     auto* row = new QHBoxLayout;

@@ -8,7 +8,7 @@
 namespace quillory::app {
 
 void BuildYearPanel(views::Form& f, QFrame* panel) {
-    f.Calendar1 = new platform::MonthCalendar(panel);
+    f.Calendar1 = new controls::MonthCalendar(panel);
     f.Calendar1->setObjectName(QStringLiteral("Calendar1"));
     f.Calendar1->setFixedWidth(236);
 
@@ -62,7 +62,7 @@ void BuildStatusBar(views::Form& f, QStatusBar* bar) {
     f.lblDateTime = MakeLabel(bar, u"lblDateTime", u"");
     f.lblDateTime->setFixedWidth(319);
     f.Text1 = MakeLabel(bar, u"Text1", u"Scale:", Qt::AlignCenter);
-    f.ScaleTrack = new platform::TrackBar(bar);
+    f.ScaleTrack = new controls::TrackBar(bar);
     f.ScaleTrack->setObjectName(QStringLiteral("ScaleTrack"));
     f.ScaleTrack->setFixedWidth(100);
     f.TextScale = MakeLabel(bar, u"TextScale", u"100%", Qt::AlignCenter);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/local_zone.h"
+#include "services/local_zone.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ void BM_ZoneRefreshQuestions(benchmark::State& state) {
     const DateTime now = ComposeDateTime(2013, 7, 5, 12, 30, 15, 0);
     const DateTime picked = ComposeDateTime(2013, 2, 5, 10, 30, 15, 0);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platform::GetDisplayName(now));
-        benchmark::DoNotOptimize(platform::GetAbbreviation(picked));
-        benchmark::DoNotOptimize(platform::GetUtcOffset(picked));
-        benchmark::DoNotOptimize(platform::IsDaylightTime(picked));
-        benchmark::DoNotOptimize(platform::GetUtcOffset(now));
+        benchmark::DoNotOptimize(services::GetDisplayName(now));
+        benchmark::DoNotOptimize(services::GetAbbreviation(picked));
+        benchmark::DoNotOptimize(services::GetUtcOffset(picked));
+        benchmark::DoNotOptimize(services::IsDaylightTime(picked));
+        benchmark::DoNotOptimize(services::GetUtcOffset(now));
     }
 }
 BENCHMARK(BM_ZoneRefreshQuestions);

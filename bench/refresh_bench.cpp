@@ -13,8 +13,8 @@
 
 #include "app/main_window.h"
 #include "datetime/clock.h"
-#include "platform/event_relay.h"
-#include "platform/user_locale.h"
+#include "services/event_relay.h"
+#include "services/user_locale.h"
 #include "views/day_refresh.h"
 #include "views/year_refresh.h"
 
@@ -26,13 +26,13 @@ views::Form* form = nullptr;
 int errorsShown = 0;
 
 void BM_YearRefresh(benchmark::State& state) {
-    for (auto _ : state) platform::RunHandler([] { views::spYearChange(*form); });
+    for (auto _ : state) services::RunHandler([] { views::spYearChange(*form); });
     if (errorsShown) state.SkipWithError("a pass failed");
 }
 BENCHMARK(BM_YearRefresh)->Unit(benchmark::kMicrosecond);
 
 void BM_DayRefresh(benchmark::State& state) {
-    for (auto _ : state) platform::RunHandler([] { views::Calendar1DayChange(*form); });
+    for (auto _ : state) services::RunHandler([] { views::Calendar1DayChange(*form); });
     if (errorsShown) state.SkipWithError("a pass failed");
 }
 BENCHMARK(BM_DayRefresh)->Unit(benchmark::kMicrosecond);
@@ -53,7 +53,7 @@ BENCHMARK(BM_YearBoxChange)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::InstallUserLocale();
+    services::InstallUserLocale();
     SetClockSource([] { return LocalClockReading{2013, 2, 5, 10, 30, 15, 250}; });
     auto window = std::make_unique<MainWindow>([](const std::u16string&) { ++errorsShown; });
     window->show();

@@ -1,5 +1,5 @@
 #pragma once
-// Date and time texts: rendering a value by a pattern, and reading a short date.
+// Date and time texts: rendering a value by a pattern.
 //
 // The pattern language, read left to right one token at a time. ASCII letters count in either
 // case (nothing else is folded); a token is a run of one and the same character:
@@ -21,7 +21,7 @@
 // render the record's own patterns do so one level deep only. An empty pattern renders as "C".
 //
 // FormatDateValue never fails on a pattern; splitting a value before 1 January 0001 raises
-// InvalidOperationError. ParseShortDate raises ConversionError "''%s'' is not a valid date".
+// InvalidOperationError.
 
 #include <string>
 #include <string_view>
@@ -39,11 +39,5 @@ std::u16string ShortDateText(const TFormatSettings& settings, DateTime value);
 std::u16string ShortDateText(DateTime value);
 std::u16string LongTimeText(const TFormatSettings& settings, DateTime value);
 std::u16string LongTimeText(DateTime value);
-
-// Reads a date written in the order of the record's ShortDateFormat: two or three numbers
-// separated by DateSeparator (two numbers: the current year). Two-digit years fall within the
-// 100 years from the current year minus TwoDigitYearCenturyWindow. The result is midnight.
-DateTime ParseShortDate(const TFormatSettings& settings, std::u16string_view text);
-DateTime ParseShortDate(std::u16string_view text);
 
 }  // namespace quillory

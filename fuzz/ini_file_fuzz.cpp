@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "platform/ini_file.h"
+#include "services/ini_file.h"
 
 namespace {
 
-using quillory::platform::IniFile;
+using quillory::services::IniFile;
 
 const QString& Path() {
     // Saving syncs the file to disk: in memory when the machine has a RAM disk, or the fuzzer

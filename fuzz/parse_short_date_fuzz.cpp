@@ -10,6 +10,7 @@
 
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
+#include "datetime/short_date.h"
 #include "datetime/errors.h"
 #include "fuzz/fuzz_input.h"
 

@@ -6,6 +6,7 @@
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
 #include "datetime/number_text.h"
+#include "datetime/short_date.h"
 #include "toolkit/integer_text.h"
 #include "toolkit/text_helpers.h"
 

@@ -8,7 +8,7 @@
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "datetime/date_time.h"
-#include "platform/text.h"
+#include "services/text.h"
 #include "toolkit/date_lists.h"
 #include "toolkit/text_helpers.h"
 #include "views/display_format.h"
@@ -33,7 +33,7 @@ void ShowClockField(Form& form, NumberBox* box, int value) {
 void btnFindClick(Form& form) {
     const int weekday = form.cbDay->currentIndex() + 1;  // 1 = Sunday .. 7 = Saturday
     const std::u16string pattern = DisplayFormat(form);
-    const std::u16string yearText = platform::u16(form.spYear->text());
+    const std::u16string yearText = services::u16(form.spYear->text());
     const int choice = form.cbNum->currentIndex();
     const std::vector<std::u16string> lines = choice == kLastIndex
                                                   ? LastWeekdayList(pattern, yearText, weekday)
@@ -61,14 +61,14 @@ void sbSubAddChange(Form& form) {
     result = AddMilliseconds(result, Offset(form.sbsaSecond) * 1000);
 
     const std::u16string pattern = DisplayFormat(form) + u"   HH:NN:SS" + u"  AMPM";
-    form.edAddSub->setText(platform::qs(FormatDateValue(pattern, result)));
+    form.edAddSub->setText(services::qs(FormatDateValue(pattern, result)));
 
     for (NumberBox* box : {form.nbHour, form.nbMin, form.nbSec}) box->update();
 }
 
 void nbChange(Form& /*form*/, NumberBox& sender) {
     // Writing the padded text back raises the change once more; that run finds nothing to pad.
-    sender.setText(platform::qs(PadLeft(platform::u16(sender.text()), 2, u'0')));
+    sender.setText(services::qs(PadLeft(services::u16(sender.text()), 2, u'0')));
 }
 
 }  // namespace quillory::views

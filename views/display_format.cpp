@@ -1,17 +1,17 @@
 #include "views/display_format.h"
 
-#include "platform/text.h"
+#include "services/text.h"
 
 namespace quillory::views {
 
-std::u16string DisplayFormat(const Form& form) { return platform::u16(form.cbDateFormat->currentText()); }
+std::u16string DisplayFormat(const Form& form) { return services::u16(form.cbDateFormat->currentText()); }
 
 std::u16string CustomFormatText(const Form& form) {
-    return platform::u16(form.cbDateFormat->itemText(kCustomFormatIndex));
+    return services::u16(form.cbDateFormat->itemText(kCustomFormatIndex));
 }
 
 void SetCustomFormatText(Form& form, std::u16string_view pattern) {
-    form.cbDateFormat->setItemText(kCustomFormatIndex, platform::qs(pattern));
+    form.cbDateFormat->setItemText(kCustomFormatIndex, services::qs(pattern));
 }
 
 }  // namespace quillory::views

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text.h"
+#include "services/text.h"
 
 namespace quillory::views {
 
-inline void SetText(QLineEdit* field, std::u16string_view text) { field->setText(platform::qs(text)); }
+inline void SetText(QLineEdit* field, std::u16string_view text) { field->setText(services::qs(text)); }
 
 inline std::u16string DecimalText(std::int64_t n) {
     const std::string digits = std::to_string(n);

@@ -21,23 +21,23 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
-#include "platform/clearing_edit.h"
-#include "platform/expander.h"
-#include "platform/memo.h"
-#include "platform/month_calendar.h"
-#include "platform/number_box.h"
-#include "platform/spin_box.h"
-#include "platform/track_bar.h"
+#include "controls/clearing_edit.h"
+#include "controls/expander.h"
+#include "controls/memo.h"
+#include "controls/month_calendar.h"
+#include "controls/number_box.h"
+#include "controls/spin_box.h"
+#include "controls/track_bar.h"
 
 namespace quillory::views {
 
-using platform::ClearingEdit;
-using platform::Expander;
-using platform::Memo;
-using platform::MonthCalendar;
-using platform::NumberBox;
-using platform::SpinBox;
-using platform::TrackBar;
+using controls::ClearingEdit;
+using controls::Expander;
+using controls::Memo;
+using controls::MonthCalendar;
+using controls::NumberBox;
+using controls::SpinBox;
+using controls::TrackBar;
 
 // The index of the custom entry (lbCustomFormat) in cbDateFormat.
 inline constexpr int kCustomFormatIndex = 10;

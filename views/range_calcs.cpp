@@ -10,8 +10,8 @@
 #include "datetime/date_format.h"
 #include "datetime/date_time.h"
 #include "datetime/number_text.h"
-#include "platform/event_relay.h"
-#include "platform/text.h"
+#include "services/event_relay.h"
+#include "services/text.h"
 #include "toolkit/calendar_facts.h"
 #include "views/display_format.h"
 
@@ -33,7 +33,7 @@ DateTime Compose(const Boxes& b) {
     return ComposeDateTime(Field(b[0]), Field(b[1]), Field(b[2]), Field(b[3]), Field(b[4]), Field(b[5]), 0);
 }
 
-void Write(QLineEdit* edit, double value, int decimals) { edit->setText(platform::qs(GroupedText(value, decimals))); }
+void Write(QLineEdit* edit, double value, int decimals) { edit->setText(services::qs(GroupedText(value, decimals))); }
 
 QString AgeText(const AgeBreakdown& a) {
     return QStringLiteral("%1 years  %2 months  %3 days %4 hours %5 minutes %6 seconds")
@@ -71,13 +71,13 @@ void ceStartChange(Form& form) {
     const DateTime start = Compose(StartBoxes(form));
     const DateTime end = Compose(EndBoxes(form));
     if (CompareDays(start, end) == 1) {
-        platform::ShowMessage(u"StartDate must be before the End Date");
+        services::ShowMessage(u"StartDate must be before the End Date");
         return;
     }
     const std::u16string pattern = DisplayFormat(form);
-    form.lblStartDate->setText(platform::qs(FormatDateValue(pattern, start)));
-    form.lblEndDate->setText(platform::qs(FormatDateValue(pattern, end)));
-    form.edZodiac->setText(platform::qs(ZodiacSignOf(start)));
+    form.lblStartDate->setText(services::qs(FormatDateValue(pattern, start)));
+    form.lblEndDate->setText(services::qs(FormatDateValue(pattern, end)));
+    form.edZodiac->setText(services::qs(ZodiacSignOf(start)));
     Write(form.edDaysBetween, WholeDaysBetween(start, end), 0);
     Write(form.edDaySpan, DaysSpan(start, end), 0);
     Write(form.edWeeksBetween, WholeWeeksBetween(start, end), 0);

@@ -3,19 +3,19 @@
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "datetime/date_time.h"
-#include "platform/event_relay.h"
-#include "platform/local_zone.h"
-#include "platform/text.h"
+#include "services/event_relay.h"
+#include "services/local_zone.h"
+#include "services/text.h"
 #include "toolkit/text_helpers.h"
 #include "views/display_format.h"
 
 namespace quillory::views {
 namespace {
 
-using platform::qs;
+using services::qs;
 
 // Writes the box's text back left-padded to two digits; a text that already has two raises nothing.
-void padToTwoDigits(NumberBox& box) { box.setText(qs(PadLeft(platform::u16(box.text()), 2, u'0'))); }
+void padToTwoDigits(NumberBox& box) { box.setText(qs(PadLeft(services::u16(box.text()), 2, u'0'))); }
 
 // Setting the value a box already holds raises no change, so the box is padded here as well.
 void showClockPart(NumberBox& box, int part) {
@@ -26,15 +26,15 @@ void showClockPart(NumberBox& box, int part) {
 }  // namespace
 
 void btnTimeZoneClick(Form& form) {
-    form.edTZName->setText(qs(platform::GetDisplayName(NowValue())));
+    form.edTZName->setText(qs(services::GetDisplayName(NowValue())));
     const DateTime picked = form.Calendar1->value();
-    form.edTZNameAbb->setText(qs(platform::GetAbbreviation(picked)));
-    form.edTZLocTimeType->setText(qs(platform::OffsetSpanText(platform::GetUtcOffset(picked))));
-    form.cbDLSavings->setChecked(platform::IsDaylightTime(picked));
-    platform::Propagate();
+    form.edTZNameAbb->setText(qs(services::GetAbbreviation(picked)));
+    form.edTZLocTimeType->setText(qs(services::OffsetSpanText(services::GetUtcOffset(picked))));
+    form.cbDLSavings->setChecked(services::IsDaylightTime(picked));
+    services::Propagate();
 
     const DateTime now = NowValue();
-    const DateTime universal = AddMilliseconds(now, -platform::GetUtcOffset(now) * 1000);
+    const DateTime universal = AddMilliseconds(now, -services::GetUtcOffset(now) * 1000);
     form.edUT->setText(qs(FormatDateValue(DisplayFormat(form) + u"   hh:nn:ss  AMPM", universal)));
 
     const DateTime clock = NowValue();
@@ -45,7 +45,7 @@ void btnTimeZoneClick(Form& form) {
 
 // The check box only displays: a click springs back at once.
 void cbDLSavingsChange(Form& form) {
-    form.cbDLSavings->setChecked(platform::IsDaylightTime(form.Calendar1->value()));
+    form.cbDLSavings->setChecked(services::IsDaylightTime(form.Calendar1->value()));
 }
 
 void TimeChange(Form& /*form*/, NumberBox& sender) { padToTwoDigits(sender); }
@@ -54,7 +54,7 @@ void btnTimeGoClick(Form& form) {
     const DateTime start = ComposeTime(form.HrStart->value(), form.MinStart->value(), form.SecStart->value(), 0);
     const DateTime end = ComposeTime(form.HrEnd->value(), form.MinEnd->value(), form.SecEnd->value(), 0);
     if (CompareTimesOfDay(start, end) == 1) {
-        platform::ShowMessage(u"Start Time must be before the End Time");
+        services::ShowMessage(u"Start Time must be before the End Time");
         return;
     }
     form.edTime->setText(qs(FormatDateValue(u"hh \"hours,\" nn \"minutes,\" ss \"seconds\"", end - start)));

@@ -5,7 +5,7 @@
 
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
-#include "platform/text.h"
+#include "services/text.h"
 #include "toolkit/calendar_facts.h"
 #include "toolkit/date_lists.h"
 #include "toolkit/integer_text.h"
@@ -37,7 +37,7 @@ void ShowQuarters(Form& form, int year) {
 
 void spYearChange(Form& form) {
     const DateParts start = SplitDate(form.Calendar1->value());
-    const std::u16string yearText = platform::u16(form.spYear->text());
+    const std::u16string yearText = services::u16(form.spYear->text());
     const double yearValue = form.spYear->value();
     if (!YearAccepted(yearText, yearValue)) return;
     cbLeapYearChange(form);
@@ -68,7 +68,7 @@ void Calendar1Change(Form& form) {
 
 // Also the check box's own handler: a click's toggle is set straight back to the year's state.
 void cbLeapYearChange(Form& form) {
-    form.cbLeapYear->setChecked(IsLeap(IntegerValue(platform::u16(form.spYear->text()))));
+    form.cbLeapYear->setChecked(IsLeap(IntegerValue(services::u16(form.spYear->text()))));
 }
 
 }  // namespace quillory::views

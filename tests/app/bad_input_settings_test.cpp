@@ -24,11 +24,11 @@
 #include "app/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
-#include "platform/ini_file.h"
-#include "platform/settings_path.h"
+#include "services/ini_file.h"
+#include "services/settings_path.h"
 
 using namespace quillory;
-using platform::IniFile;
+using services::IniFile;
 
 namespace {
 
@@ -122,7 +122,7 @@ struct BadSettingsTest : ::testing::Test {
     // Starts a window over the settings file at `path`, changes one setting, closes the window
     // (which saves) and destroys it.
     void Run(const std::function<void(views::Form&)>& check = {}) {
-        platform::SetSettingsFileOverride(path);
+        services::SetSettingsFileOverride(path);
         shown.clear();
         auto window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
         if (check) check(window->form());
@@ -168,7 +168,7 @@ TEST_F(BadSettingsTest, OddFilesGiveDefaultsAndTheirOtherBytesSurviveTheSave) {
         EXPECT_TRUE(shown.empty());
         ExpectOtherLinesKept(c.bytes, saved);
         EXPECT_TRUE(saved.contains("WeekNumbers=1"));
-        platform::SetSettingsFileOverride(path);
+        services::SetSettingsFileOverride(path);
         EXPECT_EQ(IniFile(path).ReadInteger(QStringLiteral("Settings"), QStringLiteral("DateFormat"), -1),
                   c.dateFormat);
     }
@@ -239,7 +239,7 @@ TEST_F(BadSettingsTest, ASaveThatCannotBeMadeIsReportedOnceAndLosesNothing) {
 TEST_F(BadSettingsTest, ASaveStoppedShortKeepsTheOldFile) {
     const QByteArray good = "[Settings]\nDateFormat=9\nCustomFormat=" + QByteArray(200, 'd') + '\n';
     ASSERT_TRUE(Store(path, good));
-    platform::SetSettingsFileOverride(path);
+    services::SetSettingsFileOverride(path);
     shown.clear();
     auto window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
     EXPECT_EQ(window->form().cbDateFormat->currentIndex(), 9);
@@ -264,7 +264,7 @@ TEST_F(BadSettingsTest, ASaveStoppedShortKeepsTheOldFile) {
 // holds off the program's quit, and nothing asks for it again once the box is closed.
 TEST_F(BadSettingsTest, AFailedSaveOnQuittingFromTheKeyboardIsShownWhileTheWindowStands) {
     ASSERT_TRUE(QDir().mkpath(path));  // a directory where the file should be
-    platform::SetSettingsFileOverride(path);
+    services::SetSettingsFileOverride(path);
     const bool quitOnClose = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     std::vector<bool> windowStood;

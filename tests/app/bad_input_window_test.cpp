@@ -23,7 +23,7 @@
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/date_time.h"
 #include "datetime/format_settings.h"
-#include "platform/text.h"
+#include "services/text.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -45,9 +45,9 @@ Snapshot Take(Form& form) {
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(u"qt_") || name == u"lblDateTime") continue;
         // Inner parts of a calendar or spin box are shown by their owner.
-        if (qobject_cast<platform::MonthCalendar*>(w->parentWidget())) continue;
+        if (qobject_cast<controls::MonthCalendar*>(w->parentWidget())) continue;
         QString state;
-        if (auto* c = qobject_cast<platform::MonthCalendar*>(w)) {
+        if (auto* c = qobject_cast<controls::MonthCalendar*>(w)) {
             state = QString::number(c->value(), 'g', 17);
         } else if (auto* b = qobject_cast<QAbstractSpinBox*>(w)) {
             state = b->text();
@@ -55,7 +55,7 @@ Snapshot Take(Form& form) {
             state = e->text();
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             state = l->text();
-        } else if (auto* m = qobject_cast<platform::Memo*>(w)) {
+        } else if (auto* m = qobject_cast<controls::Memo*>(w)) {
             state = m->toPlainText();
         } else if (auto* box = qobject_cast<QComboBox*>(w)) {
             state = QString::number(box->currentIndex()) + u':' + box->currentText();
@@ -85,7 +85,7 @@ struct BadInputWindowTest : FixedClockWindowTest {
     void TearDown() override {
         FixedClockWindowTest::TearDown();
         useZone(savedZone);
-        platform::InstallUserLocale();
+        services::InstallUserLocale();
     }
     static void useZone(const QByteArray& zone) {
         qputenv("TZ", zone);
@@ -99,8 +99,8 @@ struct BadInputWindowTest : FixedClockWindowTest {
             clockReading = clock;
             SetClockSource([] { return clockReading; });
             const QLocale user{QString::fromLatin1(locale)};
-            SetFormatSettings(platform::FormatSettingsFromLocale(user));
-            SetLocaleSource([user] { return platform::FormatSettingsFromLocale(user); });
+            SetFormatSettings(services::FormatSettingsFromLocale(user));
+            SetLocaleSource([user] { return services::FormatSettingsFromLocale(user); });
             window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
         } else {
             openWindow(clock);
@@ -135,7 +135,7 @@ struct BadInputWindowTest : FixedClockWindowTest {
         ADD_FAILURE() << "no tab " << caption;
     }
     // Clicks a day of the month the calendar shows.
-    static void clickDay(platform::MonthCalendar* calendar, int day) {
+    static void clickDay(controls::MonthCalendar* calendar, int day) {
         auto* view = calendar->grid()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         const QDate selected = calendar->grid()->selectedDate();
         const QModelIndex current = view->currentIndex();
@@ -144,10 +144,10 @@ struct BadInputWindowTest : FixedClockWindowTest {
         const QModelIndex target = view->model()->index(cell / 7, cell % 7 + firstDayColumn);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(target).center());
     }
-    static void pressInGrid(platform::MonthCalendar* calendar, Qt::Key key) {
+    static void pressInGrid(controls::MonthCalendar* calendar, Qt::Key key) {
         QTest::keyClick(calendar->grid()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")), key);
     }
-    static void clickMonths(platform::MonthCalendar* calendar, int months) {
+    static void clickMonths(controls::MonthCalendar* calendar, int months) {
         auto* next = calendar->findChild<QToolButton*>(QStringLiteral("nextMonth"));
         for (int i = 0; i < months; ++i) QTest::mouseClick(next, Qt::LeftButton);
     }
@@ -412,7 +412,7 @@ const Case kCases[] = {
      [](BadInputWindowTest& t) {
          t.fillRange(1);
          const struct {
-             platform::SpinBox* Form::*box;
+             controls::SpinBox* Form::*box;
              const char* keys;
          } typed[] = {{&Form::sbStartYr, "1"}, {&Form::sbStartMth, "1"}, {&Form::sbEndYr, "9999"},
                       {&Form::sbEndMth, "12"}, {&Form::sbEndDay, "31"}, {&Form::SbEndHr, "23"},
@@ -563,7 +563,7 @@ TEST_F(BadInputWindowTest, EachBadInputShowsItsMessageOnceAndTheWindowGoesOn) {
         const std::vector<std::u16string> expected =
             c.message ? std::vector<std::u16string>{c.message} : std::vector<std::u16string>{};
         EXPECT_EQ(shown, expected);
-        EXPECT_EQ(platform::Depth(), 0);
+        EXPECT_EQ(services::Depth(), 0);
         const Snapshot after = Take(f());
         const std::set<QString> changed = Changed(before, after);
         for (const char* name : c.changes) {
@@ -582,7 +582,7 @@ TEST_F(BadInputWindowTest, EachBadInputShowsItsMessageOnceAndTheWindowGoesOn) {
 
         shown.clear();
         c.recover(*this);
-        EXPECT_TRUE(shown.empty()) << platform::qs(shown.empty() ? u"" : shown.front()).toStdString();
+        EXPECT_TRUE(shown.empty()) << services::qs(shown.empty() ? u"" : shown.front()).toStdString();
         for (const Expect& e : c.recovered) EXPECT_EQ(text(e.field), QString::fromUtf8(e.text)) << e.field;
     }
 }
@@ -634,7 +634,7 @@ TEST_F(BadInputWindowTest, TheRealMessageBoxIsShownOnceAndCloses) {
         window.reset();
         useZone(c.zone ? QByteArray(c.zone) : savedZone);
         SetClockSource([] { return FixedNow(); });
-        platform::InstallUserLocale();
+        services::InstallUserLocale();
         window = std::make_unique<MainWindow>();  // the default display: a modal box
         window->show();
         QTest::mouseClick(f().cbAnimate, Qt::LeftButton);

@@ -15,9 +15,9 @@
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/date_time.h"
-#include "platform/event_relay.h"
-#include "platform/text.h"
-#include "platform/user_locale.h"
+#include "services/event_relay.h"
+#include "services/text.h"
+#include "services/user_locale.h"
 
 using namespace quillory;
 using views::Form;
@@ -32,20 +32,20 @@ struct CalculationsTest : FixedClockWindowTest {
         f().cbDateFormat->setCurrentIndex(3);  // "dddd d of mmmm yyyy"
     }
 
-    std::array<platform::SpinBox*, 6> offsetBoxes() {
+    std::array<controls::SpinBox*, 6> offsetBoxes() {
         return {f().sbsaYear, f().sbsaMonth, f().sbsaDay, f().sbsaHour, f().sbsaMinute, f().sbsaSecond};
     }
     // Sets the offsets box by box, as the user would; each change runs the offset anew.
     void setOffsets(const std::array<double, 6>& offsets) {
-        for (platform::SpinBox* box : offsetBoxes()) box->setValue(0);
+        for (controls::SpinBox* box : offsetBoxes()) box->setValue(0);
         for (int i = 0; i < 6; ++i) offsetBoxes()[i]->setValue(offsets[i]);
     }
     // The year box's text as the user left it, without running the year refresh.
     void setYearText(const QString& text) { f().spYear->findChild<QLineEdit*>()->setText(text); }
-    std::u16string addSub() { return platform::u16(f().edAddSub->text()); }
+    std::u16string addSub() { return services::u16(f().edAddSub->text()); }
     std::vector<std::u16string> found() { return f().memFind->lines(); }
     std::vector<std::u16string> clockFields() {
-        return {platform::u16(f().nbHour->text()), platform::u16(f().nbMin->text()), platform::u16(f().nbSec->text())};
+        return {services::u16(f().nbHour->text()), services::u16(f().nbMin->text()), services::u16(f().nbSec->text())};
     }
 };
 
@@ -146,7 +146,7 @@ TEST_F(CalculationsTest, OffsetsFromTheCalendarDayAtTheClockTime) {
         SCOPED_TRACE(c.why);
         f().Calendar2->setValue(c.day + 0.75);  // the calendar's own time of day is not used
         setOffsets(c.offsets);
-        platform::RunHandler([this] { views::sbSubAddChange(f()); });  // as entering the tab does
+        services::RunHandler([this] { views::sbSubAddChange(f()); });  // as entering the tab does
         EXPECT_EQ(addSub(), c.result);
     }
     // Only the main calendar following Calendar2 into 9999 fails: the year refresh cannot
@@ -200,11 +200,11 @@ TEST_F(CalculationsTest, ClockFieldsAlwaysShowTwoDigits) {
     } cases[] = {{"7", u"07"}, {"15", u"15"}, {"0", u"00"}, {"007", u"007"}};
     for (const auto& c : cases) {
         f().nbMin->setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(platform::u16(f().nbMin->text()), c.shown) << c.text;
+        EXPECT_EQ(services::u16(f().nbMin->text()), c.shown) << c.text;
     }
     f().nbSec->selectAll();
     QTest::keyClicks(f().nbSec, QStringLiteral("5"));
-    EXPECT_EQ(platform::u16(f().nbSec->text()), u"05");
+    EXPECT_EQ(services::u16(f().nbSec->text()), u"05");
     EXPECT_EQ(f().nbSec->value(), 5);
 }
 

@@ -12,7 +12,7 @@
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/format_settings.h"
-#include "platform/user_locale.h"
+#include "services/user_locale.h"
 
 // Texts in failure messages as text, not as code units.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -25,7 +25,7 @@ namespace {
 struct DayRefreshTest : FixedClockWindowTest {
     void TearDown() override {
         FixedClockWindowTest::TearDown();
-        platform::InstallUserLocale();
+        services::InstallUserLocale();
     }
 
     // A value set the way a pick in the grid sets it: the change, then the day-picked event

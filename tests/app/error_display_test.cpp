@@ -12,7 +12,7 @@
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/errors.h"
-#include "platform/event_relay.h"
+#include "services/event_relay.h"
 
 using namespace quillory;
 using views::Form;
@@ -64,7 +64,7 @@ TEST_F(ErrorDisplayTest, ShowsTheMessageInAModalBoxWithOneButton) {
     };
     for (const auto& c : cases) {
         boxes.clear();
-        platform::RunHandler([&] { throw ConversionError(c.raised); });
+        services::RunHandler([&] { throw ConversionError(c.raised); });
         ASSERT_EQ(boxes.size(), 1u) << c.shown;
         EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.shown));
         EXPECT_EQ(boxes[0].buttons, 1);
@@ -73,7 +73,7 @@ TEST_F(ErrorDisplayTest, ShowsTheMessageInAModalBoxWithOneButton) {
 }
 
 TEST_F(ErrorDisplayTest, AnInputCheckMessageIsShownAsItStands) {
-    platform::RunHandler([] { platform::ShowMessage(u"Nothing was changed"); });
+    services::RunHandler([] { services::ShowMessage(u"Nothing was changed"); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Nothing was changed"));
 }
@@ -88,27 +88,27 @@ TEST_F(ErrorDisplayTest, AnErrorOfANestedHandlerAbandonsTheOuterPass) {
     } cases[] = {
         {"month calendar",
          [](Form& f, std::function<void()> h) {
-             return QObject::connect(f.Calendar2, &platform::MonthCalendar::valueChanged, h);
+             return QObject::connect(f.Calendar2, &controls::MonthCalendar::valueChanged, h);
          },
          [](Form& f) { f.Calendar2->setDate(ComposeDate(2020, 1, 1)); }},
         {"spin box",
          [](Form& f, std::function<void()> h) {
-             return QObject::connect(f.sbsaDay, &platform::SpinBox::valueChanged, h);
+             return QObject::connect(f.sbsaDay, &controls::SpinBox::valueChanged, h);
          },
          [](Form& f) { f.sbsaDay->setValue(3); }},
         {"number box value",
          [](Form& f, std::function<void()> h) {
-             return QObject::connect(f.HrEnd, &platform::NumberBox::valueChanged, h);
+             return QObject::connect(f.HrEnd, &controls::NumberBox::valueChanged, h);
          },
          [](Form& f) { f.HrEnd->setValue(9); }},
         {"number box text",
          [](Form& f, std::function<void()> h) {
-             return QObject::connect(f.HrEnd, &platform::NumberBox::valueChanged, h);
+             return QObject::connect(f.HrEnd, &controls::NumberBox::valueChanged, h);
          },
          [](Form& f) { f.HrEnd->setText(QStringLiteral("17")); }},
         {"track bar",
          [](Form& f, std::function<void()> h) {
-             return QObject::connect(f.ScaleTrack, &platform::TrackBar::valueChanged, h);
+             return QObject::connect(f.ScaleTrack, &controls::TrackBar::valueChanged, h);
          },
          [](Form& f) { f.ScaleTrack->setValue(1.5); }},
     };
@@ -116,9 +116,9 @@ TEST_F(ErrorDisplayTest, AnErrorOfANestedHandlerAbandonsTheOuterPass) {
         SCOPED_TRACE(c.control);
         boxes.clear();
         const QMetaObject::Connection nested = c.connectTo(
-            f(), [] { platform::RunHandler([] { throw ConversionError(u"Invalid argument to time encode"); }); });
+            f(), [] { services::RunHandler([] { throw ConversionError(u"Invalid argument to time encode"); }); });
         bool passedOn = false;
-        platform::RunHandler([&] {
+        services::RunHandler([&] {
             c.change(f());
             passedOn = true;  // must not be reached
         });
@@ -126,6 +126,6 @@ TEST_F(ErrorDisplayTest, AnErrorOfANestedHandlerAbandonsTheOuterPass) {
         EXPECT_FALSE(passedOn);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, QStringLiteral("Invalid argument to time encode."));
-        EXPECT_EQ(platform::Depth(), 0);
+        EXPECT_EQ(services::Depth(), 0);
     }
 }

@@ -13,7 +13,7 @@
 
 #include "app/main_window.h"
 #include "datetime/clock.h"
-#include "platform/user_locale.h"
+#include "services/user_locale.h"
 
 namespace quillory {
 
@@ -29,7 +29,7 @@ struct FixedClockWindowTest : ::testing::Test {
     void openWindow(LocalClockReading now) {
         clockReading = now;
         SetClockSource([] { return clockReading; });
-        platform::InstallUserLocale();
+        services::InstallUserLocale();
         window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
     }
     void TearDown() override {

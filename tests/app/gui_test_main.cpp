@@ -3,14 +3,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/settings_path.h"
+#include "services/settings_path.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Windows read and write their settings here, never beside the test executable, so that
     // no run sees what an earlier one saved.
     const QTemporaryDir settings;
-    quillory::platform::SetSettingsFileOverride(settings.filePath(QStringLiteral("quillory.ini")));
+    quillory::services::SetSettingsFileOverride(settings.filePath(QStringLiteral("quillory.ini")));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,8 +10,8 @@
 #include <QToolButton>
 
 #include "datetime/clock.h"
-#include "platform/event_relay.h"
-#include "platform/text.h"
+#include "services/event_relay.h"
+#include "services/text.h"
 
 using namespace quillory;
 using views::Form;
@@ -56,9 +56,9 @@ QStringList entries(const QComboBox* box) {
     return list;
 }
 
-QStringList lines(const platform::Memo* memo) {
+QStringList lines(const controls::Memo* memo) {
     QStringList list;
-    for (const std::u16string& line : memo->lines()) list << platform::qs(line);
+    for (const std::u16string& line : memo->lines()) list << services::qs(line);
     return list;
 }
 
@@ -74,8 +74,8 @@ struct ControlRow {
 
 const ControlRow kControls[] = {
         C(Panel1, "QFrame", nullptr),
-        C(Calendar1, "quillory::platform::MonthCalendar", nullptr),
-        C(spYear, "quillory::platform::SpinBox", nullptr),
+        C(Calendar1, "quillory::controls::MonthCalendar", nullptr),
+        C(spYear, "quillory::controls::SpinBox", nullptr),
         C(edCentury, "QLineEdit", nullptr),
         C(cbLeapYear, "QCheckBox", u"cbLeapYear"),
         C(edRoman, "QLineEdit", nullptr),
@@ -101,7 +101,7 @@ const ControlRow kControls[] = {
         C(StatusBar1, "QStatusBar", nullptr),
         C(lblDateTime, "QLabel", u""),
         C(Text1, "QLabel", u"Scale:"),
-        C(ScaleTrack, "quillory::platform::TrackBar", nullptr),
+        C(ScaleTrack, "quillory::controls::TrackBar", nullptr),
         C(TextScale, "QLabel", u"100%"),
         C(Timer1, "QTimer", nullptr),
         C(GroupBox2, "QGroupBox", u"Date"),
@@ -166,11 +166,11 @@ const ControlRow kControls[] = {
         C(edD2XMas, "QLineEdit", nullptr),
         C(Label57, "QLabel", u"Days Until Next"),
         C(Label58, "QLabel", u"Friday 13th:"),
-        C(mem13, "quillory::platform::Memo", nullptr),
+        C(mem13, "quillory::controls::Memo", nullptr),
         C(Label20, "QLabel", u"Dates Next Year (if passed) :  "),
-        C(memNxt, "quillory::platform::Memo", nullptr),
+        C(memNxt, "quillory::controls::Memo", nullptr),
         C(Label66, "QLabel", u"Quarters:"),
-        C(memQuarters, "quillory::platform::Memo", nullptr),
+        C(memQuarters, "quillory::controls::Memo", nullptr),
         C(Label33, "QLabel", u"Start Date:"),
         C(lblStartDate, "QLabel", u""),
         C(Label32, "QLabel", u"End Date:"),
@@ -208,12 +208,12 @@ const ControlRow kControls[] = {
         C(Label42, "QLabel", u"Hour"),
         C(Label41, "QLabel", u"Minute"),
         C(Label40, "QLabel", u"Second"),
-        C(sbStartYr, "quillory::platform::SpinBox", nullptr),
-        C(sbStartMth, "quillory::platform::SpinBox", nullptr),
-        C(sbStartDay, "quillory::platform::SpinBox", nullptr),
-        C(sbStartHr, "quillory::platform::SpinBox", nullptr),
-        C(sbStartMin, "quillory::platform::SpinBox", nullptr),
-        C(sbStartSec, "quillory::platform::SpinBox", nullptr),
+        C(sbStartYr, "quillory::controls::SpinBox", nullptr),
+        C(sbStartMth, "quillory::controls::SpinBox", nullptr),
+        C(sbStartDay, "quillory::controls::SpinBox", nullptr),
+        C(sbStartHr, "quillory::controls::SpinBox", nullptr),
+        C(sbStartMin, "quillory::controls::SpinBox", nullptr),
+        C(sbStartSec, "quillory::controls::SpinBox", nullptr),
         C(rbNowStart, "QRadioButton", u"Now"),
         C(GroupBox5, "QGroupBox", u"End Date and Time"),
         C(Label52, "QLabel", u"Year"),
@@ -222,26 +222,26 @@ const ControlRow kControls[] = {
         C(Label49, "QLabel", u"Hour"),
         C(Label48, "QLabel", u"Minute"),
         C(Label47, "QLabel", u"Second"),
-        C(sbEndYr, "quillory::platform::SpinBox", nullptr),
-        C(sbEndMth, "quillory::platform::SpinBox", nullptr),
-        C(sbEndDay, "quillory::platform::SpinBox", nullptr),
-        C(SbEndHr, "quillory::platform::SpinBox", nullptr),
-        C(sbEndMin, "quillory::platform::SpinBox", nullptr),
-        C(sbEndSec, "quillory::platform::SpinBox", nullptr),
+        C(sbEndYr, "quillory::controls::SpinBox", nullptr),
+        C(sbEndMth, "quillory::controls::SpinBox", nullptr),
+        C(sbEndDay, "quillory::controls::SpinBox", nullptr),
+        C(SbEndHr, "quillory::controls::SpinBox", nullptr),
+        C(sbEndMin, "quillory::controls::SpinBox", nullptr),
+        C(sbEndSec, "quillory::controls::SpinBox", nullptr),
         C(rbNowEnd, "QRadioButton", u"Now"),
         C(Button1, "QPushButton", u"Go..."),
-        C(Calendar2, "quillory::platform::MonthCalendar", nullptr),
+        C(Calendar2, "quillory::controls::MonthCalendar", nullptr),
         C(cbNum, "QComboBox", nullptr),
         C(cbDay, "QComboBox", nullptr),
         C(btnFind, "QPushButton", u"Go..."),
-        C(memFind, "quillory::platform::Memo", nullptr),
+        C(memFind, "quillory::controls::Memo", nullptr),
         C(GroupBox8, "QGroupBox", u"Time"),
         C(Label63, "QLabel", u"Hour / Minute / Second:"),
-        C(nbHour, "quillory::platform::NumberBox", nullptr),
+        C(nbHour, "quillory::controls::NumberBox", nullptr),
         C(Label62, "QLabel", u":"),
-        C(nbMin, "quillory::platform::NumberBox", nullptr),
+        C(nbMin, "quillory::controls::NumberBox", nullptr),
         C(Label64, "QLabel", u":"),
-        C(nbSec, "quillory::platform::NumberBox", nullptr),
+        C(nbSec, "quillory::controls::NumberBox", nullptr),
         C(edAddSub, "QLineEdit", nullptr),
         C(GroupBox7, "QGroupBox", u"'Subtract from' / 'Add to' Date"),
         C(Label61, "QLabel", u"Year"),
@@ -250,12 +250,12 @@ const ControlRow kControls[] = {
         C(Label18, "QLabel", u"Hour"),
         C(Label17, "QLabel", u"Minute"),
         C(Label13, "QLabel", u"Second"),
-        C(sbsaYear, "quillory::platform::SpinBox", nullptr),
-        C(sbsaMonth, "quillory::platform::SpinBox", nullptr),
-        C(sbsaDay, "quillory::platform::SpinBox", nullptr),
-        C(sbsaHour, "quillory::platform::SpinBox", nullptr),
-        C(sbsaMinute, "quillory::platform::SpinBox", nullptr),
-        C(sbsaSecond, "quillory::platform::SpinBox", nullptr),
+        C(sbsaYear, "quillory::controls::SpinBox", nullptr),
+        C(sbsaMonth, "quillory::controls::SpinBox", nullptr),
+        C(sbsaDay, "quillory::controls::SpinBox", nullptr),
+        C(sbsaHour, "quillory::controls::SpinBox", nullptr),
+        C(sbsaMinute, "quillory::controls::SpinBox", nullptr),
+        C(sbsaSecond, "quillory::controls::SpinBox", nullptr),
         C(Label70, "QLabel", u"Universal Date / Time :"),
         C(edUT, "QLineEdit", nullptr),
         C(Label71, "QLabel", u"TimeZone :"),
@@ -266,18 +266,18 @@ const ControlRow kControls[] = {
         C(edTZLocTimeType, "QLineEdit", nullptr),
         C(GroupBox10, "QGroupBox", u"Time Start"),
         C(Label74, "QLabel", u"Hour / Min / Sec:"),
-        C(HrStart, "quillory::platform::NumberBox", nullptr),
+        C(HrStart, "quillory::controls::NumberBox", nullptr),
         C(Label73, "QLabel", u":"),
-        C(MinStart, "quillory::platform::NumberBox", nullptr),
+        C(MinStart, "quillory::controls::NumberBox", nullptr),
         C(Label75, "QLabel", u":"),
-        C(SecStart, "quillory::platform::NumberBox", nullptr),
+        C(SecStart, "quillory::controls::NumberBox", nullptr),
         C(GroupBox11, "QGroupBox", u"Time End"),
         C(Label77, "QLabel", u"Hour / Min / Sec:"),
-        C(HrEnd, "quillory::platform::NumberBox", nullptr),
+        C(HrEnd, "quillory::controls::NumberBox", nullptr),
         C(Label76, "QLabel", u":"),
-        C(MinEnd, "quillory::platform::NumberBox", nullptr),
+        C(MinEnd, "quillory::controls::NumberBox", nullptr),
         C(Label78, "QLabel", u":"),
-        C(SecEnd, "quillory::platform::NumberBox", nullptr),
+        C(SecEnd, "quillory::controls::NumberBox", nullptr),
         C(edTime, "QLineEdit", nullptr),
         C(btnTimeGo, "QPushButton", u"Go..."),
         C(Image1, "QLabel", nullptr),
@@ -295,11 +295,11 @@ const ControlRow kControls[] = {
         C(cbDateFormat, "QComboBox", nullptr),
         C(edExample, "QLineEdit", nullptr),
         C(Label69, "QLabel", u"Custom Date Format:"),
-        C(ceCustomFormat, "quillory::platform::ClearingEdit", nullptr),
+        C(ceCustomFormat, "quillory::controls::ClearingEdit", nullptr),
         C(edCustomFormat, "QLineEdit", nullptr),
         C(Label68, "QLabel", u"The custom Format will be saved to the Date Format options (bottom).  Only one custom format can be saved."),
-        C(Expander1, "quillory::platform::Expander", nullptr),
-        C(Memo1, "quillory::platform::Memo", nullptr),
+        C(Expander1, "quillory::controls::Expander", nullptr),
+        C(Memo1, "quillory::controls::Memo", nullptr),
 };
 
 #undef C
@@ -330,7 +330,7 @@ TEST_F(MainWindowTest, EveryControlHasItsNameKindAndText) {
 TEST_F(MainWindowTest, EditsAreOutputsAndSomeAreLocked) {
     for (QLineEdit* edit : f().ControlRoot->findChildren<QLineEdit*>() + f().Panel1->findChildren<QLineEdit*>()) {
         // Only the custom pattern box takes text; spin and number boxes have their own kinds.
-        if (edit->objectName().isEmpty() || edit == f().ceCustomFormat || qobject_cast<platform::NumberBox*>(edit))
+        if (edit->objectName().isEmpty() || edit == f().ceCustomFormat || qobject_cast<controls::NumberBox*>(edit))
             continue;
         if (qobject_cast<QAbstractSpinBox*>(edit->parent())) continue;
         SCOPED_TRACE(edit->objectName().toStdString());
@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, TabsInOrderWithTheirCaptions) {
 
 TEST_F(MainWindowTest, SpinBoxesStartWithTheirValuesAndRanges) {
     const struct {
-        platform::SpinBox* Form::*box;
+        controls::SpinBox* Form::*box;
         double value, minimum, maximum;
         bool fractions;
     } cases[] = {
@@ -387,7 +387,7 @@ TEST_F(MainWindowTest, SpinBoxesStartWithTheirValuesAndRanges) {
         {&Form::sbsaMinute, 0, -9999, 9999, true}, {&Form::sbsaSecond, 0, -9999, 9999, true},
     };
     for (const auto& c : cases) {
-        const platform::SpinBox* box = f().*c.box;
+        const controls::SpinBox* box = f().*c.box;
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_EQ(box->value(), c.value);
         EXPECT_EQ(box->minimum(), c.minimum);
@@ -405,7 +405,7 @@ TEST_F(MainWindowTest, NumberBoxesStartWithTheirValuesAndMaximum) {
     // The Time tab's boxes start at 1 too, but the zone refresh at the end of start-up's year
     // refresh puts the clock's time of day (10:30:15) into them.
     const struct {
-        platform::NumberBox* Form::*box;
+        controls::NumberBox* Form::*box;
         int value;
         int maximum;
     } cases[] = {
@@ -414,7 +414,7 @@ TEST_F(MainWindowTest, NumberBoxesStartWithTheirValuesAndMaximum) {
         {&Form::HrEnd, 10, 23},    {&Form::MinEnd, 30, 59},   {&Form::SecEnd, 15, 59},
     };
     for (const auto& c : cases) {
-        const platform::NumberBox* box = f().*c.box;
+        const controls::NumberBox* box = f().*c.box;
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_EQ(box->value(), c.value);
         EXPECT_EQ(box->maximum(), c.maximum);

@@ -21,9 +21,9 @@
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/errors.h"
-#include "platform/event_relay.h"
-#include "platform/shell.h"
-#include "platform/text.h"
+#include "services/event_relay.h"
+#include "services/shell.h"
+#include "services/text.h"
 #include "views/display_format.h"
 
 using namespace quillory;
@@ -42,14 +42,14 @@ struct PresentationTest : ::testing::Test {
 
     void SetUp() override {
         SetClockSource(FixedNow);
-        platform::SetShellOpener([this](const QString& address) { opened.push_back(address); });
+        services::SetShellOpener([this](const QString& address) { opened.push_back(address); });
         app::SetFlyInDuration(kShortFlyIn);
         window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
     }
     void TearDown() override {
         window.reset();
         app::SetFlyInDuration(2000);
-        platform::SetShellOpener(nullptr);
+        services::SetShellOpener(nullptr);
         SetClockSource(nullptr);
         EXPECT_TRUE(shown.empty()) << "an error was shown";
     }
@@ -221,7 +221,7 @@ TEST_F(PresentationTest, FirstVisitOfRangeCalcsPrefillsBothDatesButNoTimes) {
     setAnimate(false);
     showTab("Range Calcs");
     const struct {
-        platform::SpinBox* box;
+        controls::SpinBox* box;
         double value;
     } expected[] = {
         {f().sbStartYr, 2013}, {f().sbStartMth, 2}, {f().sbStartDay, 5}, {f().sbStartHr, 0},
@@ -349,11 +349,11 @@ TEST_F(PresentationTest, AnErrorDuringAFlyInIsShownWhenItsOwnEventEnds) {
     std::vector<std::u16string> shownAtOnce;
     bool laterEventAbandoned = true;
     QTimer::singleShot(kShortFlyIn / 4, window.get(), [&] {
-        platform::RunHandler([] { throw DateError(u"Invalid argument to date encode"); });
+        services::RunHandler([] { throw DateError(u"Invalid argument to date encode"); });
         shownAtOnce = shown;
         // A later event's pass is not abandoned by the earlier event's error.
-        platform::RunHandler([&] {
-            platform::Propagate();
+        services::RunHandler([&] {
+            services::Propagate();
             laterEventAbandoned = false;
         });
     });

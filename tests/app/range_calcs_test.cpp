@@ -11,8 +11,8 @@
 #include "app/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
-#include "platform/text.h"
-#include "platform/user_locale.h"
+#include "services/text.h"
+#include "services/user_locale.h"
 
 using namespace quillory;
 using views::Form;
@@ -30,17 +30,17 @@ struct RangeCalcsTest : FixedClockWindowTest {
         f().cbDateFormat->setCurrentIndex(3);  // "dddd d of mmmm yyyy"
     }
 
-    std::array<platform::SpinBox*, 6> startBoxes() {
+    std::array<controls::SpinBox*, 6> startBoxes() {
         return {f().sbStartYr, f().sbStartMth, f().sbStartDay, f().sbStartHr, f().sbStartMin, f().sbStartSec};
     }
-    std::array<platform::SpinBox*, 6> endBoxes() {
+    std::array<controls::SpinBox*, 6> endBoxes() {
         return {f().sbEndYr, f().sbEndMth, f().sbEndDay, f().SbEndHr, f().sbEndMin, f().sbEndSec};
     }
-    static void set(const std::array<platform::SpinBox*, 6>& boxes, const Moment& m) {
+    static void set(const std::array<controls::SpinBox*, 6>& boxes, const Moment& m) {
         const double fields[6] = {m.year, m.month, m.day, m.hour, m.minute, m.second};
         for (int i = 0; i < 6; ++i) boxes[i]->setValue(fields[i]);
     }
-    static std::array<double, 6> values(const std::array<platform::SpinBox*, 6>& boxes) {
+    static std::array<double, 6> values(const std::array<controls::SpinBox*, 6>& boxes) {
         std::array<double, 6> v{};
         for (int i = 0; i < 6; ++i) v[i] = boxes[i]->value();
         return v;
@@ -50,7 +50,7 @@ struct RangeCalcsTest : FixedClockWindowTest {
         set(endBoxes(), end);
         f().Button1->click();
     }
-    std::u16string text(QLineEdit* Form::*edit) { return platform::u16((f().*edit)->text()); }
+    std::u16string text(QLineEdit* Form::*edit) { return services::u16((f().*edit)->text()); }
 };
 
 using Expected = std::vector<std::pair<QLineEdit* Form::*, const char16_t*>>;
@@ -58,8 +58,8 @@ using Expected = std::vector<std::pair<QLineEdit* Form::*, const char16_t*>>;
 TEST_F(RangeCalcsTest, EveryOutputOfOneRange) {
     go({2013, 1, 1, 0, 0, 0}, {2014, 1, 1, 0, 0, 0});
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(platform::u16(f().lblStartDate->text()), u"Tuesday 1 of January 2013");
-    EXPECT_EQ(platform::u16(f().lblEndDate->text()), u"Wednesday 1 of January 2014");
+    EXPECT_EQ(services::u16(f().lblStartDate->text()), u"Tuesday 1 of January 2013");
+    EXPECT_EQ(services::u16(f().lblEndDate->text()), u"Wednesday 1 of January 2014");
     EXPECT_EQ(text(&Form::edZodiac), u"Capricorn");
     const Expected expected = {
         {&Form::edDaysBetween, u"365"},     {&Form::edDaySpan, u"365"},          {&Form::edWeeksBetween, u"52"},
@@ -154,7 +154,7 @@ TEST_F(RangeCalcsTest, FieldsTakeTheWholePartOfFractionalBoxes) {
     // Rounded, the start would be 2 February 2014 01:01:01, a later day than the end.
     go({2013.99, 1.99, 1.99, 0.99, 0.99, 0.99}, {2013, 1, 1, 1.5, 0, 0.75});
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(platform::u16(f().lblStartDate->text()), u"Tuesday 1 of January 2013");
+    EXPECT_EQ(services::u16(f().lblStartDate->text()), u"Tuesday 1 of January 2013");
     EXPECT_EQ(text(&Form::edSeconds), u"3,600");
     EXPECT_EQ(text(&Form::edAge), u"0 years  0 months  0 days 1 hours 0 minutes 0 seconds");
 }

@@ -13,7 +13,7 @@
 #include "app/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
-#include "platform/settings_path.h"
+#include "services/settings_path.h"
 
 using namespace quillory;
 using views::Form;
@@ -31,7 +31,7 @@ struct SettingsTest : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        platform::SetSettingsFileOverride(path);
+        services::SetSettingsFileOverride(path);
         SetClockSource(FixedNow);
     }
     void TearDown() override {
@@ -253,7 +253,7 @@ TEST_F(SettingsTest, NoDirectoryForTheFileKeepsTheLayoutsValues) {
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     path = blocker.fileName() + QStringLiteral("/sub/quillory.ini");
-    platform::SetSettingsFileOverride(path);
+    services::SetSettingsFileOverride(path);
     Form& f = Open();
     EXPECT_EQ(f.ceDayofWeek->currentIndex(), 0);
     EXPECT_EQ(f.cbDateFormat->currentIndex(), 3);

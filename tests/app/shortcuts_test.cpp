@@ -14,7 +14,7 @@
 #include "app/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
-#include "platform/settings_path.h"
+#include "services/settings_path.h"
 
 using namespace quillory;
 using views::Form;

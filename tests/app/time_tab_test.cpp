@@ -11,12 +11,12 @@
 #include "app/main_window.h"
 #include "datetime/clock.h"
 #include "datetime/date_time.h"
-#include "platform/event_relay.h"
-#include "platform/text.h"
+#include "services/event_relay.h"
+#include "services/text.h"
 #include "views/time_tab.h"
 
 using namespace quillory;
-using platform::NumberBox;
+using controls::NumberBox;
 using views::Form;
 
 namespace {
@@ -62,13 +62,13 @@ struct TimeTabTest : ::testing::Test {
         f().Calendar1->setValue(value);
     }
     void refresh() {
-        platform::RunHandler([this] { views::btnTimeZoneClick(f()); });
+        services::RunHandler([this] { views::btnTimeZoneClick(f()); });
     }
-    std::u16string text(const QLineEdit* edit) const { return platform::u16(edit->text()); }
+    std::u16string text(const QLineEdit* edit) const { return services::u16(edit->text()); }
     std::vector<std::u16string> boxes() {
         std::vector<std::u16string> texts;
         for (const NumberBox* box : {f().HrStart, f().MinStart, f().SecStart, f().HrEnd, f().MinEnd, f().SecEnd})
-            texts.push_back(platform::u16(box->text()));
+            texts.push_back(services::u16(box->text()));
         return texts;
     }
 };
@@ -201,7 +201,7 @@ TEST_F(TimeTabTest, GoShowsTheSpanBetweenTwoTimesOfDay) {
     };
     open("UTC", kWinterMorning);
     for (const auto& c : cases) {
-        SCOPED_TRACE(platform::qs(c.result).toStdString());
+        SCOPED_TRACE(services::qs(c.result).toStdString());
         f().HrStart->setValue(c.start.hour);
         f().MinStart->setValue(c.start.minute);
         f().SecStart->setValue(c.start.second);

@@ -93,7 +93,7 @@ TEST_F(WindowLayoutTest, TheLongestRealisticOutputsFitTheirFields) {
 TEST_F(WindowLayoutTest, TheLongestRealisticLinesFitTheirMemos) {
     const struct {
         QWidget* tab;
-        platform::Memo* Form::*memo;
+        controls::Memo* Form::*memo;
         std::u16string line;
         const char* why;
     } cases[] = {
@@ -105,7 +105,7 @@ TEST_F(WindowLayoutTest, TheLongestRealisticLinesFitTheirMemos) {
     };
     for (const auto& c : cases) {
         showTab(c.tab);
-        platform::Memo* memo = f().*c.memo;
+        controls::Memo* memo = f().*c.memo;
         memo->setLines({c.line});
         QApplication::processEvents();
         EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << memo->objectName().toStdString() << ": " << c.why;

@@ -12,8 +12,8 @@
 #include "app/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
-#include "platform/text.h"
-#include "platform/user_locale.h"
+#include "services/text.h"
+#include "services/user_locale.h"
 
 // Texts in failure messages as text, not as code units.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -23,9 +23,9 @@ using views::Form;
 
 namespace {
 
-QStringList lines(const platform::Memo* memo) {
+QStringList lines(const controls::Memo* memo) {
     QStringList list;
-    for (const std::u16string& line : memo->lines()) list << platform::qs(line);
+    for (const std::u16string& line : memo->lines()) list << services::qs(line);
     return list;
 }
 

@@ -29,7 +29,7 @@
 
 #include "app/fly_in.h"
 #include "datetime/date_time.h"
-#include "platform/text.h"
+#include "services/text.h"
 #include "tests/app/fixed_clock_window.h"
 
 using namespace quillory;
@@ -124,18 +124,18 @@ struct SoakTest : FixedClockWindowTest {
             if (bar->tabText(i) == QLatin1String(caption)) click(bar, bar->tabRect(i).center());
         }
     }
-    static QTableView* dayGrid(platform::MonthCalendar* calendar) {
+    static QTableView* dayGrid(controls::MonthCalendar* calendar) {
         return calendar->grid()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     }
     // A cell of the day grid (row 0 holds the day names; a column may hold week numbers).
-    void pickCell(platform::MonthCalendar* calendar, int row, int column) {
+    void pickCell(controls::MonthCalendar* calendar, int row, int column) {
         QTableView* view = dayGrid(calendar);
         click(view->viewport(), view->visualRect(view->model()->index(row, column)).center());
     }
-    void calendarButton(platform::MonthCalendar* calendar, const char* name) {
+    void calendarButton(controls::MonthCalendar* calendar, const char* name) {
         click(calendar->findChild<QToolButton*>(QLatin1String(name)));
     }
-    void calendarKey(platform::MonthCalendar* calendar, Qt::Key k) {
+    void calendarKey(controls::MonthCalendar* calendar, Qt::Key k) {
         key(dayGrid(calendar), k);
     }
     // Picks an entry of a closed list with the keyboard, which raises the list's activation.
@@ -182,7 +182,7 @@ struct SoakTest : FixedClockWindowTest {
         type(f().spYear, "2013");
     }
 
-    void pickOnCalendar(platform::MonthCalendar* calendar, int round) {
+    void pickOnCalendar(controls::MonthCalendar* calendar, int round) {
         pickCell(calendar, 1 + round % 6, 1 + round % 7);
         pickCell(calendar, 6 - round % 5, 7 - round % 6);
         calendarKey(calendar, Qt::Key_Right);
@@ -210,9 +210,9 @@ struct SoakTest : FixedClockWindowTest {
     }
 
     void goOnRangeCalcs(Messages& expected) {
-        const std::array<platform::SpinBox*, 6> start = {f().sbStartYr, f().sbStartMth, f().sbStartDay,
+        const std::array<controls::SpinBox*, 6> start = {f().sbStartYr, f().sbStartMth, f().sbStartDay,
                                                          f().sbStartHr, f().sbStartMin, f().sbStartSec};
-        const std::array<platform::SpinBox*, 6> end = {f().sbEndYr, f().sbEndMth, f().sbEndDay,
+        const std::array<controls::SpinBox*, 6> end = {f().sbEndYr, f().sbEndMth, f().sbEndDay,
                                                        f().SbEndHr, f().sbEndMin, f().sbEndSec};
         const char* const startTexts[] = {"2000", "2", "29", "6", "30", "15"};
         const char* const endTexts[] = {"2013", "5", "3", "1", "2", "3"};
@@ -319,9 +319,9 @@ struct SoakTest : FixedClockWindowTest {
     // --- The texts at the end -----------------------------------------------------------------
 
     std::string text(const QLineEdit* edit) { return edit->text().toStdString(); }
-    std::vector<std::string> lines(const platform::Memo* memo) {
+    std::vector<std::string> lines(const controls::Memo* memo) {
         std::vector<std::string> list;
-        for (const std::u16string& line : memo->lines()) list.push_back(platform::qs(line).toStdString());
+        for (const std::u16string& line : memo->lines()) list.push_back(services::qs(line).toStdString());
         return list;
     }
 
@@ -345,7 +345,7 @@ struct SoakTest : FixedClockWindowTest {
         EXPECT_EQ(lines(f().memQuarters).at(1), "1:   Tuesday 1 of January 2013 - Sunday 31 of March 2013");
 
         showTab("Range Calcs");
-        const std::array<platform::SpinBox*, 12> boxes = {
+        const std::array<controls::SpinBox*, 12> boxes = {
             f().sbStartYr, f().sbStartMth, f().sbStartDay, f().sbStartHr, f().sbStartMin, f().sbStartSec,
             f().sbEndYr,   f().sbEndMth,   f().sbEndDay,   f().SbEndHr,   f().sbEndMin,   f().sbEndSec};
         const char* const moments[] = {"2013", "1", "1", "0", "0", "0", "2014", "1", "1", "0", "0", "0"};
@@ -357,7 +357,7 @@ struct SoakTest : FixedClockWindowTest {
 
         showTab("Calculations");
         f().Calendar2->setValue(ComposeDate(2013, 2, 5));
-        for (platform::SpinBox* box : {f().sbsaYear, f().sbsaMonth, f().sbsaHour, f().sbsaMinute, f().sbsaSecond})
+        for (controls::SpinBox* box : {f().sbsaYear, f().sbsaMonth, f().sbsaHour, f().sbsaMinute, f().sbsaSecond})
             type(box, "0");
         type(f().sbsaDay, "1");
         EXPECT_EQ(text(f().edAddSub), "Wednesday 6 of February 2013   10:30:15  AM");

@@ -1,0 +1,221 @@
+#include "controls/month_calendar.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "datetime/clock.h"
+#include "services/event_relay.h"
+#include "services/user_locale.h"
+
+namespace quillory::controls {
+namespace {
+
+QDate qdate(DateTime value) {
+    const DateParts p = SplitDate(value);
+    return QDate(p.year, p.month, p.day);
+}
+
+DateTime midnightOf(const QDate& date) { return ComposeDate(date.year(), date.month(), date.day()); }
+
+const QDate kFirstDay(1, 1, 1);
+const QDate kLastDay(9999, 12, 31);
+
+}  // namespace
+
+MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), value_(NowValue()) {
+    grid_ = new QCalendarWidget(this);
+    grid_->setObjectName(QStringLiteral("grid"));
+    grid_->setNavigationBarVisible(false);
+    grid_->setMinimumDate(kFirstDay);
+    grid_->setMaximumDate(kLastDay);
+    grid_->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    grid_->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+
+    auto toolButton = [this](const QString& name) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    prevMonth_ = toolButton(QStringLiteral("prevMonth"));
+    prevMonth_->setArrowType(Qt::LeftArrow);
+    nextMonth_ = toolButton(QStringLiteral("nextMonth"));
+    nextMonth_->setArrowType(Qt::RightArrow);
+    monthButton_ = toolButton(QStringLiteral("monthButton"));
+    monthButton_->setPopupMode(QToolButton::InstantPopup);
+    monthMenu_ = new QMenu(monthButton_);
+    monthMenu_->setObjectName(QStringLiteral("monthMenu"));
+    for (int m = 1; m <= 12; ++m) {
+        QAction* action = monthMenu_->addAction(QLocale().standaloneMonthName(m));
+        connect(action, &QAction::triggered, this, [this, m] { pickMonth(m); });
+    }
+    monthButton_->setMenu(monthMenu_);
+    yearEdit_ = new QSpinBox(this);
+    yearEdit_->setObjectName(QStringLiteral("yearEdit"));
+    yearEdit_->setRange(kFirstDay.year(), kLastDay.year());
+    yearEdit_->setKeyboardTracking(false);  // a typed year counts once it is entered
+    yearEdit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    yearEdit_->setFrame(false);
+    today_ = toolButton(QStringLiteral("todayButton"));
+    today_->setText(tr("Today"));
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    bar->addWidget(prevMonth_);
+    bar->addWidget(monthButton_, 1);
+    bar->addWidget(yearEdit_);
+    bar->addWidget(nextMonth_);
+    bar->addWidget(today_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(bar);
+    column->addWidget(grid_, 1);
+
+    // A press or a key in the day grid begins a new pick.
+    if (auto* view = grid_->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+    }
+
+    connect(grid_, &QCalendarWidget::selectionChanged, this, &MonthCalendar::onSelectionChanged);
+    connect(grid_, &QCalendarWidget::clicked, this, &MonthCalendar::onClicked);
+    connect(grid_, &QCalendarWidget::currentPageChanged, this, &MonthCalendar::onPageChanged);
+    connect(prevMonth_, &QToolButton::clicked, this, [this] { stepMonth(-1); });
+    connect(nextMonth_, &QToolButton::clicked, this, [this] { stepMonth(1); });
+    connect(yearEdit_, &QSpinBox::valueChanged, this, &MonthCalendar::pickYear);
+    connect(today_, &QToolButton::clicked, this, &MonthCalendar::pickToday);
+    showValue();
+}
+
+void MonthCalendar::setValue(DateTime value) {
+    if (change(value)) services::Propagate();
+}
+
+void MonthCalendar::setDate(DateTime date) {
+    if (change(keepingTimeOfDay(std::trunc(date)))) services::Propagate();
+}
+
+void MonthCalendar::setWeekNumbersShown(bool shown) {
+    grid_->setVerticalHeaderFormat(shown ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
+}
+
+bool MonthCalendar::weekNumbersShown() const {
+    return grid_->verticalHeaderFormat() == QCalendarWidget::ISOWeekNumbers;
+}
+
+void MonthCalendar::setFirstDayOfWeek(std::optional<Qt::DayOfWeek> day) {
+    const Qt::DayOfWeek first = day.value_or(services::LocaleFirstDayOfWeek());
+    if (first != grid_->firstDayOfWeek()) grid_->setFirstDayOfWeek(first);
+}
+
+Qt::DayOfWeek MonthCalendar::firstDayOfWeek() const { return grid_->firstDayOfWeek(); }
+
+bool MonthCalendar::change(DateTime value) {
+    if (value == value_) return false;
+    qdate(value);  // a value outside the range raises here, before anything changes
+    value_ = value;
+    showValue();
+    Q_EMIT valueChanged();
+    return true;
+}
+
+DateTime MonthCalendar::keepingTimeOfDay(DateTime date) const {
+    const double timeOfDay = std::fabs(value_ - std::trunc(value_));
+    return date >= 0 ? date + timeOfDay : date - timeOfDay;
+}
+
+std::optional<DateTime> MonthCalendar::sameDayIn(int year, int month) const {
+    if (year < kFirstDay.year() || year > kLastDay.year()) return std::nullopt;
+    const QDate first(year, month, 1);
+    return midnightOf(first.addDays(std::min(qdate(value_).day(), first.daysInMonth()) - 1));
+}
+
+void MonthCalendar::showValue() {
+    const QDate date = qdate(value_);
+    showing_ = true;
+    grid_->setSelectedDate(date);
+    grid_->setCurrentPage(date.year(), date.month());
+    monthButton_->setText(locale().standaloneMonthName(date.month()));
+    yearEdit_->setValue(date.year());
+    prevMonth_->setEnabled(date.year() > kFirstDay.year() || date.month() > 1);
+    nextMonth_->setEnabled(date.year() < kLastDay.year() || date.month() < 12);
+    showing_ = false;
+}
+
+// A day chosen in the grid by keyboard or mouse (a click on a greyed day of the neighbouring
+// month also lands here): midnight of that day.
+// A mouse press selects the day and the release clicks it: two events of Qt, one pick.
+void MonthCalendar::onSelectionChanged() {
+    if (showing_) return;
+    const DateTime day = midnightOf(grid_->selectedDate());
+    const bool picked = services::RunHandler([&] {
+        if (change(day)) services::Propagate();
+    });
+    if (!picked) failedPick_ = day;
+}
+
+void MonthCalendar::onClicked(const QDate& date) {
+    if (showing_ || date < kFirstDay || date > kLastDay) return;
+    const DateTime day = midnightOf(date);
+    if (std::exchange(failedPick_, std::nullopt) == day) return;  // its error has been shown
+    services::RunHandler([&] {
+        if (change(day)) services::Propagate();
+        Q_EMIT dayPicked();
+    });
+}
+
+bool MonthCalendar::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) failedPick_.reset();
+    return false;
+}
+
+// The grid turned its page by itself (mouse wheel): the value follows, keeping its time of
+// day. A page turned because the selection moved is followed by onSelectionChanged instead.
+void MonthCalendar::onPageChanged(int year, int month) {
+    if (showing_) return;
+    const QDate selected = grid_->selectedDate();
+    if (selected.year() == year && selected.month() == month) return;
+    if (const auto day = sameDayIn(year, month)) {
+        change(keepingTimeOfDay(*day));
+    } else {
+        showValue();
+    }
+}
+
+void MonthCalendar::stepMonth(int months) {
+    const QDate date = qdate(value_);
+    const int index = date.year() * 12 + (date.month() - 1) + months;
+    if (const auto day = sameDayIn(index / 12, index % 12 + 1)) change(keepingTimeOfDay(*day));
+}
+
+void MonthCalendar::pickMonth(int month) {
+    if (const auto day = sameDayIn(qdate(value_).year(), month)) change(*day);
+}
+
+void MonthCalendar::pickYear(int year) {
+    if (showing_) return;
+    if (const auto day = sameDayIn(year, qdate(value_).month())) change(*day);
+}
+
+void MonthCalendar::pickToday() {
+    services::RunHandler([this] {
+        if (change(keepingTimeOfDay(TodayValue()))) services::Propagate();
+        Q_EMIT dayPicked();
+    });
+}
+
+}  // namespace quillory::controls

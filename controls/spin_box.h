@@ -1,0 +1,57 @@
+#pragma once
+// The spin box: a number between a minimum and a maximum, stepped by its buttons and the
+// up and down keys, or typed. A box takes whole numbers or, when it takes fractions, values
+// with two decimals. Typed text that reads as a number sets the value, cut (not rounded) to
+// two decimals (whole numbers for a whole box) and clamped; the text stays as typed.
+//
+// valueChanged() is raised after every keystroke that changes the text (also when the value
+// stays the same, or the text does not read as a number), when a button or key steps the
+// value, and when the program sets a different value; never when it sets the value it holds.
+
+#include <QAbstractSpinBox>
+
+namespace quillory::controls {
+
+class SpinBox : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinBox(QWidget* parent = nullptr);
+
+    double value() const { return value_; }
+    // Cut, clamped; raises valueChanged() when the value changes, then passes on an error
+    // raised by its handlers (see event_relay.h).
+    void setValue(double value);
+
+    void setRange(double minimum, double maximum);
+    double minimum() const { return minimum_; }
+    double maximum() const { return maximum_; }
+
+    void setTakesFractions(bool takesFractions);
+    bool takesFractions() const { return takesFractions_; }
+
+    // The shown text of a value.
+    QString textFromValue(double value) const;
+
+    void stepBy(int steps) override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void valueChanged();
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+    StepEnabled stepEnabled() const override;
+
+private:
+    double cut(double value) const;
+    bool change(double value);
+    void onTextEdited(const QString& text);
+
+    double value_ = 0;
+    double minimum_ = 0;
+    double maximum_ = 99;
+    bool takesFractions_ = false;
+};
+
+}  // namespace quillory::controls

@@ -1,0 +1,89 @@
+#pragma once
+// The settings file: a small INI file of our own making.
+//
+// Text form: a section is a line "[Name]"; a key is a line "Key=Value" below it, written without
+// blanks around "=". The file is UTF-8 and is kept as its raw lines: writing a key replaces that
+// key's line in place, or adds it after the last non-blank line of its section, creating the
+// section at the end of the file when it is missing. Every other byte (other sections, keys,
+// comments, blank lines, line ends, even lines that are not valid UTF-8) is written back as it was.
+// Section and key names match without regard to case; the first of duplicates counts.
+//
+// Values are read as:
+//   text     the value as stored (nothing trimmed, so a pattern with blanks round-trips), cut to
+//            its first 2047 UTF-16 code units;
+//   integer  "0x"/"0X" or "$" followed by hex digits, or decimal digits with an optional sign;
+//            blanks around the number are ignored. Hex gives the 32-bit pattern (0xFFFFFFFF is
+//            -1). Anything else ("12px", "0x", "-$20"), a missing key, an empty value or a number
+//            beyond 32 bits gives the default;
+//   boolean  an integer read with default 1 or 0; any integer other than 0 is true.
+// Values are written as decimal integers, "1"/"0" for booleans and text as it is (line breaks,
+// which would split the line, become blanks).
+//
+// The file is read once, when the object is made; writes change the copy in memory and
+// UpdateFile() saves it all at once through a temporary file renamed over the old one, so a
+// failed save leaves the old file whole. A missing file reads as empty. A file that exists but
+// cannot be read in full (not a regular file, unreadable, or larger than kMaxFileSize) also reads
+// as empty, and UpdateFile() then refuses to replace it rather than lose what it holds.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+namespace quillory::services {
+
+// "Unable to write to <full path>". what() is the message in UTF-8.
+class IniFileError : public std::runtime_error {
+public:
+    explicit IniFileError(const QString& message);
+    QString message() const;
+};
+
+class IniFile {
+public:
+    // Longest text value returned by ReadString, in UTF-16 code units.
+    static constexpr int kMaxValueLength = 2047;
+    // Larger files are not taken for settings files: they are neither read nor replaced.
+    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+    explicit IniFile(const QString& path);
+
+    // The file's full path, as the write error names it.
+    const QString& path() const { return path_; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
+    int ReadInteger(const QString& section, const QString& key, int fallback) const;
+    bool ReadBool(const QString& section, const QString& key, bool fallback) const;
+
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+    void WriteBool(const QString& section, const QString& key, bool value);
+
+    // Saves the file with every write made so far. Throws IniFileError when it cannot.
+    void UpdateFile();
+
+    // The integer reading of a value text, as ReadInteger applies it.
+    static bool ParseInteger(const QString& text, int* value);
+
+private:
+    struct Line {
+        QByteArray text;  // without its line end
+        QByteArray end;   // "\n", "\r\n" or "" for a last line without one
+    };
+    struct Found {
+        qsizetype sectionHeader = -1;  // line of the section's header, -1 when missing
+        qsizetype sectionLast = -1;    // last non-blank line of the section
+        qsizetype key = -1;            // line of the key, -1 when missing
+    };
+
+    Found find(const QString& section, const QString& key) const;
+    bool readValue(const QString& section, const QString& key, QString* value) const;
+    void insertLine(qsizetype at, const QByteArray& text);
+
+    QString path_;
+    QList<Line> lines_;
+    QByteArray newline_ = "\n";  // line end for added lines: the file's own when it has one
+    bool unreadable_ = false;
+};
+
+}  // namespace quillory::services

@@ -1,0 +1,53 @@
+#pragma once
+// The operating system's local time zone, asked about a local moment.
+//
+// The zone is Qt's system zone, which follows TZ like every Linux program and is looked up
+// afresh at each question, so a change of TZ (with tzset()) shows at the next one.
+//
+// A local moment is a DateTime read as a wall-clock time of the zone. It is of one of four
+// local time types: standard time, daylight time, ambiguous (the hour that repeats when daylight
+// time ends; it counts as standard time) or invalid (the hour that is skipped when daylight time
+// starts). Moments in years before 1602 or after 30827 have no rules: offset 0, standard time,
+// empty names.
+//
+// Raises InvalidLocalTimeError for an invalid moment in GetUtcOffset, GetDisplayName and
+// GetAbbreviation; IsDaylightTime and GetLocalTimeType never raise for it.
+
+#include <cstdint>
+#include <string>
+
+#include "datetime/date_time.h"
+#include "datetime/errors.h"
+
+namespace quillory::services {
+
+enum class LocalTimeType { lttStandard, lttDaylight, lttAmbiguous, lttInvalid };
+
+// A local moment inside the skipped hour, asked for something it does not have.
+class InvalidLocalTimeError : public DateError {
+public:
+    using DateError::DateError;
+};
+
+LocalTimeType GetLocalTimeType(DateTime moment);
+
+// Seconds east of Greenwich: the standard offset for standard and ambiguous moments, plus the
+// daylight saving for daylight moments.
+std::int64_t GetUtcOffset(DateTime moment);
+
+// The zone's daylight-time name for a daylight moment, else its standard-time name.
+std::u16string GetDisplayName(DateTime moment);
+
+// AbbreviationText of the moment's offset.
+std::u16string GetAbbreviation(DateTime moment);
+
+bool IsDaylightTime(DateTime moment);
+
+// "GMT", or "GMT" with the sign, two-digit hours and ":mm" when the minutes are not 0; leftover
+// seconds are dropped: GMT+10, GMT-05, GMT+05:30.
+std::u16string AbbreviationText(std::int64_t offsetSeconds);
+
+// The offset as a time span with a fixed colon: 10:00:00, 05:30:00, -05:00:00, 00:00:00.
+std::u16string OffsetSpanText(std::int64_t offsetSeconds);
+
+}  // namespace quillory::services

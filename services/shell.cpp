@@ -1,0 +1,29 @@
+#include "services/shell.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "services/text.h"
+
+namespace quillory::services {
+namespace {
+
+ShellOpener& opener() {
+    static ShellOpener o;
+    return o;
+}
+
+}  // namespace
+
+void SetShellOpener(ShellOpener o) { opener() = std::move(o); }
+
+void TMisc::Open(std::u16string_view sCommand) {
+    const QString address = qs(sCommand);
+    if (opener()) {
+        opener()(address);
+    } else {
+        QDesktopServices::openUrl(QUrl(address));
+    }
+}
+
+}  // namespace quillory::services

@@ -1,0 +1,317 @@
+#include "services/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <random>
+
+using quillory::services::IniFile;
+using quillory::services::IniFileError;
+
+// Readable failure output for Qt texts.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
+
+namespace {
+
+const QString kSection = QStringLiteral("Settings");
+
+struct IniFileTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("quillory.ini"));
+
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    static void Store(const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+    static QByteArray Load(const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
+    // An INI file holding one key of section Settings with the given value text.
+    IniFile WithValue(const QByteArray& value) {
+        Store(path, "[Settings]\nKey=" + value + "\n");
+        return IniFile(path);
+    }
+};
+
+}  // namespace
+
+TEST_F(IniFileTest, WritesANewFileWithTheSectionThenTheKeysInOrder) {
+    IniFile ini(path);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 203);
+    ini.WriteInteger(kSection, QStringLiteral("Left"), -37);
+    ini.WriteBool(kSection, QStringLiteral("WeekNumbers"), false);
+    ini.WriteBool(kSection, QStringLiteral("Animate"), true);
+    ini.WriteString(kSection, QStringLiteral("CustomFormat"), QStringLiteral("d/m/y"));
+    ini.UpdateFile();
+    EXPECT_EQ(Load(path), QByteArray("[Settings]\nTop=203\nLeft=-37\nWeekNumbers=0\nAnimate=1\nCustomFormat=d/m/y\n"));
+}
+
+TEST_F(IniFileTest, NothingIsSavedBeforeUpdateFile) {
+    IniFile ini(path);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 1);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 1);  // but the object reads its own writes
+}
+
+TEST_F(IniFileTest, KeepsEveryOtherByteWhenReplacingAndAddingKeys) {
+    // Other sections before and after, a comment, blank lines, keys in another order, an odd
+    // spelling of a key, blanks around "=", and a last line without its line end.
+    const QByteArray before =
+        "; kept as it is\n"
+        "[Other]\n"
+        "Top=999\n"
+        "\n"
+        "[settings]\n"
+        "Animate=0\n"
+        "custom =  spaced  \n"
+        "Unknown=stays\n"
+        "LEFT = 12\n"
+        "\n"
+        "[Tail]\n"
+        "x=y";
+    Store(path, before);
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Left"), 0), 12);
+    EXPECT_EQ(ini.ReadString(kSection, QStringLiteral("Custom"), {}), QStringLiteral("  spaced  "));
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 5);    // new: after the section's last line
+    ini.WriteInteger(kSection, QStringLiteral("Left"), -50);  // replaced in place
+    ini.WriteBool(kSection, QStringLiteral("Animate"), true);
+    ini.WriteString(QStringLiteral("New"), QStringLiteral("k"), QStringLiteral("v"));  // a new section
+    ini.UpdateFile();
+    EXPECT_EQ(Load(path),
+              QByteArray("; kept as it is\n"
+                         "[Other]\n"
+                         "Top=999\n"
+                         "\n"
+                         "[settings]\n"
+                         "Animate=1\n"
+                         "custom =  spaced  \n"
+                         "Unknown=stays\n"
+                         "Left=-50\n"
+                         "Top=5\n"
+                         "\n"
+                         "[Tail]\n"
+                         "x=y\n"
+                         "[New]\n"
+                         "k=v\n"));
+}
+
+TEST_F(IniFileTest, AddedLinesFollowTheFilesLineEnds) {
+    Store(path, "\xEF\xBB\xBF[Settings]\r\nTop=1\r\n");  // a UTF-8 mark before the first header
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 1);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 2);
+    ini.WriteInteger(kSection, QStringLiteral("Left"), 3);
+    ini.UpdateFile();
+    EXPECT_EQ(Load(path), QByteArray("\xEF\xBB\xBF[Settings]\r\nTop=2\r\nLeft=3\r\n"));
+}
+
+TEST_F(IniFileTest, OnlyTheFirstOfDuplicatesCounts) {
+    Store(path, "[Settings]\nTop=1\nTop=2\n[Settings]\nLeft=3\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 1);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Left"), 0), 0);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 7);
+    ini.WriteInteger(kSection, QStringLiteral("Left"), 8);
+    ini.UpdateFile();
+    EXPECT_EQ(Load(path), QByteArray("[Settings]\nTop=7\nTop=2\nLeft=8\n[Settings]\nLeft=3\n"));
+}
+
+TEST_F(IniFileTest, ReadsIntegers) {
+    const int fallback = 4242;
+    const struct {
+        const char* value;
+        int expected;
+        const char* why;
+    } cases[] = {
+        {"0x1F", 31, "0x marks hex"},
+        {"0X1f", 31, "either case of x and of the digits"},
+        {"$20", 32, "$ marks hex"},
+        {"-50", -50, "a negative decimal"},
+        {"+7", 7, "an explicit plus"},
+        {"007", 7, "leading zeros"},
+        {" 42\t", 42, "blanks around a number mean nothing"},
+        {"2147483647", 2147483647, "the largest int"},
+        {"-2147483648", -2147483647 - 1, "the smallest int"},
+        {"0xFFFFFFFF", -1, "hex is the 32-bit pattern"},
+        {"$80000000", -2147483647 - 1, "hex high bit"},
+        {"0x00000000001", 1, "leading zero hex digits"},
+        {"12px", fallback, "trailing garbage"},
+        {"abc", fallback, "not a number"},
+        {"", fallback, "empty value"},
+        {"-", fallback, "a sign alone"},
+        {"0x", fallback, "0x needs a digit after it"},
+        {"$", fallback, "$ needs a digit after it"},
+        {"0xG", fallback, "not a hex digit"},
+        {"-$20", fallback, "$ only at the start"},
+        {"-0x20", fallback, "0x only at the start"},
+        {"1.5", fallback, "not whole"},
+        {"1 000", fallback, "inner blank"},
+        {"2147483648", fallback, "beyond int"},
+        {"-2147483649", fallback, "below int"},
+        {"0x100000000", fallback, "beyond 32 bits"},
+        {"99999999999999999999999", fallback, "far beyond int"},
+        {"\xD9\xA3", fallback, "a digit of another script"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithValue(c.value).ReadInteger(kSection, QStringLiteral("Key"), fallback), c.expected) << c.why;
+    }
+}
+
+TEST_F(IniFileTest, ReadsBooleansAsIntegers) {
+    const struct {
+        const char* value;
+        bool fallback;
+        bool expected;
+        const char* why;
+    } cases[] = {
+        {"1", false, true, "written true"},
+        {"0", true, false, "written false"},
+        {"2", false, true, "any other integer is true"},
+        {"-1", false, true, "negative is true"},
+        {"0x0", true, false, "hex zero"},
+        {"yes", false, false, "not an integer: the default false"},
+        {"abc", true, true, "not an integer: the default true"},
+        {"", true, true, "empty: the default"},
+        {"true", false, false, "words are not read"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithValue(c.value).ReadBool(kSection, QStringLiteral("Key"), c.fallback), c.expected) << c.why;
+    }
+}
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyGiveTheDefault) {
+    IniFile missing(path);
+    EXPECT_EQ(missing.ReadInteger(kSection, QStringLiteral("Top"), 9), 9);
+    EXPECT_EQ(missing.ReadString(kSection, QStringLiteral("CustomFormat"), QStringLiteral("d/m/y")),
+              QStringLiteral("d/m/y"));
+    // Keys outside the section, or before any section, are not its keys.
+    Store(path, "Top=1\n[Other]\nTop=2\nLeft\n");
+    IniFile other(path);
+    EXPECT_EQ(other.ReadInteger(kSection, QStringLiteral("Top"), 9), 9);
+    EXPECT_EQ(other.ReadInteger(QStringLiteral("Other"), QStringLiteral("Top"), 9), 2);
+    EXPECT_EQ(other.ReadString(QStringLiteral("Other"), QStringLiteral("Left"), QStringLiteral("-")), QStringLiteral("-"));
+}
+
+TEST_F(IniFileTest, TextRoundTripsAndIsCutAt2047Units) {
+    const struct {
+        QString written;
+        QString read;
+        const char* why;
+    } cases[] = {
+        {QStringLiteral("dddd d \"of\" mmmm = 'yyyy'"), QStringLiteral("dddd d \"of\" mmmm = 'yyyy'"), "quotes and = kept"},
+        {QStringLiteral(" d/m/y "), QStringLiteral(" d/m/y "), "outer blanks kept"},
+        {QStringLiteral("d. MMMM – 日曜日 🗓"), QStringLiteral("d. MMMM – 日曜日 🗓"), "UTF-8"},
+        {QString(), QString(), "empty"},
+        {QStringLiteral("a\r\nb\nc"), QStringLiteral("a  b c"), "line breaks would split the line"},
+        {QString(2047, u'x'), QString(2047, u'x'), "the longest kept"},
+        {QString(5000, u'y'), QString(2047, u'y'), "cut to 2047"},
+    };
+    for (const auto& c : cases) {
+        IniFile written(path);
+        written.WriteString(kSection, QStringLiteral("CustomFormat"), c.written);
+        written.WriteInteger(kSection, QStringLiteral("After"), 1);
+        written.UpdateFile();
+        const IniFile read(path);
+        EXPECT_EQ(read.ReadString(kSection, QStringLiteral("CustomFormat"), QStringLiteral("default")), c.read) << c.why;
+        EXPECT_EQ(read.ReadInteger(kSection, QStringLiteral("After"), 0), 1) << c.why;
+    }
+}
+
+TEST_F(IniFileTest, BinaryGarbageReadsAsDefaultsAndIsKept) {
+    std::mt19937 random(20240229);
+    QByteArray garbage;
+    for (int i = 0; i < 64 * 1024; ++i) garbage.append(static_cast<char>(random() % 256));
+    static const char almostLines[] = "\n=\n[\n]\n[]\n=x\n\0\0\r\r\n[Settings\n";
+    garbage.append(almostLines, sizeof almostLines - 1);
+    Store(path, garbage);
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 7);
+    EXPECT_EQ(ini.ReadString(kSection, QStringLiteral("CustomFormat"), QStringLiteral("d/m/y")), QStringLiteral("d/m/y"));
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 31);
+    ini.UpdateFile();
+    const QByteArray after = Load(path);
+    EXPECT_TRUE(after.startsWith(garbage));
+    EXPECT_TRUE(after.endsWith("[Settings]\nTop=31\n"));
+    EXPECT_EQ(IniFile(path).ReadInteger(kSection, QStringLiteral("Top"), 7), 31);
+}
+
+TEST_F(IniFileTest, AHugeFileIsNeitherReadNorReplaced) {
+    QByteArray huge("[Settings]\nTop=5\n");
+    huge.append(IniFile::kMaxFileSize, ';');
+    Store(path, huge);
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 7);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 1);
+    try {
+        ini.UpdateFile();
+        ADD_FAILURE() << "no error";
+    } catch (const IniFileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + path);
+    }
+    EXPECT_EQ(Load(path), huge);
+}
+
+// The file is read in steps: one of exactly the largest size is read to its last line.
+TEST_F(IniFileTest, AFileOfTheLargestSizeIsReadToTheEnd) {
+    const QByteArray tail("\n[Settings]\nTop=5\n");
+    QByteArray largest(IniFile::kMaxFileSize - tail.size(), ';');
+    largest.append(tail);
+    ASSERT_EQ(largest.size(), IniFile::kMaxFileSize);
+    Store(path, largest);
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 5);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 6);
+    ini.UpdateFile();
+    EXPECT_EQ(Load(path).size(), IniFile::kMaxFileSize);
+}
+
+TEST_F(IniFileTest, ADirectoryInPlaceOfTheFileIsAWriteError) {
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 7);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 1);
+    try {
+        ini.UpdateFile();
+        ADD_FAILURE() << "no error";
+    } catch (const IniFileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + path);
+        EXPECT_STREQ(e.what(), ("Unable to write to " + path.toStdString()).c_str());
+    }
+    EXPECT_TRUE(QDir(path + QStringLiteral("/inside")).exists());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("quillory.ini")});
+}
+
+TEST_F(IniFileTest, AFailedWriteLeavesTheOldFileWhole) {
+    // A file-size limit makes the write itself fail halfway, whoever runs the test.
+    const QByteArray old("[Settings]\nTop=1\n");
+    Store(path, old);
+    IniFile ini(path);
+    ini.WriteString(kSection, QStringLiteral("CustomFormat"), QString(1000, u'z'));
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool raised = false;
+    try {
+        ini.UpdateFile();
+    } catch (const IniFileError& e) {
+        raised = e.message() == QStringLiteral("Unable to write to ") + path;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(Load(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("quillory.ini")});
+}

@@ -1,0 +1,136 @@
+#include "services/local_zone.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <ctime>
+
+#include "datetime/date_time.h"
+
+using namespace quillory;
+using namespace quillory::services;
+using enum quillory::services::LocalTimeType;
+
+namespace {
+
+// Switches the process's zone the way a user's TZ would, and restores it afterwards.
+class ZoneTest : public ::testing::Test {
+protected:
+    static void UseZone(const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    void SetUp() override { saved_ = qgetenv("TZ"); }
+    void TearDown() override { UseZone(saved_.constData()); }
+
+private:
+    QByteArray saved_;
+};
+
+DateTime At(int year, int month, int day, int hour = 0, int minute = 0) {
+    return ComposeDateTime(year, month, day, hour, minute, 0, 0);
+}
+
+// 1 January 30828, past the last year with rules; built from its day number because
+// ComposeDate stops at 9999.
+constexpr DateTime kJanuary30828 = 10565737;
+
+}  // namespace
+
+TEST_F(ZoneTest, AnswersTheFourQuestionsForEachKindOfMoment) {
+    const struct {
+        const char* zone;
+        DateTime moment;
+        LocalTimeType type;
+        std::int64_t offset;
+        std::u16string name;
+        std::u16string abbreviation;
+        const char* why;
+    } cases[] = {
+        {"America/New_York", At(2013, 2, 5), lttStandard, -18000, u"Eastern Standard Time", u"GMT-05", "winter"},
+        {"America/New_York", At(2013, 7, 5, 12), lttDaylight, -14400, u"Eastern Daylight Time", u"GMT-04",
+         "summer"},
+        {"America/New_York", At(2013, 3, 10, 3), lttDaylight, -14400, u"Eastern Daylight Time", u"GMT-04",
+         "first moment after the skipped hour"},
+        {"America/New_York", At(2013, 11, 3, 0, 30), lttDaylight, -14400, u"Eastern Daylight Time", u"GMT-04",
+         "just before the repeated hour"},
+        {"America/New_York", At(2013, 11, 3, 1), lttAmbiguous, -18000, u"Eastern Standard Time", u"GMT-05",
+         "start of the repeated hour counts as standard time"},
+        {"America/New_York", At(2013, 11, 3, 1, 30), lttAmbiguous, -18000, u"Eastern Standard Time", u"GMT-05",
+         "repeated hour counts as standard time"},
+        {"America/New_York", At(2013, 11, 3, 2), lttStandard, -18000, u"Eastern Standard Time", u"GMT-05",
+         "just after the repeated hour"},
+        {"America/New_York", At(1602, 1, 1), lttStandard, -17762, u"Eastern Standard Time", u"GMT-04:56",
+         "first year with rules: local mean time, seconds dropped"},
+        {"America/New_York", At(1601, 12, 31, 23, 59), lttStandard, 0, u"", u"GMT", "before 1602 no rules"},
+        {"America/New_York", kJanuary30828, lttStandard, 0, u"", u"GMT", "after 30827 no rules"},
+        {"Australia/Brisbane", At(2013, 7, 5), lttStandard, 36000, u"Australian Eastern Standard Time", u"GMT+10",
+         "no daylight time"},
+        {"Australia/Brisbane", At(2013, 1, 5), lttStandard, 36000, u"Australian Eastern Standard Time", u"GMT+10",
+         "southern summer, still no daylight time"},
+        {"Asia/Kolkata", At(2013, 2, 5), lttStandard, 19800, u"India Standard Time", u"GMT+05:30", "half hour"},
+        {"UTC", At(2013, 7, 5), lttStandard, 0, u"UTC", u"GMT", "universal time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        UseZone(c.zone);
+        EXPECT_EQ(GetLocalTimeType(c.moment), c.type);
+        EXPECT_EQ(GetUtcOffset(c.moment), c.offset);
+        EXPECT_EQ(GetDisplayName(c.moment), c.name);
+        EXPECT_EQ(GetAbbreviation(c.moment), c.abbreviation);
+        EXPECT_EQ(IsDaylightTime(c.moment), c.type == lttDaylight);
+    }
+}
+
+TEST_F(ZoneTest, TheLastYearWithRulesStillHasThem) {
+    UseZone("America/New_York");
+    EXPECT_EQ(GetUtcOffset(kJanuary30828 - 1), -18000);
+    EXPECT_EQ(YearPart(kJanuary30828), 30828);
+    EXPECT_EQ(YearPart(kJanuary30828 - 1), 30827);
+}
+
+TEST_F(ZoneTest, TheSkippedHourFailsExceptForTheDaylightQuestion) {
+    const struct {
+        const char* zone;
+        DateTime moment;
+        std::u16string shown;  // the moment by the "C" pattern of the default locale record
+        const char* why;
+    } cases[] = {
+        {"America/New_York", At(2013, 3, 10, 2, 30), u"3/10/13 2:30:00 am", "an hour skipped at 02:00"},
+        {"America/Sao_Paulo", At(2013, 10, 20), u"10/20/13", "midnight skipped: no time of day shown"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        UseZone(c.zone);
+        const std::u16string message =
+            u"The given \"" + c.shown + u"\" local time is invalid (situated within the missing period prior to DST).";
+        EXPECT_EQ(GetLocalTimeType(c.moment), lttInvalid);
+        EXPECT_FALSE(IsDaylightTime(c.moment));
+        try {
+            GetUtcOffset(c.moment);
+            ADD_FAILURE() << "GetUtcOffset did not fail";
+        } catch (const InvalidLocalTimeError& e) {
+            EXPECT_EQ(e.message(), message);
+        }
+        EXPECT_THROW(GetDisplayName(c.moment), InvalidLocalTimeError);
+        EXPECT_THROW(GetAbbreviation(c.moment), DateError);
+    }
+}
+
+TEST(OffsetTexts, AbbreviationAndSpanOfAnOffset) {
+    const struct {
+        std::int64_t offset;
+        std::u16string abbreviation;
+        std::u16string span;
+    } cases[] = {
+        {36000, u"GMT+10", u"10:00:00"},      {-18000, u"GMT-05", u"-05:00:00"},
+        {19800, u"GMT+05:30", u"05:30:00"},   {-12600, u"GMT-03:30", u"-03:30:00"},
+        {0, u"GMT", u"00:00:00"},             {-17762, u"GMT-04:56", u"-04:56:02"},
+        {50400, u"GMT+14", u"14:00:00"},      {45, u"GMT+00", u"00:00:45"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        EXPECT_EQ(AbbreviationText(c.offset), c.abbreviation);
+        EXPECT_EQ(OffsetSpanText(c.offset), c.span);
+    }
+}
