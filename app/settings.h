@@ -17,7 +17,7 @@
 
 namespace quillory::app {
 
-inline constexpr int kDefaultDateFormat = 3;
+inline constexpr int kDefaultDateFormat = kDefaultFormatIndex;
 
 void ReadSettings(views::Form& form);
 void SaveSettings(views::Form& form);

@@ -12,6 +12,7 @@
 #include "app/build_helpers.h"
 #include "app/presentation.h"
 #include "app/window_parts.h"
+#include "toolkit/date_format_presets.h"
 
 namespace quillory::app {
 namespace {
@@ -30,11 +31,6 @@ const char16_t* const kHelpLines[] = {
     u"y = Year last 2 digits ",
     u"yy = Year last 2 digits ",
     u"yyyy = Year as 4 digits ",
-};
-
-const char16_t* const kDateFormats[] = {
-    u"d/m/y",  u"dd/mm/yy", u"ddd d of mmm yyyy", u"dddd d of mmmm yyyy", u"m/d/y",  u"mm/dd/yy",
-    u"mm/dd/yyyy", u"y/m/d", u"yy/mm/dd", u"yyyy/mm/dd", u"Custom",
 };
 
 // A picture of the program's resources, drawn at the given size.
@@ -118,8 +114,8 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     f.Label27 = MakeLabel(tab, u"Label27", u"Date Format: ");
     f.cbDateFormat = new QComboBox(tab);
     f.cbDateFormat->setObjectName(QStringLiteral("cbDateFormat"));
-    for (const char16_t* pattern : kDateFormats) f.cbDateFormat->addItem(QString::fromUtf16(pattern));
-    f.cbDateFormat->setCurrentIndex(3);
+    for (const char16_t* pattern : kDateFormatPresets) f.cbDateFormat->addItem(QString::fromUtf16(pattern));
+    f.cbDateFormat->setCurrentIndex(kDefaultFormatIndex);
     f.edExample = MakeEdit(tab, u"edExample");
     for (QComboBox* box : {f.ceDayofWeek, f.cbDateFormat}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

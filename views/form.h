@@ -28,6 +28,7 @@
 #include "controls/number_box.h"
 #include "controls/spin_box.h"
 #include "controls/track_bar.h"
+#include "toolkit/date_format_presets.h"
 
 namespace quillory::views {
 
@@ -39,8 +40,7 @@ using controls::NumberBox;
 using controls::SpinBox;
 using controls::TrackBar;
 
-// The index of the custom entry (lbCustomFormat) in cbDateFormat.
-inline constexpr int kCustomFormatIndex = 10;
+using quillory::kCustomFormatIndex;  // the custom entry (lbCustomFormat) in cbDateFormat
 
 struct Form {
     QMainWindow* Form1 = nullptr;
