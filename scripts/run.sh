@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
 cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF >/dev/null
-cmake --build build --target quillory
+cmake --build build
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/app/quillory
@@ -17,7 +17,9 @@ echo "No display found: starting Quillory under Xvfb and saving a screenshot."
 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   ./build/app/quillory & pid=$!
   sleep 4
-  import -window root "$1"
+  # The window alone, not the whole screen around it.
+  window=$(xwininfo -root -tree | awk "/\"Quillory - Brindlewick\"/ { print \$1; exit }")
+  import -window "${window:-root}" "$1"
   kill $pid; wait $pid 2>/dev/null || true
 ' _ "$shot"
 echo "Screenshot: $shot"

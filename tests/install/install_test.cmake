@@ -10,8 +10,17 @@ macro(fail)
   math(EXPR failures "${failures} + 1")
 endmacro()
 
+# A build of the program alone brings all the install needs: the rendered icons go first and
+# come back with it.
+file(REMOVE_RECURSE ${BUILD_DIR}/dist/icons)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target quillory
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "building the program alone failed (${rc}):\n${out}")
+endif()
+
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --strip
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}")
@@ -53,6 +62,15 @@ foreach(size 16 22 24 32 48 64 128 256)
     fail("${png} is 0x${width} by 0x${height}, not ${size} by ${size}")
   endif()
 endforeach()
+
+# Installed stripped: the debugging sections stay in the build tree.
+find_program(READELF readelf)
+if(READELF AND EXISTS ${PREFIX}/bin/quillory)
+  execute_process(COMMAND ${READELF} -S ${PREFIX}/bin/quillory OUTPUT_VARIABLE sections)
+  if(sections MATCHES "\\.debug_info|\\.symtab")
+    fail("the installed program is not stripped")
+  endif()
+endif()
 
 # The installed program starts on its own, away from the build tree: it shows its window and
 # quits after the first frame.
