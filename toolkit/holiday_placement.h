@@ -1,0 +1,59 @@
+#pragma once
+// Putting the holidays of a set on their days: the day of each rule in a year, then the moves of
+// the holidays observed on the next working day (the model is that of toolkit/holiday_rules.h).
+//
+// Model: days are serial days (toolkit/serial_days.h). A placement is one holiday of one rule
+// year; `moves` marks one still to be moved to its substitute day. A substitute day depends on
+// the holidays before it, so the years around a span are placed with it: ResolutionMargin says
+// how many. The rules are assumed checked (CheckHolidaySet); nothing here raises.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/holiday_rules.h"
+#include "toolkit/year_classes.h"
+
+namespace quillory {
+
+constexpr std::int32_t kNoDay = INT32_MIN;
+
+// The day of a rule in a year of that shape, after a FridayOrMonday move, or kNoDay (29 February
+// of a common year). The rule's years and a single date's year are not looked at.
+std::int32_t RuleDayIn(const DayRule& rule, const YearShape& year);
+
+// Whether a rule gives a day in a rule year at all: within its first and last year, or the year
+// of a single date.
+bool RuleCoversYear(const DayRule& rule, int year);
+
+struct Placement {
+    std::int32_t day;
+    std::int32_t rule;      // index in the set
+    std::int32_t ruleYear;
+    bool moves;             // observed on the next working day and not yet there
+
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// Moves each placement marked `moves` to the first later day that is a working day and holds no
+// other holiday, in order of day (then rule); afterwards nothing is marked. With an empty week
+// only the marks are cleared.
+void PlaceSubstitutes(std::vector<Placement>& placements, WorkingWeek week);
+
+// How many years after its rule year a substitute day may lie. A substitute passes only days
+// that are no working day or hold a holiday; with at least one working day a week and at most n
+// rules a year, a run of d days passed holds at least d / 7 - 1 holidays of at most d / 365 + 3
+// rule years, so
+//   d / 7 - 1 <= n × (d / 365 + 3),  d <= 7 × 365 × (3n + 1) / (365 - 7n)
+// days: within the next year up to 16 rules. From 52 rules on the run has no bound: every year.
+int SubstituteReachYears(std::size_t ruleCount);
+
+// Years to place before and after a span of rule years so that the substitutes of the span are
+// those of the whole calendar: what lies further back cannot reach them.
+int ResolutionMargin(std::size_t ruleCount);
+
+// The placements of the rule years `from` to `to` (clamped to 1..9999), substitutes placed, in
+// order of day and then rule.
+std::vector<Placement> PlaceHolidays(const HolidaySet& set, WorkingWeek week, int from, int to);
+
+}  // namespace quillory

@@ -1,0 +1,119 @@
+#include "toolkit/working_days.h"
+
+#include <algorithm>
+
+#include "toolkit/holiday_count.h"
+#include "toolkit/holiday_placement.h"
+
+namespace quillory {
+namespace {
+
+// More working days than the years 1 to 9999 hold.
+constexpr std::int64_t kMostWorkingDays = 4'000'000;
+
+[[noreturn]] void outOfRange() { throw ConversionError(u"Invalid argument to date encode"); }
+
+std::int32_t serialDay(DateTime value) {
+    std::int32_t day = 0;
+    if (!SerialDayOfValue(value, day)) outOfRange();
+    return day;
+}
+
+struct Span {
+    std::int32_t first;
+    std::int32_t last;  // before first when the span is empty
+};
+
+Span spanOf(DateTime start, DateTime end, EndDate endDate) {
+    const std::int32_t a = serialDay(start);
+    const std::int32_t b = serialDay(end);
+    return {std::min(a, b), std::max(a, b) - (endDate == EndDate::Excluded ? 1 : 0)};
+}
+
+// Which days hold a holiday, a year of them at a time.
+class HolidayDays {
+public:
+    HolidayDays(const HolidaySet& set, WorkingWeek week) : set_(set), week_(week) {}
+
+    bool holds(std::int32_t day) {
+        const int year = YearOfSerialDay(day);
+        if (year != year_) {
+            year_ = year;
+            days_.clear();
+            for (const Placement& p : PlaceHolidays(set_, week_, year - SubstituteReachYears(set_.size()), year + 1))
+                days_.push_back(p.day);
+        }
+        return std::binary_search(days_.begin(), days_.end(), day);
+    }
+
+    bool isWorkingDay(std::int32_t day) { return week_.isWorkingDay(day) && !holds(day); }
+
+private:
+    const HolidaySet& set_;
+    WorkingWeek week_;
+    int year_ = 0;
+    std::vector<std::int32_t> days_;  // sorted
+};
+
+}  // namespace
+
+std::int32_t WorkingDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set, EndDate endDate) {
+    const Span span = spanOf(start, end, endDate);
+    CheckHolidaySet(set);
+    return WorkingWeekdaysIn(span.first, span.last, week) - HolidayDaysOnWorkingDays(set, week, span.first, span.last);
+}
+
+std::int32_t HolidayDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set, EndDate endDate) {
+    const Span span = spanOf(start, end, endDate);
+    CheckHolidaySet(set);
+    return HolidayDaysOnWorkingDays(set, week, span.first, span.last);
+}
+
+std::vector<DatedHoliday> HolidaysOnWorkingDays(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set,
+                                                EndDate endDate) {
+    const Span span = spanOf(start, end, endDate);
+    std::vector<DatedHoliday> out;
+    if (span.last < span.first) {
+        CheckHolidaySet(set);
+        return out;
+    }
+    for (DatedHoliday& holiday : HolidaysFromTo(set, week, span.first, span.last))
+        if (week.isWorkingDay(static_cast<std::int32_t>(holiday.date))) out.push_back(std::move(holiday));
+    return out;
+}
+
+DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const HolidaySet& set) {
+    std::int32_t day = serialDay(date);
+    if (week.empty()) throw ConversionError(u"The working week has no working day.");
+    CheckHolidaySet(set);
+    if (n > kMostWorkingDays || n < -kMostWorkingDays) outOfRange();
+    HolidayDays holidays(set, week);
+    const int step = n >= 0 ? 1 : -1;
+    while (!holidays.isWorkingDay(day)) {
+        day += step;
+        if (day < kFirstSerialDay || day > kLastSerialDay) outOfRange();
+    }
+    // Steps over as many working weekdays as are still wanted; the holidays among them are what
+    // is wanted next. No step goes too far, and the last one, meeting no holiday, ends on a
+    // working day. Each step after the first covers only the holidays of the one before.
+    if (n >= 0) {
+        std::int64_t end = day;  // working days of [day, end) counted so far: n + 1 - wanted
+        for (std::int64_t wanted = n + 1; wanted > 0;) {
+            const std::int64_t next = AfterWorkingWeekdays(end, wanted, week);
+            if (next - 1 > kLastSerialDay) outOfRange();
+            wanted = HolidayDaysOnWorkingDays(set, week, static_cast<std::int32_t>(end), static_cast<std::int32_t>(next - 1));
+            end = next;
+        }
+        return static_cast<DateTime>(end - 1);
+    }
+    std::int64_t begin = day;  // working days of [begin, day) counted so far: -n - wanted
+    for (std::int64_t wanted = -n; wanted > 0;) {
+        const std::int64_t previous = BeforeWorkingWeekdays(begin, wanted, week);
+        if (previous < kFirstSerialDay) outOfRange();
+        wanted = HolidayDaysOnWorkingDays(set, week, static_cast<std::int32_t>(previous), static_cast<std::int32_t>(begin - 1));
+        begin = previous;
+    }
+    return static_cast<DateTime>(begin);
+}
+
+}  // namespace quillory

@@ -1,0 +1,60 @@
+#pragma once
+// Working days: how many lie between two dates, which holidays they skip, and a date a number of
+// working days away.
+//
+// Model: days are the integer parts of date-time values, truncated toward zero as WeekdaysBetween
+// takes them, of the years 1 to 9999 (serial days, toolkit/serial_days.h). A working day is a
+// day whose weekday is in the working week and that holds no holiday of the set
+// (toolkit/holiday_rules.h: observed holidays on their observed days).
+//
+// Spans. Like the other day counts the order of the two dates does not matter and nothing is
+// negative: a span runs from the earlier date to the later one, which is left out unless
+// EndDate::Included (the earlier one is always in). So Monday to Friday of one week holds 4
+// working days, or 5 with the end date.
+//
+// Adding, AddWorkingDays(date, n):
+//   n > 0  a date that is no working day first moves forward to the next working day; the
+//          result is the n-th working day after that. Friday + 1 is Monday; Saturday + 1 is
+//          Tuesday (Saturday moves to Monday first). The result r is a working day and
+//          WorkingDaysBetween(date, r) == n.
+//   n < 0  the mirror image: a date that is no working day first moves back to the working day
+//          before it, and the result is the |n|-th working day before that. Monday - 1 is
+//          Friday; Sunday - 1 is Thursday (Sunday moves to Friday first).
+//   n = 0  the date when it is a working day, else the next working day: the first day on which
+//          work can be done, so that the result is a working day for every n.
+// The holidays skipped are HolidaysOnWorkingDays(date, r, EndDate::Included).
+//
+// Speed: the weeks are counted by multiplication and the holidays by rule and class of year
+// (toolkit/holiday_count.h), so the years 1 to 9999 with a dozen rules take microseconds, not the
+// 3.65 million steps of a walk; adding takes a few such counts.
+//
+// Raises ConversionError "Invalid argument to date encode" for a date outside the years 1..9999
+// or a result of AddWorkingDays beyond them; ConversionError "The working week has no working
+// day." from AddWorkingDays with an empty week; HolidayRuleError for a rule that is not valid.
+
+#include <cstdint>
+#include <vector>
+
+#include "datetime/date_time.h"
+#include "toolkit/holiday_rules.h"
+#include "toolkit/working_week.h"
+
+namespace quillory {
+
+enum class EndDate { Excluded, Included };
+
+std::int32_t WorkingDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set,
+                                EndDate endDate = EndDate::Excluded);
+
+// Days of the span that hold a holiday and whose weekday is a working one, each day once.
+std::int32_t HolidayDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set,
+                                EndDate endDate = EndDate::Excluded);
+
+// Those holidays with their names and dates, in date order (two holidays of one day both).
+std::vector<DatedHoliday> HolidaysOnWorkingDays(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set,
+                                                EndDate endDate = EndDate::Excluded);
+
+// Midnight of the working day n working days from the date (the rule above).
+DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const HolidaySet& set);
+
+}  // namespace quillory

@@ -1,0 +1,66 @@
+#include "toolkit/year_classes.h"
+
+#include <vector>
+
+#include "toolkit/calendar_facts.h"
+#include "toolkit/serial_days.h"
+
+namespace quillory {
+namespace {
+
+constexpr int kCheckpointYears = 64;
+
+struct ClassTable {
+    std::array<std::uint8_t, kLastYear + 1> classOf{};  // index 0 unused
+    // Counts of the years 1 .. k × 64 of each class, k = 0 .. 156: a count over any years is two
+    // of these rows and at most 2 × 63 single years.
+    std::vector<std::array<std::int32_t, kYearClassCount>> checkpoint;
+
+    ClassTable() {
+        std::array<std::int32_t, kYearClassCount> counts{};
+        checkpoint.push_back(counts);
+        for (int year = kFirstYear; year <= kLastYear; ++year) {
+            const int easter = static_cast<int>(EasterSunday(year)) - SerialDayOf(year, 3, 22);  // [0, 34]
+            classOf[year] = static_cast<std::uint8_t>(2 * easter + (IsLeapYear(year) ? 1 : 0));
+            ++counts[classOf[year]];
+            if (year % kCheckpointYears == 0) checkpoint.push_back(counts);
+        }
+    }
+};
+
+const ClassTable& table() {
+    static const ClassTable instance;
+    return instance;
+}
+
+}  // namespace
+
+int YearClassOf(int year) { return table().classOf[year]; }
+
+YearShape ShapeOfYear(int year) {
+    const int yearClass = YearClassOf(year);
+    const bool leap = (yearClass & 1) != 0;
+    return {YearStartDay(year), leap, static_cast<std::int16_t>(80 + leap + yearClass / 2)};
+}
+
+YearShape ShapeOfClass(int yearClass) {
+    const bool leap = (yearClass & 1) != 0;
+    const int easter = 80 + leap + yearClass / 2;  // [80, 115]
+    // Day 1 (31 December 1899) is a Sunday, and so is day 141 - easter + easter; 141 keeps the
+    // first of January positive: [26, 61].
+    return {141 - easter, leap, static_cast<std::int16_t>(easter)};
+}
+
+std::array<std::int32_t, kYearClassCount> YearClassCounts(int first, int last) {
+    const ClassTable& t = table();
+    std::array<std::int32_t, kYearClassCount> counts{};
+    if (last < first) return counts;
+    const int upper = last / kCheckpointYears;         // years 1 .. upper × 64
+    const int lower = (first - 1) / kCheckpointYears;  // years 1 .. lower × 64
+    for (int c = 0; c < kYearClassCount; ++c) counts[c] = t.checkpoint[upper][c] - t.checkpoint[lower][c];
+    for (int year = upper * kCheckpointYears + 1; year <= last; ++year) ++counts[t.classOf[year]];
+    for (int year = lower * kCheckpointYears + 1; year < first; ++year) --counts[t.classOf[year]];
+    return counts;
+}
+
+}  // namespace quillory
