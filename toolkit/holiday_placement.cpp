@@ -1,6 +1,7 @@
 #include "toolkit/holiday_placement.h"
 
 #include <algorithm>
+#include <map>
 
 namespace quillory {
 
@@ -62,20 +63,37 @@ void PlaceSubstitutes(std::vector<Placement>& placements, WorkingWeek week) {
     }
 }
 
-int SubstituteReachYears(std::size_t ruleCount) {
-    if (ruleCount >= 52) return kLastYear;
-    const auto rules = static_cast<int>(ruleCount);
-    return 1 + 7 * (3 * rules + 1) / (365 - 7 * rules);  // [1, 135]
+int SubstituteReachYears(const HolidaySet& set) {
+    int recurring = 0;
+    bool anyMoves = false;
+    std::map<int, int> singlesByYear;
+    int mostSingles = 0;
+    for (const HolidayRule& rule : set) {
+        anyMoves = anyMoves || rule.day.observance == Observance::NextWorkingDay;
+        if (rule.day.kind == RuleKind::SingleDate)
+            mostSingles = std::max(mostSingles, ++singlesByYear[rule.day.year]);
+        else
+            ++recurring;
+    }
+    if (!anyMoves) return 0;
+    const int holidays = recurring + mostSingles;
+    if (holidays >= 52) return kLastYear;
+    return 1 + 7 * (3 * holidays + 1) / (365 - 7 * holidays);  // [1, 135]
 }
 
-int ResolutionMargin(std::size_t ruleCount) { return std::min(kLastYear, 1 + SubstituteReachYears(ruleCount)); }
+int ResolutionMargin(const HolidaySet& set) {
+    const int reach = SubstituteReachYears(set);
+    return reach == 0 ? 0 : std::min(kLastYear, 1 + reach);
+}
+
+int FirstRuleYearReaching(const HolidaySet& set, int year) { return year - std::max(1, SubstituteReachYears(set)); }
 
 std::vector<Placement> PlaceHolidays(const HolidaySet& set, WorkingWeek week, int from, int to) {
     from = std::max(from, kFirstYear);
     to = std::min(to, kLastYear);
     std::vector<Placement> placements;
     if (to < from) return placements;
-    const int margin = ResolutionMargin(set.size());
+    const int margin = ResolutionMargin(set);
     const int first = std::max(kFirstYear, from - margin);
     const int last = std::min(kLastYear, to + margin);
     for (int year = first; year <= last; ++year) {

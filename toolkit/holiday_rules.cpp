@@ -105,9 +105,8 @@ std::vector<DatedHoliday> HolidaysFromTo(const HolidaySet& set, WorkingWeek week
     CheckHolidaySet(set);
     std::vector<DatedHoliday> out;
     if (lastDay < firstDay) return out;
-    // A rule year reaches one day back (1 January on a Saturday) and its substitutes on.
-    const int from = YearOfSerialDay(firstDay) - SubstituteReachYears(set.size());
-    const int to = YearOfSerialDay(lastDay) + 1;
+    const int from = FirstRuleYearReaching(set, YearOfSerialDay(firstDay));
+    const int to = YearOfSerialDay(lastDay) + 1;  // 1 January observed on Friday 31 December
     for (const Placement& p : PlaceHolidays(set, week, from, to))
         if (p.day >= firstDay && p.day <= lastDay) out.push_back({static_cast<DateTime>(p.day), set[p.rule].name});
     return out;
