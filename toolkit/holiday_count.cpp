@@ -101,7 +101,7 @@ std::vector<std::int32_t> rulesCovering(const HolidaySet& set, int year, bool wi
 std::int32_t HolidayDaysOnWorkingDaysByYear(const HolidaySet& set, WorkingWeek week, std::int32_t first,
                                             std::int32_t last) {
     if (last < first || week.empty() || set.empty()) return 0;
-    const int from = FirstRuleYearReaching(set, YearOfSerialDay(first));
+    const int from = FirstRuleYearReaching(set, week, YearOfSerialDay(first));
     const int to = YearOfSerialDay(last) + 1;  // 1 January observed on 31 December before
     return countWorkingDays(PlaceHolidays(set, week, from, to), week, first, last);
 }

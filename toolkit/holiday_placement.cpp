@@ -63,7 +63,7 @@ void PlaceSubstitutes(std::vector<Placement>& placements, WorkingWeek week) {
     }
 }
 
-int SubstituteReachYears(const HolidaySet& set) {
+int SubstituteReachYears(const HolidaySet& set, WorkingWeek week) {
     int recurring = 0;
     bool anyMoves = false;
     std::map<int, int> singlesByYear;
@@ -75,25 +75,28 @@ int SubstituteReachYears(const HolidaySet& set) {
         else
             ++recurring;
     }
-    if (!anyMoves) return 0;
-    const int holidays = recurring + mostSingles;
-    if (holidays >= 52) return kLastYear;
-    return 1 + 7 * (3 * holidays + 1) / (365 - 7 * holidays);  // [1, 135]
+    if (!anyMoves || week.empty()) return 0;
+    const std::int64_t n = std::int64_t{recurring} + mostSingles;
+    const std::int64_t k = week.size();
+    if (7 * n >= 365 * k) return kLastYear;
+    return static_cast<int>(std::min<std::int64_t>(kLastYear, 1 + 7 * (3 * n + k) / (365 * k - 7 * n)));
 }
 
-int ResolutionMargin(const HolidaySet& set) {
-    const int reach = SubstituteReachYears(set);
+int ResolutionMargin(const HolidaySet& set, WorkingWeek week) {
+    const int reach = SubstituteReachYears(set, week);
     return reach == 0 ? 0 : std::min(kLastYear, 1 + reach);
 }
 
-int FirstRuleYearReaching(const HolidaySet& set, int year) { return year - std::max(1, SubstituteReachYears(set)); }
+int FirstRuleYearReaching(const HolidaySet& set, WorkingWeek week, int year) {
+    return year - std::max(1, SubstituteReachYears(set, week));
+}
 
 std::vector<Placement> PlaceHolidays(const HolidaySet& set, WorkingWeek week, int from, int to) {
     from = std::max(from, kFirstYear);
     to = std::min(to, kLastYear);
     std::vector<Placement> placements;
     if (to < from) return placements;
-    const int margin = ResolutionMargin(set);
+    const int margin = ResolutionMargin(set, week);
     const int first = std::max(kFirstYear, from - margin);
     const int last = std::min(kLastYear, to + margin);
     for (int year = first; year <= last; ++year) {

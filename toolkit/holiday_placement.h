@@ -41,21 +41,22 @@ struct Placement {
 void PlaceSubstitutes(std::vector<Placement>& placements, WorkingWeek week);
 
 // How many years after its rule year a substitute day may lie; 0 when no rule moves to the next
-// working day. A substitute passes only days that are no working day or hold a holiday; with at
-// least one working day a week and at most n holidays a rule year (the recurring rules and the
-// most single dates of one year), a run of d days passed holds at least d / 7 - 1 holidays of at
-// most d / 365 + 3 rule years, so
-//   d / 7 - 1 <= n × (d / 365 + 3),  d <= 7 × 365 × (3n + 1) / (365 - 7n)
-// days: within the next year up to 16 holidays. From 52 on the run has no bound: every year.
-int SubstituteReachYears(const HolidaySet& set);
+// working day. A substitute passes only days that are no working day or hold a holiday; with k
+// working days a week and at most n holidays a rule year (the recurring rules and the most single
+// dates of one year), a run of d days passed holds at least k × (d / 7 - 1) holidays of at most
+// d / 365 + 3 rule years, so
+//   k × (d / 7 - 1) <= n × (d / 365 + 3),  d <= 7 × 365 × (3n + k) / (365k - 7n)
+// days: less than a year up to 12 holidays and one working day, or 63 and five.
+// From 365k / 7 holidays on the run has no bound: every year.
+int SubstituteReachYears(const HolidaySet& set, WorkingWeek week);
 
 // Years to place before and after a span of rule years so that the substitutes of the span are
 // those of the whole calendar: what lies further back cannot reach them.
-int ResolutionMargin(const HolidaySet& set);
+int ResolutionMargin(const HolidaySet& set, WorkingWeek week);
 
 // The first rule year whose holidays may lie in the given year: one before it (31 December
 // observed on Monday 1 January), or further back by the reach of the substitutes.
-int FirstRuleYearReaching(const HolidaySet& set, int year);
+int FirstRuleYearReaching(const HolidaySet& set, WorkingWeek week, int year);
 
 // The placements of the rule years `from` to `to` (clamped to 1..9999), substitutes placed, in
 // order of day and then rule.

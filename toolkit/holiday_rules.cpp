@@ -105,7 +105,7 @@ std::vector<DatedHoliday> HolidaysFromTo(const HolidaySet& set, WorkingWeek week
     CheckHolidaySet(set);
     std::vector<DatedHoliday> out;
     if (lastDay < firstDay) return out;
-    const int from = FirstRuleYearReaching(set, YearOfSerialDay(firstDay));
+    const int from = FirstRuleYearReaching(set, week, YearOfSerialDay(firstDay));
     const int to = YearOfSerialDay(lastDay) + 1;  // 1 January observed on Friday 31 December
     for (const Placement& p : PlaceHolidays(set, week, from, to))
         if (p.day >= firstDay && p.day <= lastDay) out.push_back({static_cast<DateTime>(p.day), set[p.rule].name});

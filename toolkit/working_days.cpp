@@ -40,7 +40,7 @@ public:
         if (year != year_) {
             year_ = year;
             days_.clear();
-            for (const Placement& p : PlaceHolidays(set_, week_, FirstRuleYearReaching(set_, year), year + 1))
+            for (const Placement& p : PlaceHolidays(set_, week_, FirstRuleYearReaching(set_, week_, year), year + 1))
                 days_.push_back(p.day);
         }
         return std::binary_search(days_.begin(), days_.end(), day);
