@@ -6,6 +6,7 @@
 #include <random>
 
 #include "holiday_test_support.h"
+#include "toolkit/calendar_facts.h"
 #include "toolkit/holiday_presets.h"
 
 using namespace quillory;
@@ -54,6 +55,20 @@ TEST(WorkingDays, SpansStartingAndEndingOnHolidaysAndWeekends) {
         EXPECT_EQ(WorkingDaysBetween(c.start, c.end, kMondayToFriday, set, EndDate::Included), c.included) << c.why;
         EXPECT_EQ(HolidayDaysBetween(c.start, c.end, kMondayToFriday, set), c.holidaysExcluded) << c.why;
         EXPECT_EQ(HolidayDaysBetween(c.start, c.end, kMondayToFriday, set, EndDate::Included), c.holidaysIncluded) << c.why;
+    }
+}
+
+// With the end date, no holidays and Monday to Friday, the count is the WeekDays count of Range
+// Calcs (WeekdaysBetween, both dates included).
+TEST(WorkingDays, IncludedEndDateIsTheWeekdaysCount) {
+    std::mt19937 random(1629);
+    std::uniform_int_distribution<std::int32_t> dayOf(kFirstSerialDay, kLastSerialDay);
+    for (int i = 0; i < 2000; ++i) {
+        std::int32_t start = dayOf(random), end = i % 2 ? start + i % 20 : dayOf(random);
+        if (end < start) std::swap(start, end);
+        end = std::min(end, kLastSerialDay);
+        ASSERT_EQ(WorkingDaysBetween(start, end, kMondayToFriday, {}, EndDate::Included), WeekdaysBetween(start, end))
+            << start << ".." << end;
     }
 }
 
