@@ -101,15 +101,15 @@ QPoint CentredPosition(QSize screen, QSize window) {
 }
 
 void ReadSettings(Form& form) {
-    const QString path = services::SettingsFilePath();
-    if (path.isEmpty()) return;  // no directory for it: the layout's values stay
+    const auto path = services::SettingsFilePath();
+    if (path.empty()) return;  // no directory for it: the layout's values stay
     const IniFile file(path);
     for (const Setting& s : kSettings) s.restore(form, Read(file, s, s.fallback(form)));
 }
 
 void SaveSettings(Form& form) {
-    const QString path = services::SettingsFilePath();
-    if (path.isEmpty()) return;
+    const auto path = services::SettingsFilePath();
+    if (path.empty()) return;
     IniFile file(path);
     for (const Setting& s : kSettings) Write(file, s, s.saved(form));
     file.UpdateFile();  // raises "Unable to write to <path>"; the old file stays whole

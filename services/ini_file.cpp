@@ -1,21 +1,20 @@
 #include "services/ini_file.h"
 
-#include <QDir>
+#include <QByteArrayView>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+
 #include <algorithm>
 #include <limits>
+#include <optional>
+
+#include "services/file_bytes.h"
 
 namespace quillory::services {
 namespace {
 
-const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-constexpr qint64 kReadStep = 64 * 1024;
+constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
 
-QString WriteErrorText(const QString& path) {
-    return QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path));
-}
+QString WriteErrorText(const QString& path) { return QStringLiteral("Unable to write to %1").arg(path); }
 
 // Reads hex digits as a 32-bit pattern; false when there are none or more than 32 bits.
 bool ParseHex(QStringView digits, int* value) {
@@ -60,16 +59,70 @@ bool ParseDecimal(QStringView text, int* value) {
     return true;
 }
 
-// The name of a section header line ("[Name]", blanks allowed around it); false for other lines.
-bool SectionName(const QByteArray& trimmed, QString* name) {
-    if (!trimmed.startsWith('[')) return false;
-    const qsizetype close = trimmed.indexOf(']');
-    if (close < 0) return false;
-    *name = QString::fromUtf8(trimmed.mid(1, close - 1).trimmed());
-    return true;
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Blanks around names and numbers, as QByteArray::trimmed() takes them (line ends aside).
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+inline QByteArrayView Trimmed(const char* begin, const char* end) {
+    while (begin < end && IsBlank(*begin)) ++begin;
+    while (end > begin && IsBlank(end[-1])) --end;
+    return QByteArrayView(begin, end);
 }
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+QByteArrayView Trimmed(QByteArrayView text) { return Trimmed(text.begin(), text.end()); }
+
+bool IsAscii(QByteArrayView text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Code points of UTF-8 text: the bytes that do not continue a sequence.
+qsizetype CodePoints(QByteArrayView text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+// Compares names in the file with one name as QString::compare(Qt::CaseInsensitive) does, but
+// decodes only the few that can match. Case folding keeps the number of code points, so a name
+// of another count differs (unless a byte that is not UTF-8 reads as U+FFFD, which only a name
+// holding U+FFFD can match); and what folds to ASCII is ASCII or longer in UTF-8, so a name
+// shorter than an ASCII one differs from it.
+class NameMatcher {
+public:
+    explicit NameMatcher(const QString& name)
+        : name_(name), utf8_(name.toUtf8()), ascii_(IsAscii(utf8_)), codePoints_(CodePoints(utf8_)),
+          countsDecide_(!name.contains(QChar::ReplacementCharacter)) {}
+
+    bool matches(QByteArrayView candidate) const {
+        if (ascii_ && candidate.size() < utf8_.size()) return false;
+        if (ascii_ && IsAscii(candidate)) {
+            return qstrnicmp(candidate.data(), candidate.size(), utf8_.constData(), utf8_.size()) == 0;
+        }
+        if (countsDecide_ && CodePoints(candidate) != codePoints_) return false;
+        return QString::fromUtf8(candidate).compare(name_, Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    QString name_;
+    QByteArray utf8_;
+    bool ascii_;
+    qsizetype codePoints_;
+    bool countsDecide_;
+};
+
+// The name of a section header line ("[Name]", blanks trimmed); nothing for other lines.
+std::optional<QByteArrayView> SectionName(QByteArrayView trimmed) {
+    if (!trimmed.startsWith('[')) return std::nullopt;
+    const qsizetype close = trimmed.indexOf(']');
+    if (close < 0) return std::nullopt;
+    return Trimmed(trimmed.sliced(1, close - 1));
+}
+
+// The first line end of the text, "\n" when it has none.
+QByteArray FirstLineEnd(QByteArrayView text) {
+    const auto end = std::find_if(text.begin(), text.end(), IsLineEnd);
+    if (end == text.end()) return "\n";
+    return end + 1 != text.end() && *end == '\r' && end[1] == '\n' ? "\r\n" : QByteArray(1, *end);
+}
 
 // A value must stay on its one line.
 QString OneLine(QString text) {
@@ -78,78 +131,79 @@ QString OneLine(QString text) {
     return text;
 }
 
+// The text's first code units, never ending between the two halves of a pair.
+QString Cut(QString text, qsizetype length) {
+    if (text.size() > length && text[length - 1].isHighSurrogate() && text[length].isLowSurrogate()) --length;
+    text.truncate(length);
+    return text;
+}
+
+std::filesystem::path FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 }  // namespace
 
 IniFileError::IniFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 QString IniFileError::message() const { return QString::fromUtf8(what()); }
 
-IniFile::IniFile(const QString& path) : path_(QFileInfo(path).absoluteFilePath()) {
-    const QFileInfo info(path_);
-    if (!info.exists()) return;
-    // Only a regular file of a sensible size is read: a device or a pipe could block or never end.
-    if (!info.isFile() || info.size() > kMaxFileSize) {
-        unreadable_ = true;
-        return;
+IniFile::IniFile(const std::filesystem::path& path) {
+    std::error_code error;
+    path_ = std::filesystem::absolute(path, error).lexically_normal();
+    QByteArray bytes;
+    switch (ReadFileBytes(path_, kMaxFileSize, &bytes)) {
+        case ReadStatus::Missing: return;
+        case ReadStatus::Unreadable: unreadable_ = true; return;
+        case ReadStatus::Read: break;
     }
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        unreadable_ = true;
-        return;
-    }
-    // Read in steps up to one byte past the limit (the file may grow after the size check): a
-    // single read of the limit would set aside the whole limit for every small file.
-    QByteArray data;
-    while (data.size() <= kMaxFileSize) {
-        const QByteArray step = file.read(std::min<qint64>(kReadStep, kMaxFileSize + 1 - data.size()));
-        if (step.isEmpty()) break;
-        data += step;
-    }
-    if (file.error() != QFileDevice::NoError || data.size() > kMaxFileSize) {
-        unreadable_ = true;
-        return;
-    }
-
-    bool endSeen = false;
-    qsizetype from = 0;
-    while (from < data.size()) {
-        const qsizetype newline = data.indexOf('\n', from);
-        Line line;
-        if (newline < 0) {
-            line.text = data.mid(from);
-            from = data.size();
-        } else {
-            qsizetype textEnd = newline;
-            if (textEnd > from && data[textEnd - 1] == '\r') --textEnd;
-            line.text = data.mid(from, textEnd - from);
-            line.end = data.mid(textEnd, newline + 1 - textEnd);
-            from = newline + 1;
-            if (!endSeen) newline_ = line.end;
-            endSeen = true;
-        }
-        lines_.append(line);
-    }
+    file_ = DecodeFileText(std::move(bytes));
+    newline_ = FirstLineEnd(file_.text);
 }
 
+IniFile::IniFile(const QString& path) : IniFile(FileSystemPath(path)) {}
+
+QString IniFile::path() const { return QFile::decodeName(QByteArray::fromStdString(path_.native())); }
+
+// One walk over the lines, with nothing allocated per line: blank lines, the usual filler of a
+// large file, cost a byte comparison each.
 IniFile::Found IniFile::find(const QString& section, const QString& key) const {
+    const NameMatcher sectionName(section);
+    const NameMatcher keyName(key);
+    const QByteArrayView text = file_.text;
+    const char* const data = text.data();
+    const qsizetype size = text.size();
     Found found;
     bool inside = false;
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
-        QByteArray text = lines_[i].text;
-        if (i == 0 && text.startsWith(kUtf8Mark)) text.remove(0, kUtf8Mark.size());
-        text = text.trimmed();
-        QString name;
-        if (SectionName(text, &name)) {
+    qsizetype at = text.startsWith(kUtf8Mark) ? kUtf8Mark.size() : 0;  // the mark is no part of the first line
+    while (at < size) {
+        if (IsLineEnd(data[at])) {
+            ++at;
+            continue;
+        }
+        const qsizetype begin = at;
+        while (at < size && IsBlank(data[at])) ++at;
+        const qsizetype first = at;  // the line's first non-blank
+        qsizetype equals = -1;
+        for (; at < size && !IsLineEnd(data[at]); ++at) {
+            if (data[at] == '=' && equals < 0) equals = at;
+        }
+        const qsizetype end = at;
+        if (at < size) at += data[at] == '\r' && at + 1 < size && data[at + 1] == '\n' ? 2 : 1;
+        if (first == end) continue;  // a blank line
+        const auto name = data[first] == '[' ? SectionName(Trimmed(data + first, data + end)) : std::nullopt;
+        if (name) {
             if (inside) break;  // only the first section of that name counts
-            inside = SameName(name, section);
-            if (inside) found.sectionHeader = found.sectionLast = i;
+            inside = sectionName.matches(*name);
+            if (inside) {
+                found.section = true;
+                found.insertAt = at;
+            }
             continue;
         }
         if (!inside) continue;
-        if (!text.isEmpty()) found.sectionLast = i;
-        const qsizetype equals = text.indexOf('=');
-        if (found.key < 0 && equals >= 0 && SameName(QString::fromUtf8(text.left(equals).trimmed()), key)) {
-            found.key = i;
+        found.insertAt = at;
+        if (found.keyBegin < 0 && equals >= 0 && keyName.matches(Trimmed(data + first, data + equals))) {
+            found.keyBegin = begin;
+            found.keyEnd = end;
         }
     }
     return found;
@@ -157,17 +211,16 @@ IniFile::Found IniFile::find(const QString& section, const QString& key) const {
 
 bool IniFile::readValue(const QString& section, const QString& key, QString* value) const {
     const Found found = find(section, key);
-    if (found.key < 0) return false;
-    const QByteArray& text = lines_[found.key].text;
-    *value = QString::fromUtf8(text.mid(text.indexOf('=') + 1));
+    if (found.keyBegin < 0) return false;
+    const QByteArrayView line = QByteArrayView(file_.text).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
+    *value = QString::fromUtf8(line.sliced(line.indexOf('=') + 1));
     return true;
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
     QString value;
     if (!readValue(section, key, &value)) return fallback;
-    value.truncate(kMaxValueLength);
-    return value;
+    return Cut(std::move(value), kMaxValueLength);
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int fallback) const {
@@ -181,22 +234,26 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
-void IniFile::insertLine(qsizetype at, const QByteArray& text) {
-    if (at > 0 && lines_[at - 1].end.isEmpty()) lines_[at - 1].end = newline_;
-    lines_.insert(at, Line{text, newline_});
-}
-
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    const QByteArray text = key.toUtf8() + '=' + OneLine(value).toUtf8();
+    const QString text = OneLine(value);
     const Found found = find(section, key);
-    if (found.key >= 0) {
-        lines_[found.key].text = text;
-    } else if (found.sectionHeader >= 0) {
-        insertLine(found.sectionLast + 1, text);
-    } else {
-        insertLine(lines_.size(), '[' + section.toUtf8() + ']');
-        insertLine(lines_.size(), text);
+    QByteArray& file = file_.text;
+    if (found.keyBegin >= 0) {
+        const QByteArrayView line = QByteArrayView(file).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
+        const QByteArrayView stored = line.sliced(line.indexOf('=') + 1);
+        // Unchanged, it keeps its bytes: one that is not UTF-8 would otherwise come back as U+FFFD.
+        const QByteArray bytes = QString::fromUtf8(stored) == text ? stored.toByteArray() : text.toUtf8();
+        file.replace(found.keyBegin, line.size(), key.toUtf8() + '=' + bytes);
+        return;
     }
+    QByteArray lines = key.toUtf8() + '=' + text.toUtf8() + newline_;
+    qsizetype at = found.insertAt;
+    if (!found.section) {
+        lines.prepend('[' + section.toUtf8() + ']' + newline_);
+        at = file.size();
+    }
+    if (at > 0 && !IsLineEnd(file[at - 1])) lines.prepend(newline_);  // a last line without its end
+    file.insert(at, lines);
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -209,15 +266,7 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 
 void IniFile::UpdateFile() {
     // A file we could not read in full would lose what it holds if it were replaced.
-    if (unreadable_) throw IniFileError(WriteErrorText(path_));
-    QByteArray data;
-    for (const Line& line : lines_) data += line.text + line.end;
-    // Unbuffered, so that a short write (a full disk, a size limit) shows in write()'s count:
-    // a buffered flush can drop the rest silently and the truncated file would be committed.
-    QSaveFile file(path_);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(data) == data.size();
-    // Without commit() the temporary file is dropped and the old file stays as it was.
-    if (!written || !file.commit()) throw IniFileError(WriteErrorText(path_));
+    if (unreadable_ || !SaveFileBytes(path_, EncodeFileText(file_))) throw IniFileError(WriteErrorText(path()));
 }
 
 bool IniFile::ParseInteger(const QString& text, int* value) {

@@ -2,15 +2,21 @@
 // The settings file: a small INI file of our own making.
 //
 // Text form: a section is a line "[Name]"; a key is a line "Key=Value" below it, written without
-// blanks around "=". The file is UTF-8 and is kept as its raw lines: writing a key replaces that
-// key's line in place, or adds it after the last non-blank line of its section, creating the
-// section at the end of the file when it is missing. Every other byte (other sections, keys,
-// comments, blank lines, line ends, even lines that are not valid UTF-8) is written back as it was.
+// blanks around "=". A line ends at "\n", "\r\n" or a lone "\r". The file is kept as its raw
+// text: writing a key replaces that key's line in place, or adds it after the last non-blank line
+// of its section, creating the section at the end of the file when it is missing; added lines end
+// as the file's first line does. Every other byte (other sections, keys, comments, blank lines,
+// line ends, even lines that are not valid UTF-8) is written back as it was, and so is a value
+// that is written back as it was read, even where its bytes are not UTF-8 (they read as U+FFFD).
 // Section and key names match without regard to case; the first of duplicates counts.
+//
+// Encoding: UTF-8, or UTF-16 of either byte order when the file begins with its byte-order mark;
+// such a file is saved as UTF-16 of the same order (services/file_encoding.h). Without a mark
+// a file is read as UTF-8 bytes, whatever they are.
 //
 // Values are read as:
 //   text     the value as stored (nothing trimmed, so a pattern with blanks round-trips), cut to
-//            its first 2047 UTF-16 code units;
+//            its first 2047 UTF-16 code units, or 2046 where the cut would split a surrogate pair;
 //   integer  "0x"/"0X" or "$" followed by hex digits, or decimal digits with an optional sign;
 //            blanks around the number are ignored. Hex gives the 32-bit pattern (0xFFFFFFFF is
 //            -1). Anything else ("12px", "0x", "-$20"), a missing key, an empty value or a number
@@ -19,16 +25,23 @@
 // Values are written as decimal integers, "1"/"0" for booleans and text as it is (line breaks,
 // which would split the line, become blanks).
 //
-// The file is read once, when the object is made; writes change the copy in memory and
+// The file is read once, when the object is made; writes change the text in memory and
 // UpdateFile() saves it all at once through a temporary file renamed over the old one, so a
-// failed save leaves the old file whole. A missing file reads as empty. A file that exists but
-// cannot be read in full (not a regular file, unreadable, or larger than kMaxFileSize) also reads
-// as empty, and UpdateFile() then refuses to replace it rather than lose what it holds.
+// failed save leaves the old file whole (services/file_bytes.h, also for the one exception, a
+// read-only folder holding a writable file). A missing file reads as empty. A file that exists
+// but cannot be read in full (not a regular file, unreadable, or larger than kMaxFileSize) also
+// reads as empty, and UpdateFile() then refuses to replace it rather than lose what it holds.
+//
+// Cost: the text is one block of the file's bytes with no index beside it, and each read or
+// write walks its lines once without allocating, so a file of n bytes costs about n bytes and
+// each call time linear in n, whatever the shape of its lines.
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
+#include <filesystem>
 #include <stdexcept>
+
+#include "services/file_encoding.h"
 
 namespace quillory::services {
 
@@ -46,10 +59,13 @@ public:
     // Larger files are not taken for settings files: they are neither read nor replaced.
     static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
+    // The path as the file system spells it (bytes on Linux).
+    explicit IniFile(const std::filesystem::path& path);
+    // A path that Qt can name (its names are Unicode).
     explicit IniFile(const QString& path);
 
     // The file's full path, as the write error names it.
-    const QString& path() const { return path_; }
+    QString path() const;
 
     QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
     int ReadInteger(const QString& section, const QString& key, int fallback) const;
@@ -66,22 +82,19 @@ public:
     static bool ParseInteger(const QString& text, int* value);
 
 private:
-    struct Line {
-        QByteArray text;  // without its line end
-        QByteArray end;   // "\n", "\r\n" or "" for a last line without one
-    };
+    // Where find() saw a key and its section: offsets into file_.text.
     struct Found {
-        qsizetype sectionHeader = -1;  // line of the section's header, -1 when missing
-        qsizetype sectionLast = -1;    // last non-blank line of the section
-        qsizetype key = -1;            // line of the key, -1 when missing
+        bool section = false;
+        qsizetype insertAt = -1;  // just past the section's last non-blank line and its line end
+        qsizetype keyBegin = -1;  // the key's line, -1 when missing
+        qsizetype keyEnd = -1;    // the end of that line's text
     };
 
     Found find(const QString& section, const QString& key) const;
     bool readValue(const QString& section, const QString& key, QString* value) const;
-    void insertLine(qsizetype at, const QByteArray& text);
 
-    QString path_;
-    QList<Line> lines_;
+    std::filesystem::path path_;
+    FileText file_;
     QByteArray newline_ = "\n";  // line end for added lines: the file's own when it has one
     bool unreadable_ = false;
 };

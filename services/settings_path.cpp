@@ -1,55 +1,103 @@
 #include "services/settings_path.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace quillory::services {
 namespace {
 
+namespace fs = std::filesystem;
+
+// The launcher that dist/ installs under <prefix>/share.
+constexpr char kInstalledLauncher[] = "share/applications/com.example.Quillory.desktop";
+
 // The executable's path with ".ini" in place of the extension of its last component.
-QString NextToExecutable(const QString& executablePath) {
-    const QString path = QDir::fromNativeSeparators(executablePath);
-    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return (dot >= nameStart ? path.left(dot) : path) + QStringLiteral(".ini");
+fs::path NextToExecutable(const fs::path& executablePath) {
+    std::string path = executablePath.native();
+    const auto slash = path.rfind('/');
+    const auto nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const auto dot = path.rfind('.');
+    if (dot != std::string::npos && dot >= nameStart) path.erase(dot);
+    return path + ".ini";
 }
 
-QString& Override() {
-    static QString path;
+fs::path Absolute(const fs::path& path) {
+    std::error_code error;
+    return fs::absolute(path, error).lexically_normal();
+}
+
+bool MakeDirectory(const fs::path& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    return fs::is_directory(directory, error);
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// The file system's own path of the running executable; Qt's would be decoded.
+fs::path RunningExecutable() {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()) : self;
+}
+
+fs::path& Override() {
+    static fs::path path;
     return path;
 }
 
-bool MakeDirectory(const QString& directory) { return QDir().mkpath(directory); }
-
 #ifdef Q_OS_LINUX
-QString UserConfigFile() {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/quillory/quillory.ini");
+fs::path EnvironmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? fs::path(value) : fs::path();
 }
+
+fs::path UserConfigFile() {
+    fs::path base = EnvironmentPath("XDG_CONFIG_HOME");
+    if (!base.is_absolute()) {
+        const fs::path home = EnvironmentPath("HOME");
+        base = (home.empty() ? fs::path("/") : home) / ".config";
+    }
+    return Absolute(base / "quillory" / "quillory.ini");
+}
+
+bool IsInstalled(const fs::path& folder) {
+    return folder.filename() == "bin" && Exists(folder.parent_path() / kInstalledLauncher);
+}
+
+bool IsWritable(const fs::path& folder) { return ::access(folder.c_str(), W_OK) == 0; }
 #endif
 
 }  // namespace
 
-QString SettingsFilePath(const QString& executablePath) {
-    const QString local = QFileInfo(NextToExecutable(executablePath)).absoluteFilePath();
-    const QString directory = QFileInfo(local).absolutePath();
+fs::path SettingsFilePath(const fs::path& executablePath) {
+    const fs::path local = Absolute(NextToExecutable(executablePath));
+    const fs::path folder = local.parent_path();
 #ifdef Q_OS_LINUX
-    if ((MakeDirectory(directory) && QFileInfo(directory).isWritable()) || QFileInfo::exists(local)) return local;
-    const QString user = UserConfigFile();
-    return MakeDirectory(QFileInfo(user).absolutePath()) ? user : QString();
+    if (Exists(local)) return local;
+    if (!IsInstalled(folder) && MakeDirectory(folder) && IsWritable(folder)) return local;
+    const fs::path user = UserConfigFile();
+    return MakeDirectory(user.parent_path()) ? user : fs::path();
 #else
-    return MakeDirectory(directory) ? local : QString();
+    return MakeDirectory(folder) ? local : fs::path();
 #endif
 }
 
-QString SettingsFilePath() {
-    const QString& override = Override();
-    if (override.isEmpty()) return SettingsFilePath(QCoreApplication::applicationFilePath());
-    return MakeDirectory(QFileInfo(override).absolutePath()) ? QFileInfo(override).absoluteFilePath() : QString();
+fs::path SettingsFilePath() {
+    const fs::path& override = Override();
+    if (override.empty()) return SettingsFilePath(RunningExecutable());
+    const fs::path file = Absolute(override);
+    return MakeDirectory(file.parent_path()) ? file : fs::path();
 }
 
-void SetSettingsFileOverride(const QString& path) { Override() = path; }
+void SetSettingsFileOverride(const QString& path) { Override() = QFile::encodeName(path).toStdString(); }
 
 }  // namespace quillory::services

@@ -3,21 +3,30 @@
 // its extension (/opt/quillory/quillory gives /opt/quillory/quillory.ini, C:\Tools\Calc.exe gives
 // C:\Tools\Calc.ini). Its directory is made to exist first.
 //
-// On Linux a program installed system-wide cannot write next to itself: when that directory is
-// not writable (or cannot be made) and holds no settings file yet, the file is
-// $XDG_CONFIG_HOME/quillory/quillory.ini, or ~/.config/quillory/quillory.ini when that variable is
-// unset or not an absolute path.
+// On Linux two kinds of program keep it in the user's configuration folder instead,
+// $XDG_CONFIG_HOME/quillory/quillory.ini, or ~/.config/quillory/quillory.ini when that variable
+// is unset or not an absolute path:
+//   - an installed one: its folder is <prefix>/bin and <prefix>/share/applications holds its
+//     launcher com.example.Quillory.desktop, as `cmake --install` leaves them (a prefix such as
+//     ~/.local is writable, but the user's settings do not belong among the programs);
+//   - one whose folder cannot be written or made, as a system-wide copy's.
+// A settings file already next to the executable is used in every case: nothing a user has is
+// left behind.
+//
+// Paths are the file system's own bytes, never decoded: a folder whose name is not UTF-8 holds
+// its settings file like any other.
 
 #include <QString>
+#include <filesystem>
 
 namespace quillory::services {
 
 // The settings file's full path for the executable at executablePath; empty when no directory
 // for it can be made to exist, in which case the settings are skipped without a message.
-QString SettingsFilePath(const QString& executablePath);
+std::filesystem::path SettingsFilePath(const std::filesystem::path& executablePath);
 
 // The same for the running executable, or the file given to SetSettingsFileOverride().
-QString SettingsFilePath();
+std::filesystem::path SettingsFilePath();
 
 // For tests, which must not read or write a file beside their own executable: from now on
 // SettingsFilePath() names this file (its directory made to exist). An empty path restores the

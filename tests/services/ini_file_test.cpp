@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <random>
 
 using quillory::services::IniFile;
@@ -115,6 +116,109 @@ TEST_F(IniFileTest, AddedLinesFollowTheFilesLineEnds) {
     EXPECT_EQ(Load(path), QByteArray("\xEF\xBB\xBF[Settings]\r\nTop=2\r\nLeft=3\r\n"));
 }
 
+// A lone CR ends a line too (files of old Mac editors); every line keeps the end it had, and added
+// lines take the file's first.
+TEST_F(IniFileTest, EveryKindOfLineEndEndsALineAndIsKept) {
+    const struct {
+        QByteArray before;
+        QByteArray after;
+        const char* why;
+    } cases[] = {
+        {"[Settings]\rTop=1\rLeft=2\r", "[Settings]\rTop=5\rLeft=2\rAnimate=0\r", "CR alone"},
+        {"[Settings]\rTop=1", "[Settings]\rTop=5\rAnimate=0\r", "CR alone, the last line without one"},
+        {"; x\r\n[Settings]\rTop=1\nLeft=2\r\n", "; x\r\n[Settings]\rTop=5\nLeft=2\r\nAnimate=0\r\n", "mixed"},
+        {"[Settings]\r\rTop=1\r\r\n[Other]\r", "[Settings]\r\rTop=5\rAnimate=0\r\r\n[Other]\r",
+         "blank lines of CRs"},
+    };
+    for (const auto& c : cases) {
+        Store(path, c.before);
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 1) << c.why;
+        ini.WriteInteger(kSection, QStringLiteral("Top"), 5);
+        ini.WriteBool(kSection, QStringLiteral("Animate"), false);
+        ini.UpdateFile();
+        EXPECT_EQ(Load(path), c.after) << c.why;
+    }
+}
+
+// Some editors save UTF-16 with a byte-order mark and expect it back so.
+TEST_F(IniFileTest, AUtf16FileWithAMarkIsReadAndSavedAsUtf16) {
+    const auto utf16 = [](const QString& text, bool bigEndian) {
+        QByteArray bytes;
+        for (const QChar unit : QChar(QChar::ByteOrderMark) + text) {
+            const char high = static_cast<char>(unit.unicode() >> 8);
+            const char low = static_cast<char>(unit.unicode() & 0xFF);
+            bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+        }
+        return bytes;
+    };
+    const QString before = QStringLiteral("; \u65E5\u672C\r\n[Settings]\r\nDateFormat=9\r\nCustomFormat=d \U0001F5D3 \u0A0A\r\n");
+    const QString after = QStringLiteral("; \u65E5\u672C\r\n[Settings]\r\nDateFormat=4\r\nCustomFormat=d \U0001F5D3 \u0A0A\r\n"
+                                         "Top=\u00E9\r\n");
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        Store(path, utf16(before, bigEndian));
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("DateFormat"), 0), 9);
+        EXPECT_EQ(ini.ReadString(kSection, QStringLiteral("CustomFormat"), {}), QStringLiteral("d \U0001F5D3 \u0A0A"));
+        ini.WriteInteger(kSection, QStringLiteral("DateFormat"), 4);
+        ini.WriteString(kSection, QStringLiteral("Top"), QStringLiteral("\u00E9"));
+        ini.UpdateFile();
+        EXPECT_EQ(Load(path), utf16(after, bigEndian));
+    }
+}
+
+// Without a mark UTF-16 cannot be told from binary data for sure: it is not guessed at. Such a
+// file reads as bytes (its names, a NUL after each letter, match nothing) and every byte stays.
+TEST_F(IniFileTest, Utf16WithoutAMarkIsTakenAsBytes) {
+    static const char units[] = "[\0S\0e\0t\0t\0i\0n\0g\0s\0]\0\n\0T\0o\0p\0=\0\x31\0\n\0";
+    const QByteArray before(units, sizeof units - 1);
+    Store(path, before);
+    IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 7);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), 2);
+    ini.UpdateFile();
+    EXPECT_EQ(Load(path), before + "\n[Settings]\nTop=2\n");
+}
+
+// Bytes that are not UTF-8 (a Latin-1 "e" with acute, E9) read as U+FFFD; a value written back
+// as it was read keeps its bytes, so an unchanged setting never turns into U+FFFD on disk.
+TEST_F(IniFileTest, AValueWrittenBackAsReadKeepsItsBytes) {
+    const struct {
+        QByteArray before;
+        QString read;
+        QString written;
+        QByteArray after;
+        const char* why;
+    } cases[] = {
+        {"[Settings]\nCustomFormat=caf\xE9 d\n", QStringLiteral("caf\uFFFD d"), QStringLiteral("caf\uFFFD d"),
+         "[Settings]\nCustomFormat=caf\xE9 d\n", "unchanged: the same byte"},
+        {"[Settings]\nCustomFormat=caf\xE9 d\n", QStringLiteral("caf\uFFFD d"), QStringLiteral("caf\u00E9 d"),
+         "[Settings]\nCustomFormat=caf\xC3\xA9 d\n", "changed: UTF-8"},
+        {"[Settings]\ncustomformat=\xFF\n", QStringLiteral("\uFFFD"), QStringLiteral("\uFFFD"),
+         "[Settings]\nCustomFormat=\xFF\n", "the key is spelt as written, the value kept"},
+        {"[Settings]\nCustomFormat= d \n", QStringLiteral(" d "), QStringLiteral(" d "), "[Settings]\nCustomFormat= d \n",
+         "blanks are part of the value"},
+    };
+    for (const auto& c : cases) {
+        Store(path, c.before);
+        IniFile ini(path);
+        EXPECT_EQ(ini.ReadString(kSection, QStringLiteral("CustomFormat"), {}), c.read) << c.why;
+        ini.WriteString(kSection, QStringLiteral("CustomFormat"), c.written);
+        ini.UpdateFile();
+        EXPECT_EQ(Load(path), c.after) << c.why;
+    }
+}
+
+// Case folds by the Unicode table, like QString's comparison: a long s is an s.
+TEST_F(IniFileTest, NamesMatchWhateverTheirCase) {
+    Store(path, "[\xC5\xBF\x45TTINGS]\nt\xC3\x96p=1\n[Settings]\nT\xC3\xB6P=2\n");
+    const IniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("T\u00F6p"), 0), 1);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("SETTINGS"), QStringLiteral("T\u00D6P"), 0), 1);
+    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 0);
+}
+
 TEST_F(IniFileTest, OnlyTheFirstOfDuplicatesCounts) {
     Store(path, "[Settings]\nTop=1\nTop=2\n[Settings]\nLeft=3\n");
     IniFile ini(path);
@@ -215,6 +319,9 @@ TEST_F(IniFileTest, TextRoundTripsAndIsCutAt2047Units) {
         {QStringLiteral("a\r\nb\nc"), QStringLiteral("a  b c"), "line breaks would split the line"},
         {QString(2047, u'x'), QString(2047, u'x'), "the longest kept"},
         {QString(5000, u'y'), QString(2047, u'y'), "cut to 2047"},
+        {QString(2046, u'x') + QStringLiteral("\U0001F5D3z"), QString(2046, u'x'), "a pair across the cut goes whole"},
+        {QString(2045, u'x') + QStringLiteral("\U0001F5D3z"), QString(2045, u'x') + QStringLiteral("\U0001F5D3"),
+         "a pair that ends at the cut stays"},
     };
     for (const auto& c : cases) {
         IniFile written(path);
@@ -229,7 +336,8 @@ TEST_F(IniFileTest, TextRoundTripsAndIsCutAt2047Units) {
 
 TEST_F(IniFileTest, BinaryGarbageReadsAsDefaultsAndIsKept) {
     std::mt19937 random(20240229);
-    QByteArray garbage;
+    // Its first line end is LF, which added lines follow (the random bytes have a lone CR earlier).
+    QByteArray garbage = "binary:\n";
     for (int i = 0; i < 64 * 1024; ++i) garbage.append(static_cast<char>(random() % 256));
     static const char almostLines[] = "\n=\n[\n]\n[]\n=x\n\0\0\r\r\n[Settings\n";
     garbage.append(almostLines, sizeof almostLines - 1);

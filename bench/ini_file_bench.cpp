@@ -1,0 +1,146 @@
+// The settings file's reader on the largest file it takes (16 MB), in two shapes that cost the
+// most per byte: nothing but line ends, and one section of short keys. Each is read as start-up
+// reads it (the file, then the seven keys), beside two references on the same file: a plain read
+// of its bytes (the floor) and Qt's own INI reader (QSettings). The aim is under 1 s for either
+// shape, time linear in the size.
+// Run on demand: ./build/bench/bench_ini_file --benchmark_repetitions=5
+// Prints the ratios ours / plain read and ours / QSettings, of the fastest repetitions.
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "services/ini_file.h"
+
+namespace {
+
+using quillory::services::IniFile;
+
+const QString kSection = QStringLiteral("Settings");
+const char16_t* const kKeys[] = {u"Top", u"Left", u"WeekNumbers", u"FirstDayOfWeek", u"DateFormat", u"Animate",
+                                 u"CustomFormat"};
+
+QByteArray EmptyLines() { return QByteArray(IniFile::kMaxFileSize, '\n'); }
+
+QByteArray ShortKeys() {
+    QByteArray bytes = "[Settings]\n";
+    const QByteArray line = "a=b\n";
+    bytes.reserve(IniFile::kMaxFileSize);
+    while (bytes.size() + line.size() <= IniFile::kMaxFileSize) bytes += line;
+    return bytes;
+}
+
+// The two files, made once in a folder that goes when the program ends.
+const QString& FileOf(int shape) {
+    static QTemporaryDir dir;
+    static const QString files[] = {dir.filePath(QStringLiteral("empty_lines.ini")),
+                                    dir.filePath(QStringLiteral("short_keys.ini"))};
+    static const bool made = [] {
+        for (int i = 0; i < 2; ++i) {
+            QFile out(files[i]);
+            const QByteArray bytes = i == 0 ? EmptyLines() : ShortKeys();
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return false;
+        }
+        return true;
+    }();
+    if (!made) std::abort();
+    return files[shape];
+}
+
+void Shapes(benchmark::internal::Benchmark* b) {
+    b->ArgName("shape")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+}
+
+void BM_IniFile(benchmark::State& state) {
+    const QString& path = FileOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const IniFile file(path);
+        for (const char16_t* key : kKeys)
+            benchmark::DoNotOptimize(file.ReadString(kSection, QString::fromUtf16(key), QString()));
+    }
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    const QString& path = FileOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read");
+        benchmark::DoNotOptimize(file.readAll());
+    }
+}
+
+// QSettings keeps the files it has read and reads a file again only when it has changed: each
+// round reads the file under a name of its own, a hard link made outside the timing.
+void BM_QSettings(benchmark::State& state) {
+    const QByteArray path = QFile::encodeName(FileOf(static_cast<int>(state.range(0))));
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QByteArray name = path + ".round" + QByteArray::number(++round);
+        if (::link(path.constData(), name.constData()) != 0) state.SkipWithError("cannot link");
+        state.ResumeTiming();
+        {
+            const QSettings settings(QFile::decodeName(name), QSettings::IniFormat);
+            for (const char16_t* key : kKeys)
+                benchmark::DoNotOptimize(settings.value(kSection + u'/' + QString::fromUtf16(key)));
+        }
+        state.PauseTiming();
+        ::unlink(name.constData());
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_IniFile)->Apply(Shapes);
+BENCHMARK(BM_PlainRead)->Apply(Shapes);
+BENCHMARK(BM_QSettings)->Apply(Shapes);
+
+// The console report, then ours against each reference for each shape.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration) {
+                // The fastest repetition: the machine is shared, and noise only ever adds time.
+                const auto [at, fresh] = times_.emplace(run.benchmark_name(), run.GetAdjustedCPUTime());
+                if (!fresh && run.GetAdjustedCPUTime() < at->second) at->second = run.GetAdjustedCPUTime();
+            }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nRatio (ours / reference; the aim: under 1 s either way):\n");
+        for (const char* shape : {"shape:0", "shape:1"})
+            for (const char* reference : {"BM_PlainRead", "BM_QSettings"}) {
+                const auto ours = times_.find(std::string("BM_IniFile/") + shape);
+                const auto theirs = times_.find(std::string(reference) + '/' + shape);
+                if (ours != times_.end() && theirs != times_.end() && theirs->second > 0)
+                    std::printf("  %s, ours %.1f ms / %s %.1f ms: %.2f\n",
+                                shape[6] == '0' ? "empty lines" : "short keys ", ours->second, reference,
+                                theirs->second, ours->second / theirs->second);
+            }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

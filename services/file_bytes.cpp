@@ -1,0 +1,139 @@
+#include "services/file_bytes.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <utility>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillory::services {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Links deep enough to be a loop are left unfollowed; the save then fails on the link itself.
+constexpr int kMostLinks = 40;
+constexpr int kTemporaryNameTries = 100;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now: a late write error of some file systems shows only here.
+    bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+ReadStatus ReadOpenFile(int fd, qint64 maxSize, QByteArray* bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) return ReadStatus::Unreadable;
+    // Room for one byte more than the size, to notice a file that has grown since.
+    QByteArray data(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == data.size()) {
+            if (got > maxSize) return ReadStatus::Unreadable;
+            data.resize(std::min<qint64>(maxSize + 1, 2 * got));
+        }
+        const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return ReadStatus::Unreadable;
+        if (n == 0) break;
+        got += n;
+    }
+    if (got > maxSize) return ReadStatus::Unreadable;
+    data.truncate(got);
+    *bytes = std::move(data);
+    return ReadStatus::Read;
+}
+
+bool WriteAll(int fd, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const ssize_t n = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes = bytes.sliced(n);
+    }
+    return true;
+}
+
+fs::path FollowLinks(fs::path path) {
+    std::error_code error;
+    for (int depth = 0; depth < kMostLinks && fs::is_symlink(fs::symlink_status(path, error)); ++depth) {
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+std::string RandomSuffix() {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix = ".";
+    for (int i = 0; i < 6; ++i) suffix += kLetters[QRandomGenerator::global()->bounded(int{sizeof kLetters - 1})];
+    return suffix;
+}
+
+// A new file beside `file`, named after it; -1 with errno set when none can be made.
+int CreateTemporaryBeside(const fs::path& file, mode_t mode, fs::path* temporary) {
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        *temporary = file;
+        temporary->concat(RandomSuffix());
+        const int fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool MayWrite(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+// Over the old bytes, then cut to length: no moment with an empty file.
+bool WriteInPlace(const fs::path& file, QByteArrayView bytes) {
+    Descriptor out(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
+    if (out.get() < 0) return false;
+    const bool written = WriteAll(out.get(), bytes) && ::ftruncate(out.get(), bytes.size()) == 0 && ::fsync(out.get()) == 0;
+    return out.close() && written;
+}
+
+}  // namespace
+
+ReadStatus ReadFileBytes(const fs::path& path, qint64 maxSize, QByteArray* bytes) {
+    // Opening a pipe without O_NONBLOCK would wait for a writer.
+    Descriptor in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (in.get() < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+    return ReadOpenFile(in.get(), maxSize, bytes);
+}
+
+bool SaveFileBytes(const fs::path& path, QByteArrayView bytes) {
+    const fs::path file = FollowLinks(path);
+    struct stat existing {};
+    const bool exists = ::stat(file.c_str(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || !MayWrite(file))) return false;
+    const mode_t mode = exists ? existing.st_mode & 07777 : 0666;
+
+    fs::path temporary;
+    Descriptor out(CreateTemporaryBeside(file, mode, &temporary));
+    if (out.get() < 0) {
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+        return exists && !MayWrite(folder) && WriteInPlace(file, bytes);
+    }
+    // A new file's mode passes through the umask; an existing file's is kept exactly.
+    bool saved = (!exists || ::fchmod(out.get(), mode) == 0) && WriteAll(out.get(), bytes) && ::fsync(out.get()) == 0;
+    saved = out.close() && saved;
+    saved = saved && ::rename(temporary.c_str(), file.c_str()) == 0;
+    if (!saved) ::unlink(temporary.c_str());
+    return saved;
+}
+
+}  // namespace quillory::services

@@ -1,0 +1,128 @@
+#include "services/file_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "tests/services/locked_path.h"
+
+using quillory::services::ReadFileBytes;
+using quillory::services::ReadStatus;
+using quillory::services::SaveFileBytes;
+using quillory::testing::LockedPath;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileBytesTest : ::testing::Test {
+    QTemporaryDir dir;
+    fs::path root = QFile::encodeName(dir.path()).toStdString();
+
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    // QTemporaryDir would miss names that are not UTF-8.
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(root, error);
+    }
+
+    static QByteArray Read(const fs::path& file) {
+        QByteArray bytes;
+        return ReadFileBytes(file, 1024, &bytes) == ReadStatus::Read ? bytes : QByteArray("<not read>");
+    }
+    static ino_t Inode(const fs::path& file) {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+    }
+};
+
+}  // namespace
+
+// A name that is not UTF-8 would become U+FFFD in a Qt file name: another file altogether.
+TEST_F(FileBytesTest, AFolderNamedInBytesIsUsedAsItIsSpelt) {
+    const fs::path folder = root / "caf\xE9";
+    ASSERT_TRUE(fs::create_directory(folder));
+    const fs::path file = folder / "quillory.ini";
+    ASSERT_TRUE(SaveFileBytes(file, "[Settings]\n"));
+    EXPECT_EQ(Read(file), QByteArray("[Settings]\n"));
+    ASSERT_TRUE(SaveFileBytes(file, "[Settings]\nTop=1\n"));
+    EXPECT_EQ(Read(file), QByteArray("[Settings]\nTop=1\n"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) names.push_back(entry.path().lexically_relative(root).native());
+    EXPECT_EQ(names, (std::vector<std::string>{"caf\xE9", "caf\xE9/quillory.ini"}));
+}
+
+// The save goes through a temporary file beside the old one; only a folder that forbids it, with
+// a file that may be written, has the file written in place.
+TEST_F(FileBytesTest, OnlyAReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
+    const struct {
+        bool folderLocked;
+        bool fileExists;
+        bool fileLocked;
+        bool saved;
+        bool inPlace;
+        const char* why;
+    } cases[] = {
+        {false, true, false, true, false, "a writable folder: a new file renamed over the old"},
+        {false, false, false, true, false, "a writable folder without the file: it is made"},
+        {true, true, false, true, true, "a read-only folder with a writable file: written in place"},
+        {true, true, true, false, false, "both read-only: refused, the old file kept"},
+        {true, false, false, false, false, "a read-only folder without the file: nothing to write into"},
+    };
+    const QByteArray before = "[Settings]\nCustomFormat=" + QByteArray(100, 'd') + '\n';
+    const QByteArray after = "[Settings]\nTop=1\n";  // shorter: the rest must go
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        QTemporaryDir place;
+        const fs::path folder = QFile::encodeName(place.path()).toStdString();
+        const fs::path file = folder / "quillory.ini";
+        if (c.fileExists) {
+            ASSERT_TRUE(SaveFileBytes(file, before));
+        }
+        const ino_t inode = Inode(file);
+        {
+            std::optional<LockedPath> lockedFile;
+            std::optional<LockedPath> lockedFolder;
+            if (c.fileLocked) lockedFile.emplace(QFile::decodeName(file.c_str()));
+            if (c.folderLocked) lockedFolder.emplace(place.path());
+            if ((lockedFile && !lockedFile->locked()) || (lockedFolder && !lockedFolder->locked())) {
+                GTEST_SKIP() << "no way here to make a path read-only for this user";
+            }
+            EXPECT_EQ(SaveFileBytes(file, after), c.saved);
+        }
+        EXPECT_EQ(Read(file), c.saved ? after : c.fileExists ? before : QByteArray("<not read>"));
+        if (c.saved) {
+            EXPECT_EQ(Inode(file) == inode, c.inPlace);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), c.saved || c.fileExists ? 1 : 0)
+            << "no temporary file left";
+    }
+}
+
+TEST_F(FileBytesTest, ReadsOnlyRegularFilesWithinTheLimit) {
+    const fs::path file = root / "f.ini";
+    ASSERT_TRUE(SaveFileBytes(file, QByteArray(1024, 'x')));
+    ASSERT_TRUE(SaveFileBytes(root / "large.ini", QByteArray(1025, 'x')));
+    const struct {
+        fs::path path;
+        ReadStatus status;
+        const char* why;
+    } cases[] = {
+        {file, ReadStatus::Read, "the largest size"},
+        {root / "large.ini", ReadStatus::Unreadable, "one byte more"},
+        {root, ReadStatus::Unreadable, "a folder"},
+        {root / "missing.ini", ReadStatus::Missing, "nothing there"},
+        {file / "below.ini", ReadStatus::Missing, "a file where the folder should be"},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes;
+        EXPECT_EQ(ReadFileBytes(c.path, 1024, &bytes), c.status) << c.why;
+    }
+}
