@@ -1,7 +1,8 @@
 // Bad settings files, end to end: a window started over a file that is garbage, binary, huge,
-// read-only, not a file at all or in a place that cannot be written never crashes; unreadable
-// values give their defaults; a save that fails is reported once and leaves the old file whole.
-// The real program is started too, from a scratch copy whose settings file is its own.
+// read-only, in another encoding, not a file at all or in a place that cannot be written never
+// crashes; unreadable values give their defaults; a save that fails is reported once and leaves
+// the old file whole. The real program is started too, from a scratch copy whose settings file is
+// its own, and its peak memory over the largest files is measured.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,15 +10,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,9 +35,12 @@
 #include "datetime/clock.h"
 #include "services/ini_file.h"
 #include "services/settings_path.h"
+#include "tests/services/locked_path.h"
 
 using namespace quillory;
 using services::IniFile;
+using tests::LockedPath;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -57,6 +69,27 @@ QByteArray BinaryAroundGoodLines() {
 QByteArray Utf16(const char16_t* text) {
     const QString s = QString::fromUtf16(text);
     return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);  // little-endian here
+}
+
+// UTF-16 of that byte order, its byte-order mark first.
+QByteArray Utf16WithMark(const QByteArray& utf8, bool bigEndian) {
+    QByteArray bytes;
+    for (const QChar unit : QChar(QChar::ByteOrderMark) + QString::fromUtf8(utf8)) {
+        const char high = static_cast<char>(unit.unicode() >> 8);
+        const char low = static_cast<char>(unit.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// The largest file read, in the two shapes that cost most per byte.
+QByteArray EmptyLines() { return QByteArray(IniFile::kMaxFileSize, '\n'); }
+
+QByteArray ShortKeys() {
+    QByteArray bytes = "[Settings]\n";
+    bytes.reserve(IniFile::kMaxFileSize);
+    while (bytes.size() + 4 <= IniFile::kMaxFileSize) bytes += "a=b\n";
+    return bytes;
 }
 
 // Comment lines up to `size` bytes, then a section that selects date format 9.
@@ -143,8 +176,8 @@ TEST_F(BadSettingsTest, OddFilesGiveDefaultsAndTheirOtherBytesSurviveTheSave) {
         {Garbage(), 3, true, Save::Written, "garbage text"},
         {Binary(), 3, true, Save::Written, "binary: NULs and invalid UTF-8"},
         {BinaryAroundGoodLines(), 9, false, Save::Written, "good lines between binary ones are read"},
-        {Utf16(u"\uFEFF[Settings]\r\nDateFormat=9\r\n"), 3, true, Save::Written,
-         "UTF-16, as some editors save: not read, but kept"},
+        {Utf16(u"[Settings]\r\nDateFormat=9\r\n"), 3, true, Save::Written,
+         "UTF-16 without a byte-order mark, not told from binary data: not read, but kept"},
         // Saving adds a few keys, so the file stays below the largest size that is read.
         {Padded(IniFile::kMaxFileSize - 1024), 9, true, Save::Written, "a file just under the largest size"},
         {Padded(IniFile::kMaxFileSize + 1), 3, true, Save::Refused, "one byte larger: neither read nor replaced"},
@@ -171,6 +204,48 @@ TEST_F(BadSettingsTest, OddFilesGiveDefaultsAndTheirOtherBytesSurviveTheSave) {
         services::SetSettingsFileOverride(path);
         EXPECT_EQ(IniFile(path).ReadInteger(QStringLiteral("Settings"), QStringLiteral("DateFormat"), -1),
                   c.dateFormat);
+    }
+}
+
+// All seven keys, so that a run's save is known byte for byte: it sets WeekNumbers to 1 and writes
+// the others back as they were read.
+QByteArray SevenKeys(const QByteArray& lineEnd, const QByteArray& weekNumbers, const QByteArray& customFormat) {
+    QByteArray text;
+    for (const QByteArray& line : {QByteArray("[Settings]"), QByteArray("Top=10"), QByteArray("Left=20"),
+                                   "WeekNumbers=" + weekNumbers, QByteArray("FirstDayOfWeek=1"), QByteArray("DateFormat=9"),
+                                   QByteArray("Animate=0"), "CustomFormat=" + customFormat})
+        text += line + lineEnd;
+    return text;
+}
+
+// Line ends and encodings as other editors leave them: the values are read, and the save keeps
+// the file's own form.
+TEST_F(BadSettingsTest, EncodingsAndLineEndsAreReadAndKept) {
+    const struct {
+        const char* why;
+        QByteArray before;
+        QByteArray after;
+        QString customFormat;  // as the window shows it
+    } cases[] = {
+        {"lines ended by CR alone", SevenKeys("\r", "0", "dd mm"), SevenKeys("\r", "1", "dd mm"), QStringLiteral("dd mm")},
+        {"UTF-16, little-endian, with its mark", Utf16WithMark(SevenKeys("\r\n", "0", "d \xC3\xA9"), false),
+         Utf16WithMark(SevenKeys("\r\n", "1", "d \xC3\xA9"), false), QStringLiteral("d \u00E9")},
+        {"UTF-16, big-endian, with its mark", Utf16WithMark(SevenKeys("\n", "0", "d \xC3\xA9"), true),
+         Utf16WithMark(SevenKeys("\n", "1", "d \xC3\xA9"), true), QStringLiteral("d \u00E9")},
+        {"a Latin-1 byte, not UTF-8, in the custom pattern: kept", SevenKeys("\n", "0", "caf\xE9"),
+         SevenKeys("\n", "1", "caf\xE9"), QStringLiteral("caf\uFFFD")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(Store(path, c.before));
+        Run([&](views::Form& f) {
+            EXPECT_EQ(f.cbDateFormat->currentIndex(), 9);
+            EXPECT_FALSE(f.cbAnimate->isChecked());
+            EXPECT_FALSE(f.cbweekNumbers->isChecked());
+            EXPECT_EQ(f.cbDateFormat->itemText(views::kCustomFormatIndex), c.customFormat);
+        });
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(Load(path).toHex(' '), c.after.toHex(' '));
     }
 }
 
@@ -299,70 +374,154 @@ TEST_F(BadSettingsTest, ALinkedFileIsUpdatedWhereItLies) {
     EXPECT_TRUE(saved.contains("WeekNumbers=1\n")) << saved.data();
 }
 
-// File modes: root is let through them, so only their reading is checked then.
+// A read-only file is not replaced; a writable file in a read-only folder, where no temporary file
+// can be made beside it, is written in place. Root is bound by the immutable attribute instead of
+// file modes (tests/services/locked_path.h).
 TEST_F(BadSettingsTest, AReadOnlyFileOrDirectoryIsReadAndNotLost) {
     const QByteArray good = "[Settings]\nDateFormat=9\nAnimate=0\n";
     const struct {
         const char* why;
-        const char* file;  // relative to the scratch directory
-        const char* lockedDirectory;
-        mode_t mode;
+        bool fileLocked;
+        bool folderLocked;
+        Save save;
     } cases[] = {
-        {"a read-only file", "quillory.ini", nullptr, 0444},
-        {"a good file in a read-only directory", "locked/quillory.ini", "locked", 0555},
+        {"a read-only file", true, false, Save::Refused},
+        {"a good file in a read-only folder: written in place", false, true, Save::Written},
+        {"a read-only file in a read-only folder", true, true, Save::Refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         QTemporaryDir place;
-        path = place.filePath(QString::fromLatin1(c.file));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        path = place.filePath(QStringLiteral("quillory.ini"));
         ASSERT_TRUE(Store(path, good));
-        const QString locked = c.lockedDirectory ? place.filePath(QString::fromLatin1(c.lockedDirectory)) : path;
-        ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), c.mode), 0);
-        Run([](views::Form& f) {
-            EXPECT_EQ(f.cbDateFormat->currentIndex(), 9);
-            EXPECT_FALSE(f.cbAnimate->isChecked());
-        });
-        const QByteArray after = Load(path);
-        chmod(QFile::encodeName(locked).constData(), 0755);
-        if (geteuid() == 0) {
-            // Root may replace the file: it must then hold the session's settings in full.
-            EXPECT_TRUE(shown.empty());
-            EXPECT_TRUE(after.contains("WeekNumbers=1\n") && after.contains("CustomFormat=d/m/y\n")) << after.data();
-            continue;
+        {
+            std::optional<LockedPath> file;
+            std::optional<LockedPath> folder;
+            if (c.fileLocked) file.emplace(path);
+            if (c.folderLocked) folder.emplace(place.path());
+            if ((file && !file->locked()) || (folder && !folder->locked())) {
+                GTEST_SKIP() << "no way here to make a path read-only for this user";
+            }
+            Run([](views::Form& f) {
+                EXPECT_EQ(f.cbDateFormat->currentIndex(), 9);
+                EXPECT_FALSE(f.cbAnimate->isChecked());
+            });
         }
-        EXPECT_EQ(shown, std::vector<std::u16string>{WriteError()});
-        EXPECT_EQ(after, good);
+        const QByteArray after = Load(path);
+        if (c.save == Save::Refused) {
+            EXPECT_EQ(shown, std::vector<std::u16string>{WriteError()});
+            EXPECT_EQ(after, good);
+        } else {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_TRUE(after.startsWith(good) && after.contains("WeekNumbers=1\n") && after.contains("CustomFormat=d/m/y\n"))
+                << after.data();
+        }
+        EXPECT_EQ(QDir(place.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList{QStringLiteral("quillory.ini")});
     }
-    if (geteuid() == 0) GTEST_SKIP() << "running as root, which file modes do not deny: only the reading was checked";
 }
 
-// The real program, started from a scratch copy with its own settings file beside it, on the
-// offscreen platform, quitting once its window is shown (and saving, as at any exit; its
-// messages then go to the standard error stream).
+// What a run of the real program left behind.
+struct ProgramRun {
+    bool finished = false;
+    int status = 0;   // as waitpid gives it
+    QString errors;   // its standard error stream
+    long peakKb = 0;  // the most it ever had resident, VmHWM (tests/app/run_measured.cpp)
+};
+
+// Starts the program at `program` (paths as the file system spells them, so that they may name
+// folders that are not UTF-8) in `folder`, on the offscreen platform, quitting once its window is
+// shown (and saving, as at any exit; its messages then go to the standard error stream, kept in
+// `scratch`). XDG_CONFIG_HOME is `config`, so that the user's own settings are never touched.
+ProgramRun RunProgram(const fs::path& program, const fs::path& folder, const fs::path& config, const fs::path& scratch) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view v(*variable);
+        if (!v.starts_with("QT_QPA_PLATFORM=") && !v.starts_with("QUILLORY_QUIT_AFTER_SHOW=") &&
+            !v.starts_with("XDG_CONFIG_HOME="))
+            environment.emplace_back(v);
+    }
+    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    environment.push_back("QUILLORY_QUIT_AFTER_SHOW=1");
+    environment.push_back("XDG_CONFIG_HOME=" + config.native());
+    std::vector<char*> envp;
+    for (std::string& v : environment) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    const fs::path errors = scratch / "errors.txt";
+    const fs::path report = scratch / "peak.txt";
+    std::string launcher = RUN_MEASURED;
+    std::string reportName = report.native();
+    std::string programName = program.native();
+    char* argv[] = {launcher.data(), reportName.data(), programName.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, launcher.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ProgramRun run;
+    if (spawned != 0) return run;
+    for (int waited = 0; !run.finished; waited += 10) {
+        run.finished = waitpid(pid, &run.status, WNOHANG) == pid;
+        if (run.finished) break;
+        if (waited >= 120000) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &run.status, 0);
+            break;
+        }
+        usleep(10000);
+    }
+    std::ifstream in(errors);
+    run.errors = QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::ifstream(report) >> run.peakKb;
+    return run;
+}
+
+// A saved file's text in UTF-8, whatever its encoding.
+QByteArray AsUtf8(const QByteArray& bytes) {
+    for (const auto& [mark, encoding] : {std::pair{"\xFF\xFE", QStringConverter::Utf16LE}, std::pair{"\xFE\xFF", QStringConverter::Utf16BE}}) {
+        if (bytes.startsWith(mark)) return QString(QStringDecoder(encoding).decode(bytes.mid(2))).toUtf8();
+    }
+    return bytes;
+}
+
+// The real program, started from a scratch copy with its own settings file beside it.
 TEST_F(BadSettingsTest, TheProgramStartsAndEndsOverEveryOddFile) {
+    enum Lock { kNone, kFile, kFolder };
     const struct {
         const char* why;
         void (*prepare)(const QString& ini);
         Save save;
+        Lock lock = kNone;
+        bool largest = false;  // its peak memory is measured, and only appending is checked
     } cases[] = {
         {"no file", [](const QString&) {}, Save::Written},
         {"garbage text", [](const QString& ini) { Store(ini, Garbage()); }, Save::Written},
         {"binary", [](const QString& ini) { Store(ini, Binary()); }, Save::Written},
         {"binary around good lines", [](const QString& ini) { Store(ini, BinaryAroundGoodLines()); }, Save::Written},
+        {"lines ended by CR alone", [](const QString& ini) { Store(ini, "[Settings]\rDateFormat=9\rAnimate=0\r"); },
+         Save::Written},
+        {"UTF-16 little-endian with its mark",
+         [](const QString& ini) { Store(ini, Utf16WithMark("[Settings]\r\nDateFormat=9\r\n", false)); }, Save::Written},
+        {"UTF-16 big-endian with its mark",
+         [](const QString& ini) { Store(ini, Utf16WithMark("[Settings]\nDateFormat=9\n", true)); }, Save::Written},
+        {"a Latin-1 byte in the custom pattern",
+         [](const QString& ini) { Store(ini, "[Settings]\nCustomFormat=caf\xE9 d\n"); }, Save::Written},
         {"just under the largest size",
          [](const QString& ini) { Store(ini, Padded(IniFile::kMaxFileSize - 1024)); }, Save::Written},
+        {"the largest size of line ends alone", [](const QString& ini) { Store(ini, EmptyLines()); }, Save::Written,
+         kNone, true},
+        {"the largest size of short keys", [](const QString& ini) { Store(ini, ShortKeys()); }, Save::Written, kNone,
+         true},
         {"beyond the largest size", [](const QString& ini) { Store(ini, Padded(IniFile::kMaxFileSize + 1)); },
          Save::Refused},
         {"a directory", [](const QString& ini) { QDir().mkpath(ini); }, Save::Refused},
         {"a pipe", [](const QString& ini) { mkfifo(QFile::encodeName(ini).constData(), 0644); }, Save::Refused},
-        // Root is let through file modes.
-        {"a read-only file",
-         [](const QString& ini) {
-             Store(ini, "[Settings]\nDateFormat=9\n");
-             chmod(QFile::encodeName(ini).constData(), 0444);
-         },
-         geteuid() == 0 ? Save::Written : Save::Refused},
+        {"a read-only file", [](const QString& ini) { Store(ini, "[Settings]\nDateFormat=9\n"); }, Save::Refused, kFile},
+        {"a writable file in a read-only folder: written in place",
+         [](const QString& ini) { Store(ini, "[Settings]\nDateFormat=9\n"); }, Save::Written, kFolder},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -376,34 +535,69 @@ TEST_F(BadSettingsTest, TheProgramStartsAndEndsOverEveryOddFile) {
         const QByteArray before = WhatIsAt(ini);
         const QByteArray bytesBefore = QFileInfo(ini).isFile() ? Load(ini) : QByteArray();
 
-        QProcess run;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QUILLORY_QUIT_AFTER_SHOW"), QStringLiteral("1"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        run.setProcessEnvironment(env);
-        run.setWorkingDirectory(home);
-        run.start(program, {});
-        ASSERT_TRUE(run.waitForStarted());
-        const bool finished = run.waitForFinished(60000);
-        if (!finished) run.kill();
-        ASSERT_TRUE(finished) << "still running";
-        const QString errors = QString::fromUtf8(run.readAllStandardError());
-        EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << errors.toStdString();
-        EXPECT_EQ(run.exitCode(), 0);
+        ProgramRun run;
+        {
+            std::optional<LockedPath> locked;
+            if (c.lock != kNone) locked.emplace(c.lock == kFile ? ini : home);
+            if (locked && !locked->locked()) GTEST_SKIP() << "no way here to make a path read-only for this user";
+            run = RunProgram(QFile::encodeName(program).toStdString(), QFile::encodeName(home).toStdString(),
+                             QFile::encodeName(home + QStringLiteral("/config")).toStdString(),
+                             QFile::encodeName(dir.path()).toStdString());
+        }
+        ASSERT_TRUE(run.finished) << "still running";
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.errors.toStdString();
         EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/config")));  // its own file, not the user's
+        EXPECT_GT(run.peakKb, 0);
+        if (c.largest) {
+            // Reading and keeping a file costs at most about four times its size, beside the
+            // program's usual 35 MB.
+            constexpr long kUsualKb = 35 * 1024;
+            EXPECT_LT(run.peakKb, kUsualKb + 4 * bytesBefore.size() / 1024);
+            std::printf("peak resident set over %s: %.1f MB\n", c.why, run.peakKb / 1024.0);
+        }
 
         const QString message = QStringLiteral("Unable to write to ") + ini + QStringLiteral(".\n");
         if (c.save == Save::Refused) {
-            EXPECT_EQ(errors.count(message), 1) << errors.toStdString();
+            EXPECT_EQ(run.errors.count(message), 1) << run.errors.toStdString();
             EXPECT_EQ(WhatIsAt(ini), before);
             continue;
         }
-        EXPECT_EQ(errors.count(QStringLiteral("Unable to write")), 0) << errors.toStdString();
+        EXPECT_EQ(run.errors.count(QStringLiteral("Unable to write")), 0) << run.errors.toStdString();
         const QByteArray saved = Load(ini);
-        EXPECT_TRUE(saved.contains("[Settings]") && saved.contains("\nAnimate=") && saved.contains("\nCustomFormat="));
-        ExpectOtherLinesKept(bytesBefore, saved);
+        const QByteArray text = AsUtf8(saved);
+        EXPECT_TRUE(text.contains("[Settings]") && text.contains("Animate=") && text.contains("CustomFormat="));
+        if (c.largest) {
+            EXPECT_TRUE(saved.startsWith(bytesBefore));
+        } else {
+            ExpectOtherLinesKept(bytesBefore, saved);
+        }
     }
+}
+
+// Started from a folder whose name is not UTF-8 (E9, a Latin-1 "e" with acute), the program uses
+// the settings file beside it and makes nothing elsewhere.
+TEST_F(BadSettingsTest, TheProgramKeepsItsSettingsInAFolderNamedInBytes) {
+    const fs::path scratch = fs::path(QFile::encodeName(dir.path()).toStdString()) / "scratch";
+    const fs::path folder = scratch / "caf\xE9";
+    ASSERT_TRUE(fs::create_directories(folder));
+    fs::copy_file(QUILLORY_EXECUTABLE, folder / "quillory");
+    const QByteArray mine = "; mine\n[Settings]\nDateFormat=9\n";
+    std::ofstream(folder / "quillory.ini") << mine.toStdString();
+
+    const ProgramRun run = RunProgram(folder / "quillory", folder, scratch / "config", scratch.parent_path());
+    ASSERT_TRUE(run.finished) << "still running";
+    EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count(QStringLiteral("Unable to write")), 0) << run.errors.toStdString();
+
+    std::ifstream in(folder / "quillory.ini");
+    const std::string saved(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(saved.starts_with(mine.toStdString())) << saved;
+    EXPECT_NE(saved.find("\nCustomFormat=d/m/y\n"), std::string::npos) << saved;
+    std::vector<std::string> made;
+    for (const auto& entry : fs::recursive_directory_iterator(scratch)) made.push_back(entry.path().lexically_relative(scratch).native());
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(made, (std::vector<std::string>{"caf\xE9", "caf\xE9/quillory", "caf\xE9/quillory.ini"}));
+    fs::remove_all(scratch);  // QTemporaryDir would miss a name that is not UTF-8
 }
 
 }  // namespace

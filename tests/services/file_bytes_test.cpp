@@ -16,7 +16,7 @@
 using quillory::services::ReadFileBytes;
 using quillory::services::ReadStatus;
 using quillory::services::SaveFileBytes;
-using quillory::testing::LockedPath;
+using quillory::tests::LockedPath;
 
 namespace fs = std::filesystem;
 

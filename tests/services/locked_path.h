@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quillory::testing {
+namespace quillory::tests {
 
 class LockedPath {
 public:
@@ -54,4 +54,4 @@ private:
     bool locked_ = false;
 };
 
-}  // namespace quillory::testing
+}  // namespace quillory::tests

@@ -15,7 +15,7 @@
 #include "tests/services/locked_path.h"
 
 using quillory::services::SettingsFilePath;
-using quillory::testing::LockedPath;
+using quillory::tests::LockedPath;
 
 namespace fs = std::filesystem;
 
