@@ -1,7 +1,8 @@
 // The INI reader with arbitrary files.
 //
-// Checked besides the sanitizers: saving without a write gives back the very bytes read, and a
-// text and an integer written under plain names read back from the saved file as written.
+// Checked besides the sanitizers: saving without a write gives back the very bytes read (in any
+// encoding), a text and an integer written under plain names read back from the saved file as
+// written, and a UTF-16 file stays UTF-16 of its byte order.
 
 #include <QByteArray>
 #include <QDir>
@@ -43,11 +44,19 @@ QString PlainName(FuzzedDataProvider& in) {
     return name.isEmpty() ? QStringLiteral("Settings") : name;
 }
 
-// What a written text reads back as: on one line, cut to the longest value.
+// What a written text reads back as: on one line, cut to the longest value but never between the
+// halves of a surrogate pair.
 QString AsRead(QString value) {
     value.replace(u'\r', u' ').replace(u'\n', u' ');
-    value.truncate(IniFile::kMaxValueLength);
+    qsizetype length = IniFile::kMaxValueLength;
+    if (value.size() > length && value[length - 1].isHighSurrogate() && value[length].isLowSurrogate()) --length;
+    value.truncate(length);
     return value;
+}
+
+// A UTF-16 file's byte-order mark, or nothing.
+QByteArray Utf16Mark(const QByteArray& file) {
+    return file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF") ? file.left(2) : QByteArray();
 }
 
 }  // namespace
@@ -77,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     ini.WriteString(section, key, value);
     ini.WriteInteger(section, intKey, number);
     ini.UpdateFile();
+    if (Utf16Mark(Contents()) != Utf16Mark(file)) std::abort();  // the encoding changed
     const IniFile saved(Path());
     if (saved.ReadString(section, key, QString()) != AsRead(value)) std::abort();
     if (saved.ReadInteger(section, intKey, ~number) != number) std::abort();

@@ -73,12 +73,22 @@ if(READELF AND EXISTS ${PREFIX}/bin/quillory)
 endif()
 
 # The installed program starts on its own, away from the build tree: it shows its window and
-# quits after the first frame.
+# quits after the first frame. It keeps its settings with the user's (a scratch config folder
+# here), not beside itself, although the prefix is writable.
+set(config ${PREFIX}-config)
+file(REMOVE_RECURSE ${config})
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUILLORY_QUIT_AFTER_SHOW=1 ${PREFIX}/bin/quillory
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QUILLORY_QUIT_AFTER_SHOW=1 XDG_CONFIG_HOME=${config}
+          ${PREFIX}/bin/quillory
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
 if(NOT rc EQUAL 0)
   fail("the installed program did not start and quit cleanly (${rc}):\n${out}")
+endif()
+if(NOT EXISTS ${config}/quillory/quillory.ini)
+  fail("the installed program kept no settings in ${config}/quillory/")
+endif()
+if(EXISTS ${PREFIX}/bin/quillory.ini)
+  fail("the installed program wrote its settings beside itself: ${PREFIX}/bin/quillory.ini")
 endif()
 
 # The launcher starts the installed executable and names the installed icon.
