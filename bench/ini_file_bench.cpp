@@ -83,7 +83,7 @@ void BM_PlainRead(benchmark::State& state) {
 // round reads the file under a name of its own, a hard link made outside the timing.
 void BM_QSettings(benchmark::State& state) {
     const QByteArray path = QFile::encodeName(FileOf(static_cast<int>(state.range(0))));
-    int round = 0;
+    static int round = 0;  // across repetitions too: a name is never read twice
     for (auto _ : state) {
         state.PauseTiming();
         const QByteArray name = path + ".round" + QByteArray::number(++round);
