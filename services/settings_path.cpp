@@ -45,8 +45,9 @@ bool Exists(const fs::path& path) {
 // The file system's own path of the running executable; Qt's would be decoded.
 fs::path RunningExecutable() {
     std::error_code error;
-    fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString()) : self;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString())
+                 : ExecutableFromProcLink(self);
 }
 
 fs::path& Override() {
@@ -77,6 +78,15 @@ bool IsWritable(const fs::path& folder) { return ::access(folder.c_str(), W_OK) 
 #endif
 
 }  // namespace
+
+fs::path ExecutableFromProcLink(const fs::path& link) {
+    // An executable replaced while it runs (a new install) reads "<path> (deleted)": its
+    // settings still belong to the path, where the new copy will look for them.
+    constexpr std::string_view kDeleted = " (deleted)";
+    const std::string& text = link.native();
+    if (text.size() > kDeleted.size() && text.ends_with(kDeleted)) return text.substr(0, text.size() - kDeleted.size());
+    return link;
+}
 
 fs::path SettingsFilePath(const fs::path& executablePath) {
     const fs::path local = Absolute(NextToExecutable(executablePath));

@@ -25,6 +25,10 @@ namespace quillory::services {
 // for it can be made to exist, in which case the settings are skipped without a message.
 std::filesystem::path SettingsFilePath(const std::filesystem::path& executablePath);
 
+// The executable's path from the link /proc/self/exe holds, also once the file was replaced
+// while the program runs (the link then ends in " (deleted)").
+std::filesystem::path ExecutableFromProcLink(const std::filesystem::path& link);
+
 // The same for the running executable, or the file given to SetSettingsFileOverride().
 std::filesystem::path SettingsFilePath();
 

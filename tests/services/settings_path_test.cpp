@@ -15,6 +15,7 @@
 #include "tests/services/locked_path.h"
 
 using quillory::services::SettingsFilePath;
+using quillory::services::ExecutableFromProcLink;
 using quillory::tests::LockedPath;
 
 namespace fs = std::filesystem;
@@ -74,6 +75,20 @@ TEST_F(SettingsPathTest, NamesTheFileAfterTheExecutable) {
         {"tools/caf\xE9", "tools/caf\xE9.ini", "an executable whose name is not UTF-8"},
     };
     for (const auto& c : cases) EXPECT_EQ(For(Path(c.executable)), Path(c.expected).native()) << c.why;
+}
+
+TEST(ExecutableFromProcLink, AnExecutableReplacedWhileItRunsKeepsItsPath) {
+    const struct {
+        const char* link;
+        const char* expected;
+        const char* why;
+    } cases[] = {
+        {"/opt/q/quillory", "/opt/q/quillory", "the usual link"},
+        {"/opt/q/quillory (deleted)", "/opt/q/quillory", "replaced by a new install while running"},
+        {"/opt/q/quillory (deleted) (deleted)", "/opt/q/quillory (deleted)", "only the kernel's own suffix goes"},
+        {" (deleted)", " (deleted)", "nothing but the suffix: no path to keep"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ExecutableFromProcLink(c.link).native(), std::string(c.expected)) << c.why;
 }
 
 TEST_F(SettingsPathTest, MakesTheDirectoryExist) {
