@@ -357,11 +357,13 @@ private:
         const DateOrder order = first.digits >= 4 ? DateOrder::YearMonthDay : localeOrder;
         const auto [year, month, day] = assigned(order, first, second, *third);
         const std::int64_t date = checkedDate(year, shortDateYear(year), month, day);
+        // Ambiguous when another order reads another date; numbers of three digits or more can
+        // only be years.
         if (first.digits < 4) {
             for (const DateOrder other : {DateOrder::MonthDayYear, DateOrder::DayMonthYear, DateOrder::YearMonthDay}) {
                 const auto [y, m, d] = assigned(other, first, second, *third);
                 const std::int64_t otherYear = shortDateYear(y);
-                if (validDate(otherYear, m.value, d.value) &&
+                if (m.digits < 3 && d.digits < 3 && validDate(otherYear, m.value, d.value) &&
                     DayNumberOf(static_cast<int>(otherYear), static_cast<int>(m.value), static_cast<int>(d.value)) !=
                         date)
                     order_ = localeOrder;

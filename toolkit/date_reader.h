@@ -4,49 +4,50 @@
 // Model: date-time values (datetime/date_time.h): day 0 is 30 December 1899, the fraction is
 // the time of day, proleptic Gregorian calendar. Every value read lies in the years 1 to 9999;
 // anything outside is refused, also when an offset carries it there. Nothing is read from the
-// clock or the system: today, now, the first day of the week and working days come from the
-// context. Letters count in either case (ASCII, Latin, Greek and Cyrillic), blanks around the
-// text are ignored, and columns count UTF-16 code units from 1.
+// clock or the system: now, today (its date), the first day of the week and working days come
+// from the context. Letters count in either case (ASCII, Latin, Greek and Cyrillic), blanks
+// around the text are ignored, and columns count UTF-16 code units from 1.
 //
-// A text is a point, then offsets; either may be missing (an empty text is an error).
-// Points:
+// A text is a point, then offsets; either may be missing, not both. Points:
 //   2026-12-16, 2026-12-16T14:30, 2026-12-16 14:30:05.250   ISO calendar date [and time]
 //   2026-W51-3, 2026-W51 (its Monday), 2026-350             ISO week date, ordinal date
-//   16/12/2026, 16.12., 12/16 ...   the record's short date, read as ParseShortDate reads it
-//       (its order and DateSeparator; two numbers are a day of this year; years of one or two
-//       digits fall in the century window), except that a first number of four or more digits
-//       is always a year (2026/12/16 under every order) and a trailing separator may follow
-//       two numbers as well. When the text is ambiguous (another order reads another valid
-//       date), the reading names the order used.
-//   16 Dec 2026, 16. Dezember 2026, December 16, 2026, 16th of Dec, 16-Dec-2026 ...
-//       a day and a month name (the record's long or short names, or English ones), in either
-//       order, then an optional year (this year when missing; one or two digits: windowed).
-//   Wed 16 Dec 2026, Mittwoch, 16.12.2026, 2026-12-16 Wed ...   a weekday name (record or
-//       English) before or after any calendar date above must be that date's weekday.
-//   today, tomorrow, yesterday, now          now is the context's clock reading; today its date
-//   this <weekday>       that weekday in the week of today (it may lie before today)
-//   next <weekday>       the first such weekday after today (1 to 7 days ahead)
+//   16/12/2026, 16.12., 12/16 ...   the record's short date as ParseShortDate reads it: its
+//       order and DateSeparator, blanks around the separators; two numbers are a day of this
+//       year; years of one or two digits fall in the record's century window. Besides, a first
+//       number of four digits or more is the year whatever the order (2026/12/16), and a
+//       separator may close two numbers (16.12.). When another order would read another valid
+//       date (numbers of three digits or more counting as years only), the reading is
+//       ambiguous and names the order used.
+//   16 Dec 2026, 16. Dezember 2026, December 16, 2026, 16th of Dec, 16-Dec-2026, 2026 Dec 16,
+//   2026年12月16日 ...   a day and a month name (the record's long or short names, or English
+//       ones), with an optional year after them (this year when there is none) or a year
+//       before them. Years of one or two digits fall in the century window here as well.
+//   Wed 16 Dec 2026, Mittwoch, 16.12.2026, 2026-12-16 Wed ...   a weekday name (the record's
+//       or English) before or after any date above must be that date's weekday.
+//   today, tomorrow, yesterday, now
+//   this <weekday>       that weekday in today's week (it may lie before today)
+//   next <weekday>       the first such weekday after today (1 to 7 days on)
 //   last <weekday>       the last such weekday before today (1 to 7 days back)
 //   start|end of week|month|year   the first or last day of today's week, month or year; a week
-//       starts on the context's first day of the week and has seven days
-//   first|second|third|fourth|fifth|last <weekday> of <month> [year]
-//   easter [year]        Easter Sunday (this year when no year is given)
-//   14:30                a time alone is today at that time
-// A time (h:mm[:ss[.fff]], ":" or the record's TimeSeparator, an optional am/pm or the record's
-// markers; digits after the third of the fraction are dropped) may follow any point but now
-// and a time, after a blank (or a T after an ISO date). Points without one are midnights.
+//       is the seven days from the context's first day of the week
+//   first|second|third|fourth|fifth|last <weekday> of <month> [year]   (this year by default)
+//   easter [year]        Easter Sunday
+//   14:30                a time alone: today at that time
+// A time h:mm[:ss[.fff]] (":" or the record's TimeSeparator; digits after the third of the
+// fraction are dropped; am/pm or the record's markers after it) may follow every point but now
+// and a time, after blanks, or after a T right behind a date. Points without one are midnights.
 //
-// Offsets: groups, each "+" or "-" and terms (+3w 2d, - 1y 6m, +90d), "in" and terms
-// (in 3 weeks), or terms and "ago" (3 days ago). A term is a count and a unit: y (years),
-// m or mo (months), w, d, wd (working days), h, min, s, or the unit spelled out. Within a
-// group the years and months are added first, as one AddMonths (the day clamped to the month's
-// end), then the weeks and days, the working days (the context's function) and the time;
-// groups apply left to right. Offsets without a point count from today, or from now when
-// they hold an h, min or s term.
+// Offsets: groups of terms, each group "+" or "-" and terms (+3w 2d, - 1y 6m), "in" and terms
+// (in 3 weeks), or terms and "ago" (3 days ago). A term is a count and a unit: y, m or mo, w, d,
+// wd (working days), h, min, s, or the unit spelled out (years, month, working days ...).
+// Within a group the years and months are added first, together, as AddMonths adds them (the
+// day clamped to the month's end), then the weeks and days, the working days (the context's
+// function) and the time; groups apply from left to right. Without a point, offsets count from
+// today, or from now when they hold an h, min or s term.
 //
-// ReadDate raises DateReadError (a ConversionError) whose message names what was expected and
-// where: "Unknown unit 'q' at column 9: use y, m, w, d, h, min or s". An error raised by the
-// working-days function is reported with its message at the column of its term.
+// ReadDate raises DateReadError (a ConversionError) with the column of the fault and a message
+// that says what was expected there: "Unknown unit 'q' at column 9: use y, m, w, d, h, min or
+// s". An error the working-days function raises is reported with its message at its term.
 
 #include <cstdint>
 #include <functional>
