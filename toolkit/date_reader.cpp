@@ -597,14 +597,14 @@ private:
         return *date;
     }
 
-    // A weekday name right after a date must be its weekday.
+    // A weekday name right after a date must be its weekday; a time there comes first.
     std::int64_t trailingWeekday(std::int64_t date) {
         const std::size_t back = in_.pos();
         in_.skipBlanks();
         if (in_.skip(u',')) in_.skipBlanks();
         const int column = in_.column();
         const std::u16string_view word = in_.wordAhead();
-        if (const auto weekday = weekdayName()) {
+        if (const auto weekday = timeAhead() ? std::nullopt : weekdayName()) {
             in_.seek(in_.pos() + weekday->length);
             in_.skip(u'.');
             checkWeekday(date, weekday->number, word, column);

@@ -97,7 +97,8 @@ std::size_t Scanner::matchLength(std::u16string_view name) const {
     if (name.empty() || text_.size() - std::min(pos_, text_.size()) < name.size()) return 0;
     for (std::size_t k = 0; k < name.size(); ++k)
         if (Fold(text_[pos_ + k]) != Fold(name[k])) return 0;
-    if (Alphabetic(name.back()) && Alphabetic(peek(name.size()))) return 0;
+    const char16_t next = peek(name.size());
+    if ((Alphabetic(name.back()) && Alphabetic(next)) || (IsDigit(name.back()) && IsDigit(next))) return 0;
     return name.size();
 }
 

@@ -53,9 +53,9 @@ public:
     Number number();
     // The letters from the position on.
     std::u16string_view wordAhead() const;
-    // The length of `name` when the text here is that name, folded, and no letter follows a
-    // name that ends in one (ideographs, kana and hangul excepted); else 0. A name written with
-    // a final "." is compared without it.
+    // The length of `name` when the text here is that name, folded, and neither a letter
+    // follows a name that ends in one (ideographs, kana and hangul need none) nor a digit one
+    // that ends in a digit; else 0. A name written with a final "." is compared without it.
     std::size_t matchLength(std::u16string_view name) const;
     // Passes over `word` (small letters) when it stands here whole.
     bool take(std::u16string_view word);
