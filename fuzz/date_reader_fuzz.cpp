@@ -150,7 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         if (!reading->hasTime && count % kMsPerDay != 0) std::abort();
         // A fuzzed record's names may look like anything, digits included.
         if (record < 3) {
-            const std::u16string iso = FormatDateValue(context.settings, u"yyyy-mm-dd hh':'nn':'ss.zzz", reading->value);
+            const std::u16string iso =
+                FormatDateValue(context.settings, u"yyyy-mm-dd hh':'nn':'ss.zzz", reading->value);
             if (ReadDate(iso, context).value != reading->value) std::abort();
         }
     }

@@ -31,8 +31,8 @@ using reader_text::Number;
 using reader_text::Scanner;
 using reader_words::Unit;
 
-constexpr std::int64_t kFirstDay = 1;          // 1 January 0001, as a day number
-constexpr std::int64_t kLastDay = 3'652'059;   // 31 December 9999
+constexpr std::int64_t kFirstDay = 1;         // 1 January 0001, as a day number
+constexpr std::int64_t kLastDay = 3'652'059;  // 31 December 9999
 constexpr std::int64_t kFirstCount = kFirstDay * kMsPerDay;
 constexpr std::int64_t kLastCount = (kLastDay + 1) * kMsPerDay - 1;
 static_assert(kLastDay - kDayZeroOffset == 2'958'465, "31 December 9999 is day 2958465");
@@ -488,12 +488,15 @@ private:
         return year;
     }
 
-    bool unitAhead() const {
-        const std::u16string_view word = in_.wordAhead();
+    // The unit whose name is the word here.
+    std::optional<Unit> unitNamed(std::u16string_view word) const {
         for (const auto& unit : reader_words::kUnits)
-            if (in_.matchLength(unit.name) == word.size() && unit.name.size() == word.size()) return true;
-        return false;
+            for (const std::u16string_view name : unit.names)
+                if (!name.empty() && name.size() == word.size() && in_.matchLength(name) == word.size())
+                    return unit.unit;
+        return std::nullopt;
     }
+    bool unitAhead() const { return unitNamed(in_.wordAhead()).has_value(); }
 
     // An optional year after a date's day and month; this year when there is none.
     Number optionalYear(int column) {
@@ -592,7 +595,9 @@ private:
         if (in_.atEnd() || in_.at(u'+') || in_.at(u'-'))
             Fail(column, u"Expected next, last or this before " + Quote(word), u"such as next " + std::u16string(word));
         const auto date = calendarDate();
-        if (!date) Fail(in_.column(), u"Expected a date after " + Quote(word), u"such as " + std::u16string(word) + u" 16 Dec 2026");
+        if (!date)
+            Fail(in_.column(), u"Expected a date after " + Quote(word),
+                 u"such as " + std::u16string(word) + u" 16 Dec 2026");
         checkWeekday(*date, weekday.number, word, column);
         return *date;
     }
@@ -732,13 +737,16 @@ private:
         const std::optional<bool> afternoon = marker();
         std::int64_t h = hour.value;
         if (afternoon) {
-            if (h < 1 || h > 12) Fail(hour.column, u"Hour " + Decimal(h) + u" out of range", u"use 1 to 12 with am or pm");
+            if (h < 1 || h > 12)
+                Fail(hour.column, u"Hour " + Decimal(h) + u" out of range", u"use 1 to 12 with am or pm");
             h = h % 12 + (*afternoon ? 12 : 0);
         } else if (h > 23) {
             Fail(hour.column, u"Hour " + Decimal(h) + u" out of range", u"use 0 to 23");
         }
-        if (minute.value > 59) Fail(minute.column, u"Minute " + Decimal(minute.value) + u" out of range", u"use 0 to 59");
-        if (second.value > 59) Fail(second.column, u"Second " + Decimal(second.value) + u" out of range", u"use 0 to 59");
+        if (minute.value > 59)
+            Fail(minute.column, u"Minute " + Decimal(minute.value) + u" out of range", u"use 0 to 59");
+        if (second.value > 59)
+            Fail(second.column, u"Second " + Decimal(second.value) + u" out of range", u"use 0 to 59");
         return h * 3'600'000 + minute.value * 60'000 + second.value * 1'000 + millisecond;
     }
 
@@ -747,7 +755,9 @@ private:
         const std::size_t back = in_.pos();
         in_.skipBlanks();
         for (const auto& [name, afternoon] : {std::pair<std::u16string_view, bool>{fs_.TimeAMString, false},
-                                              {fs_.TimePMString, true}, {u"am", false}, {u"pm", true}}) {
+                                              {fs_.TimePMString, true},
+                                              {u"am", false},
+                                              {u"pm", true}}) {
             if (in_.take(name)) return afternoon;
         }
         in_.seek(back);
@@ -757,7 +767,8 @@ private:
     // ---- Checks ------------------------------------------------------------------------------
 
     static void checkYear(const Number& written, std::int64_t year) {
-        if (year < 1 || year > 9999) Fail(written.column, u"Year " + Decimal(year) + u" out of range", u"use 1 to 9999");
+        if (year < 1 || year > 9999)
+            Fail(written.column, u"Year " + Decimal(year) + u" out of range", u"use 1 to 9999");
     }
 
     static bool validDate(std::int64_t year, std::int64_t month, std::int64_t day) {
@@ -775,8 +786,8 @@ private:
         const int length = MonthLength(y, m);
         if (day.value < 1 || day.value > length)
             Fail(day.column, u"Day " + Decimal(day.value) + u" out of range",
-                 std::u16string(reader_words::kMonthNamesInMessages[m]) + u" " + Decimal(y) + u" has " + Decimal(length) +
-                     u" days");
+                 std::u16string(reader_words::kMonthNamesInMessages[m]) + u" " + Decimal(y) + u" has " +
+                     Decimal(length) + u" days");
         return DayNumberOf(y, m, static_cast<int>(day.value));
     }
 
@@ -844,20 +855,18 @@ private:
         const std::u16string_view word = in_.wordAhead();
         if (word.empty() || in_.matchLength(u"ago") == word.size())
             Fail(column, u"Expected a unit after " + ForMessage(count.text), unitHint());
-        for (const auto& unit : reader_words::kUnits) {
-            if (unit.name.size() != word.size() || in_.matchLength(unit.name) != word.size()) continue;
-            in_.seek(in_.pos() + word.size());
-            if (unit.name == u"working") {
+        if (const auto unit = unitNamed(word)) {
+            if (in_.take(u"working")) {
                 in_.skipBlanks();
                 if (!in_.take(u"days") && !in_.take(u"day")) Fail(in_.column(), u"Expected 'days' after 'working'");
+            } else {
+                in_.seek(in_.pos() + word.size());
             }
-            if (unit.unit == Unit::WorkingDays && !context_.addWorkingDays)
-                Fail(column, u"Working days are not available");
-            return unit.unit;
+            if (*unit == Unit::WorkingDays && !context_.addWorkingDays) Fail(column, u"Working days are not available");
+            return *unit;
         }
         if (leading)
-            Fail(column, u"Unknown month or unit " + Quote(word),
-                 u"use a month name, or y, m, w, d, h, min or s");
+            Fail(column, u"Unknown month or unit " + Quote(word), u"use a month name, or y, m, w, d, h, min or s");
         Fail(column, u"Unknown unit " + Quote(word), unitHint());
     }
 
@@ -865,7 +874,8 @@ private:
     std::int64_t apply(std::int64_t count, const Offset& offset) const {
         if (offset.months != 0) {
             try {
-                const DateTime moved = AddMonths(FromMillisecondCount(count), static_cast<std::int32_t>(offset.sign * offset.months));
+                const DateTime moved =
+                    AddMonths(FromMillisecondCount(count), static_cast<std::int32_t>(offset.sign * offset.months));
                 count = MillisecondCount(moved);
             } catch (const ConversionError&) {
                 OutOfRange(offset.column);

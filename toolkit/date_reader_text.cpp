@@ -108,9 +108,7 @@ bool Scanner::take(std::u16string_view word) {
     return n > 0;
 }
 
-std::u16string_view Scanner::ahead(std::size_t n) const {
-    return text_.substr(std::min(pos_, text_.size()), n);
-}
+std::u16string_view Scanner::ahead(std::size_t n) const { return text_.substr(std::min(pos_, text_.size()), n); }
 
 std::u16string_view Scanner::itemAhead() const {
     const std::u16string_view word = wordAhead();

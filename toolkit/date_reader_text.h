@@ -37,9 +37,7 @@ public:
     int column() const { return static_cast<int>(pos_) + 1; }
     bool atEnd() const { return pos_ >= text_.size(); }
     // The code unit `ahead` units on, or the null character past the end.
-    char16_t peek(std::size_t ahead = 0) const {
-        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : u'\0';
-    }
+    char16_t peek(std::size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : u'\0'; }
     // Whether the next code unit is c; never true for the null character.
     bool at(char16_t c) const { return c != u'\0' && peek() == c; }
     bool skip(char16_t c);

@@ -15,21 +15,17 @@ struct NumberedName {
 
 // Months 1 = January .. 12 = December.
 inline constexpr NumberedName kEnglishMonths[] = {
-    {u"january", 1}, {u"february", 2}, {u"march", 3},     {u"april", 4},    {u"may", 5},
-    {u"june", 6},    {u"july", 7},     {u"august", 8},    {u"september", 9}, {u"october", 10},
-    {u"november", 11}, {u"december", 12},
-    {u"jan", 1},     {u"feb", 2},      {u"mar", 3},       {u"apr", 4},      {u"jun", 6},
-    {u"jul", 7},     {u"aug", 8},      {u"sep", 9},       {u"sept", 9},     {u"oct", 10},
-    {u"nov", 11},    {u"dec", 12},
+    {u"january", 1}, {u"february", 2}, {u"march", 3},     {u"april", 4},    {u"may", 5},       {u"june", 6},
+    {u"july", 7},    {u"august", 8},   {u"september", 9}, {u"october", 10}, {u"november", 11}, {u"december", 12},
+    {u"jan", 1},     {u"feb", 2},      {u"mar", 3},       {u"apr", 4},      {u"jun", 6},       {u"jul", 7},
+    {u"aug", 8},     {u"sep", 9},      {u"sept", 9},      {u"oct", 10},     {u"nov", 11},      {u"dec", 12},
 };
 
 // Weekdays 1 = Monday .. 7 = Sunday.
 inline constexpr NumberedName kEnglishWeekdays[] = {
-    {u"monday", 1}, {u"tuesday", 2}, {u"wednesday", 3}, {u"thursday", 4}, {u"friday", 5},
-    {u"saturday", 6}, {u"sunday", 7},
-    {u"mon", 1},    {u"tue", 2},     {u"tues", 2},      {u"wed", 3},      {u"thu", 4},
-    {u"thur", 4},   {u"thurs", 4},   {u"fri", 5},       {u"sat", 6},      {u"sun", 7},
-    {u"weds", 3},
+    {u"monday", 1}, {u"tuesday", 2}, {u"wednesday", 3}, {u"thursday", 4}, {u"friday", 5}, {u"saturday", 6},
+    {u"sunday", 7}, {u"mon", 1},     {u"tue", 2},       {u"tues", 2},     {u"wed", 3},    {u"thu", 4},
+    {u"thur", 4},   {u"thurs", 4},   {u"fri", 5},       {u"sat", 6},      {u"sun", 7},    {u"weds", 3},
 };
 
 // "first monday of march": the n-th weekday of a month; last is 0.
@@ -50,27 +46,21 @@ inline constexpr std::array<std::u16string_view, 8> kWeekdayNamesInMessages = {
 
 enum class Unit { Years, Months, Weeks, Days, WorkingDays, Hours, Minutes, Seconds };
 
-struct UnitName {
-    std::u16string_view name;  // one word; "working day" is read as "working" and "day"
+// The names of each unit; "working" is read with a day or days after it.
+struct UnitNames {
     Unit unit;
+    std::array<std::u16string_view, 5> names;  // empty ones fill the row
 };
 
-inline constexpr UnitName kUnits[] = {
-    {u"y", Unit::Years},        {u"yr", Unit::Years},         {u"yrs", Unit::Years},
-    {u"year", Unit::Years},     {u"years", Unit::Years},
-    {u"m", Unit::Months},       {u"mo", Unit::Months},        {u"mos", Unit::Months},
-    {u"month", Unit::Months},   {u"months", Unit::Months},
-    {u"w", Unit::Weeks},        {u"wk", Unit::Weeks},         {u"wks", Unit::Weeks},
-    {u"week", Unit::Weeks},     {u"weeks", Unit::Weeks},
-    {u"d", Unit::Days},         {u"day", Unit::Days},         {u"days", Unit::Days},
-    {u"wd", Unit::WorkingDays}, {u"workday", Unit::WorkingDays}, {u"workdays", Unit::WorkingDays},
-    {u"h", Unit::Hours},        {u"hr", Unit::Hours},         {u"hrs", Unit::Hours},
-    {u"hour", Unit::Hours},     {u"hours", Unit::Hours},
-    {u"min", Unit::Minutes},    {u"mins", Unit::Minutes},     {u"minute", Unit::Minutes},
-    {u"minutes", Unit::Minutes},
-    {u"s", Unit::Seconds},      {u"sec", Unit::Seconds},      {u"secs", Unit::Seconds},
-    {u"second", Unit::Seconds}, {u"seconds", Unit::Seconds},
-    {u"working", Unit::WorkingDays},  // must be followed by day or days
+inline constexpr UnitNames kUnits[] = {
+    {Unit::Years, {u"y", u"yr", u"yrs", u"year", u"years"}},
+    {Unit::Months, {u"m", u"mo", u"mos", u"month", u"months"}},
+    {Unit::Weeks, {u"w", u"wk", u"wks", u"week", u"weeks"}},
+    {Unit::Days, {u"d", u"day", u"days"}},
+    {Unit::WorkingDays, {u"wd", u"workday", u"workdays", u"working"}},
+    {Unit::Hours, {u"h", u"hr", u"hrs", u"hour", u"hours"}},
+    {Unit::Minutes, {u"min", u"mins", u"minute", u"minutes"}},
+    {Unit::Seconds, {u"s", u"sec", u"secs", u"second", u"seconds"}},
 };
 
 }  // namespace quillory::reader_words
