@@ -884,15 +884,20 @@ private:
         count += offset.sign * offset.days * kMsPerDay;
         if (count < kFirstCount || count > kLastCount) OutOfRange(offset.column);
         if (offset.workingDays != 0) {
+            // The function moves the date; the time of day stays, as it does for days.
+            const std::int64_t timeOfDay = count % kMsPerDay;
             DateTime moved;
             try {
-                moved = context_.addWorkingDays(FromMillisecondCount(count), offset.sign * offset.workingDays);
+                moved =
+                    context_.addWorkingDays(FromMillisecondCount(count - timeOfDay), offset.sign * offset.workingDays);
             } catch (const DateError& e) {
-                Fail(offset.workingDaysColumn, e.message());
+                std::u16string_view message = e.message();
+                if (!message.empty() && message.back() == u'.') message.remove_suffix(1);
+                Fail(offset.workingDaysColumn, message);
             }
             const auto movedCount = CountInRange(moved);
             if (!movedCount) OutOfRange(offset.column);
-            count = *movedCount;
+            count = *movedCount / kMsPerDay * kMsPerDay + timeOfDay;
         }
         count += offset.sign * offset.milliseconds;
         if (count < kFirstCount || count > kLastCount) OutOfRange(offset.column);

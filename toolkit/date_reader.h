@@ -42,12 +42,13 @@
 // wd (working days), h, min, s, or the unit spelled out (years, month, working days ...).
 // Within a group the years and months are added first, together, as AddMonths adds them (the
 // day clamped to the month's end), then the weeks and days, the working days (the context's
-// function) and the time; groups apply from left to right. Without a point, offsets count from
-// today, or from now when they hold an h, min or s term.
+// function moves the date; the time of day stays) and the time; groups apply from left to right. Without a point,
+// offsets count from today, or from now when they hold an h, min or s term.
 //
 // ReadDate raises DateReadError (a ConversionError) with the column of the fault and a message
 // that says what was expected there: "Unknown unit 'q' at column 9: use y, m, w, d, h, min or
-// s". An error the working-days function raises is reported with its message at its term.
+// s". An error the working-days function raises is reported with its message (without a final
+// full stop) at the column of its term.
 
 #include <cstdint>
 #include <functional>
@@ -66,7 +67,8 @@ struct DateReaderContext {
     TFormatSettings settings;  // names, separators, short date order, markers, century window
     DateTime now = 0;          // the clock reading that now and today stand for
     int firstDayOfWeek = 1;    // 1 = Monday .. 7 = Sunday (as ISO 8601 and Qt::DayOfWeek count)
-    // Adds working days to a value; without it, a wd term is an error.
+    // The date (a midnight) a number of working days from a date, such as AddWorkingDays
+    // (toolkit/working_days.h) with the window's week and holidays; without it, wd is an error.
     std::function<DateTime(DateTime from, std::int64_t workingDays)> addWorkingDays;
 };
 

@@ -10,6 +10,7 @@
 #include "datetime/date_format.h"
 #include "datetime/short_date.h"
 #include "toolkit/date_format_presets.h"
+#include "toolkit/working_days.h"
 
 using namespace quillory;
 
@@ -394,14 +395,8 @@ TEST(DateReader, Offsets) {
 
 TEST(DateReader, WorkingDaysComeFromTheContext) {
     DateReaderContext context = Context(English());
-    // Monday to Friday, one day at a time.
     context.addWorkingDays = [](DateTime from, std::int64_t count) {
-        const int step = count < 0 ? -1 : 1;
-        while (count != 0) {
-            from += step;
-            if (WeekdayMondayFirst(from) <= 5) count -= step;
-        }
-        return from;
+        return AddWorkingDays(from, count, WorkingWeek::MondayToFriday(), HolidaySet{});
     };
     ExpectReads(context, {
                              {u"+3wd", "2026-12-21", "from Wednesday over the weekend"},
@@ -409,13 +404,14 @@ TEST(DateReader, WorkingDaysComeFromTheContext) {
                              {u"2 workdays ago", "2026-12-14", ""},
                              {u"2026-12-18 +1wd", "2026-12-21", "Friday to Monday"},
                              {u"+1w 1wd", "2026-12-24", "days before working days"},
+                             {u"now +1wd", "2026-12-17 09:41:30.500", "the time of day stays"},
                          });
     ExpectErrors(context, {{u"today +3q", 9, u"Unknown unit 'q' at column 9: use y, m, w, d, wd, h, min or s",
                             "the hint names wd when it is available"}});
-    context.addWorkingDays = [](DateTime, std::int64_t) -> DateTime {
-        throw ConversionError(u"No working days in that year");
+    context.addWorkingDays = [](DateTime from, std::int64_t count) {
+        return AddWorkingDays(from, count, WorkingWeek(), HolidaySet{});
     };
-    ExpectErrors(context, {{u"today + 1d 2wd", 12, u"No working days in that year at column 12",
+    ExpectErrors(context, {{u"today + 1d 2wd", 12, u"The working week has no working day at column 12",
                             "the function's error at its term"}});
     context.addWorkingDays = [](DateTime, std::int64_t) { return ComposeDate(9999, 12, 31) + 1; };
     ExpectErrors(context, {{u"+1wd", 1, u"Date out of range at column 1: years 1 to 9999 only",
