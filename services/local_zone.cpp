@@ -1,9 +1,12 @@
 #include "services/local_zone.h"
 
-#include <QDateTime>
+#include <QByteArray>
 #include <QTimeZone>
 
+#include <memory>
+
 #include "datetime/date_format.h"
+#include "datetime/system_zone.h"
 
 namespace quillory::services {
 namespace {
@@ -11,70 +14,57 @@ namespace {
 constexpr int kFirstYearWithRules = 1602;
 constexpr int kLastYearWithRules = 30827;
 
-// Qt works a zone's names out afresh for every new zone object, at about a millisecond each:
-// keep the object while the system names the same zone, so that a change of TZ still shows at
-// the next question.
-const QTimeZone& systemZone() {
-    static QByteArray zoneId;
-    static QTimeZone zone;
-    if (const QByteArray id = QTimeZone::systemTimeZoneId(); id != zoneId) {
-        zoneId = id;
-        zone = QTimeZone::systemTimeZone();
-    }
-    return zone;
-}
-
 struct Resolved {
     LocalTimeType type = LocalTimeType::lttStandard;
-    int offset = 0;  // seconds east of Greenwich; 0 for an invalid moment
+    std::int64_t offset = 0;  // seconds east of Greenwich; 0 for an invalid moment
     bool hasRules = true;
+    std::shared_ptr<const SystemZone> zone;  // keeps the abbreviation alive
+    std::string_view abbreviation;
 };
 
-// The instant one wall-clock time names when it is read with another offset, if the zone really
-// has that offset there: the other reading of a repeated hour.
-bool readsAlsoAs(const QTimeZone& zone, qint64 wallMs, int offset) {
-    const QDateTime other = QDateTime::fromMSecsSinceEpoch(wallMs - qint64{offset} * 1000, Qt::UTC);
-    return zone.offsetFromUtc(other) == offset;
+LocalTimeType typeOf(LocalTimeKind kind) {
+    switch (kind) {
+    case LocalTimeKind::Standard: return LocalTimeType::lttStandard;
+    case LocalTimeKind::Daylight: return LocalTimeType::lttDaylight;
+    case LocalTimeKind::Ambiguous: return LocalTimeType::lttAmbiguous;
+    case LocalTimeKind::Invalid: break;
+    }
+    return LocalTimeType::lttInvalid;
 }
 
 Resolved resolve(DateTime moment) {
-    const DateTimeParts p = SplitDateTime(moment);
-    if (p.year < kFirstYearWithRules || p.year > kLastYearWithRules) return {LocalTimeType::lttStandard, 0, false};
+    const int year = YearPart(moment);
+    if (year < kFirstYearWithRules || year > kLastYearWithRules) return {LocalTimeType::lttStandard, 0, false, {}, {}};
+    std::shared_ptr<const SystemZone> zone = CurrentSystemZone();
+    const ZoneRules::LocalReading local = zone->rules.AtLocal(moment);
+    return {typeOf(local.kind), local.reading.utcOffset, true, std::move(zone), local.reading.abbreviation};
+}
 
-    const QTimeZone& zone = systemZone();
-    const QDate date(p.year, p.month, p.day);
-    const QTime time(p.hour, p.minute, p.second, p.millisecond);
-    const QDateTime local(date, time, zone);
-    // Qt keeps the asked date and time for a moment in the skipped hour but calls it invalid.
-    if (!local.isValid()) return {LocalTimeType::lttInvalid, 0, true};
-
-    const int offset = local.offsetFromUtc();
-    const bool daylight = zone.isDaylightTime(local);
-    const qint64 wallMs = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-
-    // A repeated hour lies next to a transition: the offset before the last transition (up to
-    // this instant) or after the next one may name the same wall-clock time once more.
-    const QDateTime utc = local.toUTC();
-    int otherOffset = offset;
-    const QTimeZone::OffsetData previous = zone.previousTransition(utc.addMSecs(1));
-    if (previous.atUtc.isValid()) {
-        const int before = zone.offsetFromUtc(previous.atUtc.addSecs(-1));
-        if (before != offset && wallMs - qint64{before} * 1000 < previous.atUtc.toMSecsSinceEpoch() &&
-            readsAlsoAs(zone, wallMs, before))
-            otherOffset = before;
+// The zone whose long names Qt gives for the system zone: Qt's own system zone when TZ leaves the
+// choice to the system, else the zone of the database name or rule TZ gives; none for a file
+// outside the database or for universal time taken for an unusable TZ. Qt works a zone's names
+// out afresh for every new zone object, at about a millisecond each: the object is kept while
+// the zone keeps its name.
+const QTimeZone* namingZone(const SystemZone& zone) {
+    static QByteArray keptId;
+    static QTimeZone kept;
+    QByteArray id;
+    switch (zone.source) {
+    case SystemZone::Source::LocalFile:
+        id = QTimeZone::systemTimeZoneId();
+        if (id != keptId) kept = QTimeZone::systemTimeZone();
+        break;
+    case SystemZone::Source::DatabaseFile:
+    case SystemZone::Source::Rule:
+        id = QByteArray::fromStdString(zone.name);
+        if (id != keptId) kept = QTimeZone(id);
+        break;
+    case SystemZone::Source::OtherFile:
+    case SystemZone::Source::Fallback:
+        return nullptr;
     }
-    const QTimeZone::OffsetData next = zone.nextTransition(utc);
-    if (otherOffset == offset && next.atUtc.isValid()) {
-        const int after = next.offsetFromUtc;
-        if (after != offset && wallMs - qint64{after} * 1000 >= next.atUtc.toMSecsSinceEpoch() &&
-            readsAlsoAs(zone, wallMs, after))
-            otherOffset = after;
-    }
-    if (otherOffset == offset) return {daylight ? LocalTimeType::lttDaylight : LocalTimeType::lttStandard, offset, true};
-
-    // Ambiguous: counted as standard time, so the offset is the standard reading's.
-    if (!daylight) return {LocalTimeType::lttAmbiguous, offset, true};
-    return {LocalTimeType::lttAmbiguous, otherOffset, true};
+    keptId = id;
+    return kept.isValid() ? &kept : nullptr;
 }
 
 [[noreturn]] void raiseInvalid(DateTime moment) {
@@ -102,9 +92,14 @@ std::u16string GetDisplayName(DateTime moment) {
     const Resolved r = resolve(moment);
     if (r.type == LocalTimeType::lttInvalid) raiseInvalid(moment);
     if (!r.hasRules) return {};
-    const QTimeZone::TimeType kind =
-        r.type == LocalTimeType::lttDaylight ? QTimeZone::DaylightTime : QTimeZone::StandardTime;
-    return systemZone().displayName(kind, QTimeZone::LongName).toStdU16String();
+    if (const QTimeZone* zone = namingZone(*r.zone)) {
+        const QTimeZone::TimeType kind =
+            r.type == LocalTimeType::lttDaylight ? QTimeZone::DaylightTime : QTimeZone::StandardTime;
+        return zone->displayName(kind, QTimeZone::LongName).toStdU16String();
+    }
+    // Without a name from Qt, the zone's own abbreviation, as Qt itself names zones it has no
+    // long names for.
+    return FromUtf8(r.abbreviation);
 }
 
 std::u16string GetAbbreviation(DateTime moment) { return AbbreviationText(GetUtcOffset(moment)); }

@@ -1,0 +1,232 @@
+#include "datetime/posix_zone_rule.h"
+
+#include <algorithm>
+
+namespace quillory {
+namespace {
+
+constexpr std::int32_t kSecondsPerHour = 3600;
+constexpr std::int64_t kSecondsPerDay = 86400;
+// The largest time of day of a change (RFC 8536 allows 167 hours either way).
+constexpr std::int32_t kMaxChangeTime = 167 * kSecondsPerHour + 59 * 60 + 59;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool startsWith(std::string_view text, char c) { return !text.empty() && text.front() == c; }
+
+// A run of digits, at least one; values above a million read as a million (enough to be clamped
+// or refused by every caller).
+std::optional<std::int32_t> readNumber(std::string_view& text) {
+    if (text.empty() || !isDigit(text.front())) return std::nullopt;
+    std::int32_t value = 0;
+    while (!text.empty() && isDigit(text.front())) {
+        value = std::min(value * 10 + (text.front() - '0'), 1'000'000);
+        text.remove_prefix(1);
+    }
+    return value;
+}
+
+struct Clock {
+    std::int32_t hours, minutes = 0, seconds = 0;
+};
+
+// hh[:mm[:ss]]; a colon without digits after it is left unread, as sscanf leaves it.
+std::optional<Clock> readClock(std::string_view& text) {
+    const std::optional<std::int32_t> hours = readNumber(text);
+    if (!hours) return std::nullopt;
+    Clock clock{*hours};
+    for (std::int32_t* part : {&clock.minutes, &clock.seconds}) {
+        if (text.size() < 2 || text[0] != ':' || !isDigit(text[1])) break;
+        text.remove_prefix(1);
+        *part = *readNumber(text);
+    }
+    return clock;
+}
+
+// Three or more letters, or <...> of three or more letters, digits, "+" and "-".
+std::optional<std::string> readName(std::string_view& text) {
+    std::size_t length = 0;
+    while (length < text.size() && isLetter(text[length])) ++length;
+    if (length >= 3) {
+        std::string name(text.substr(0, length));
+        text.remove_prefix(length);
+        return name;
+    }
+    if (!startsWith(text, '<')) return std::nullopt;
+    std::size_t end = 1;
+    while (end < text.size() && (isLetter(text[end]) || isDigit(text[end]) || text[end] == '+' || text[end] == '-'))
+        ++end;
+    if (end == text.size() || text[end] != '>' || end - 1 < 3) return std::nullopt;
+    std::string name(text.substr(1, end - 1));
+    text.remove_prefix(end + 1);
+    return name;
+}
+
+// [+|-]hh[:mm[:ss]] west of Greenwich, as seconds east, clamped as the C library clamps it:
+// within ±(24 × 3600 + 59 × 60 + 59).
+std::optional<std::int32_t> readOffset(std::string_view& text) {
+    std::string_view rest = text;
+    const bool east = startsWith(rest, '-');
+    if (east || startsWith(rest, '+')) rest.remove_prefix(1);
+    const std::optional<Clock> clock = readClock(rest);
+    if (!clock) return std::nullopt;
+    text = rest;
+    const std::int32_t seconds =
+        std::min(clock->hours, 24) * kSecondsPerHour + std::min(clock->minutes, 59) * 60 + std::min(clock->seconds, 59);
+    return east ? seconds : -seconds;
+}
+
+// /[+|-]hh[:mm[:ss]] after the day of a change; 02:00 without it.
+std::optional<std::int32_t> readChangeTime(std::string_view& text) {
+    if (!startsWith(text, '/')) return 7200;
+    text.remove_prefix(1);
+    const bool negative = startsWith(text, '-');
+    if (negative || startsWith(text, '+')) text.remove_prefix(1);
+    const std::optional<Clock> clock = readClock(text);
+    if (!clock || clock->hours > 167 || clock->minutes > 59 || clock->seconds > 59) return std::nullopt;
+    const std::int32_t seconds = clock->hours * kSecondsPerHour + clock->minutes * 60 + clock->seconds;
+    return negative ? -seconds : seconds;
+}
+
+// One change, after an optional comma (the C library takes the comma as optional, after early
+// printings of the standard); an empty text is the US default of the start or the end.
+std::optional<PosixZoneRule::Change> readChange(std::string_view& text, bool isStart) {
+    using Form = PosixZoneRule::Change::Form;
+    if (startsWith(text, ',')) text.remove_prefix(1);
+    PosixZoneRule::Change change;
+    if (text.empty()) {
+        change.month = isStart ? 3 : 11;
+        change.week = isStart ? 2 : 1;
+        return change;
+    }
+    if (startsWith(text, 'J')) {
+        text.remove_prefix(1);
+        const std::optional<std::int32_t> day = readNumber(text);
+        if (!day || *day < 1 || *day > 365) return std::nullopt;
+        change.form = Form::Julian;
+        change.day = *day;
+    } else if (isDigit(text.front())) {
+        const std::optional<std::int32_t> day = readNumber(text);
+        if (*day > 365) return std::nullopt;
+        change.form = Form::DayOfYear;
+        change.day = *day;
+    } else if (startsWith(text, 'M')) {
+        text.remove_prefix(1);
+        const std::optional<std::int32_t> month = readNumber(text);
+        if (!month || *month < 1 || *month > 12 || !startsWith(text, '.')) return std::nullopt;
+        text.remove_prefix(1);
+        const std::optional<std::int32_t> week = readNumber(text);
+        if (!week || *week < 1 || *week > 5 || !startsWith(text, '.')) return std::nullopt;
+        text.remove_prefix(1);
+        const std::optional<std::int32_t> weekday = readNumber(text);
+        if (!weekday || *weekday > 6) return std::nullopt;
+        change.form = Form::MonthWeekDay;
+        change.month = *month;
+        change.week = *week;
+        change.day = *weekday;
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> time = readChangeTime(text);
+    if (!time) return std::nullopt;
+    change.time = *time;
+    return change;
+}
+
+std::optional<PosixZoneRule::Daylight> readDaylight(std::string_view text, std::int32_t standardOffset) {
+    PosixZoneRule::Daylight daylight;
+    std::optional<std::string> name = readName(text);
+    if (!name) return std::nullopt;
+    daylight.time.abbreviation = std::move(*name);
+    daylight.time.utcOffset = readOffset(text).value_or(standardOffset + kSecondsPerHour);
+    if (text == ",") text = {};
+    const std::optional<PosixZoneRule::Change> start = readChange(text, true);
+    if (!start) return std::nullopt;
+    const std::optional<PosixZoneRule::Change> end = readChange(text, false);
+    if (!end) return std::nullopt;
+    daylight.start = *start;
+    daylight.end = *end;
+    return daylight;
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date, any year (Hinnant's days_from_civil).
+std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;                                    // [0, 399]
+    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
+    return era * 146097 + doe - 719468;
+}
+
+// The year of a day counted from 1970-01-01 (Hinnant's civil_from_days, the year only).
+std::int64_t yearOfDay(std::int64_t days) {
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;                                  // [0, 146096]
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);           // [0, 365]
+    const std::int64_t mp = (5 * doy + 2) / 153;                                // [0, 11], March first
+    return yoe + era * 400 + (mp >= 10);
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+bool isLeap(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+// The day (since 1970-01-01) on which a change falls in a year.
+std::int64_t dayOfChange(const PosixZoneRule::Change& change, std::int64_t year) {
+    using Form = PosixZoneRule::Change::Form;
+    const std::int64_t january1 = daysFromCivil(year, 1, 1);
+    switch (change.form) {
+    case Form::Julian:
+        return january1 + change.day - 1 + (isLeap(year) && change.day >= 60);
+    case Form::DayOfYear:
+        return january1 + change.day;
+    case Form::MonthWeekDay:
+        break;
+    }
+    const std::int64_t first = daysFromCivil(year, change.month, 1);
+    const std::int64_t firstWeekday = (first % 7 + 11) % 7;  // 1970-01-01 was a Thursday (4); [0, 6]
+    std::int64_t day = first + (change.day - firstWeekday + 7) % 7 + 7 * (change.week - 1);  // first + [0, 34]
+    const std::int64_t next = change.month == 12 ? daysFromCivil(year + 1, 1, 1) : daysFromCivil(year, change.month + 1, 1);
+    if (day >= next) day -= 7;  // week 5 is the last such weekday of the month
+    return day;
+}
+
+}  // namespace
+
+std::optional<PosixZoneRule> ParsePosixZoneRule(std::string_view text) {
+    PosixZoneRule rule;
+    std::optional<std::string> name = readName(text);
+    if (!name) return std::nullopt;
+    const std::optional<std::int32_t> offset = readOffset(text);
+    if (!offset) return std::nullopt;
+    rule.standard = {std::move(*name), *offset};
+    if (!text.empty()) rule.daylight = readDaylight(text, rule.standard.utcOffset);
+    return rule;
+}
+
+std::string PosixZoneName(std::string_view text) { return readName(text).value_or(std::string()); }
+
+RuleChanges ChangesAround(const PosixZoneRule& rule, std::int64_t from, std::int64_t to) {
+    const PosixZoneRule::Daylight& daylight = *rule.daylight;
+    const std::int32_t standard = rule.standard.utcOffset;
+    // A change of year y falls within a week and two days of that year (changes at up to 167
+    // hours, offsets up to a day): two years before that of from have one at or before it.
+    const std::int64_t firstYear = yearOfDay(floorDiv(from + standard, kSecondsPerDay)) - 2;
+    const std::int64_t lastYear = yearOfDay(floorDiv(to + standard, kSecondsPerDay)) + 1;
+    RuleChanges changes;
+    for (std::int64_t year = firstYear; year <= lastYear && changes.count + 2 <= int(changes.items.size()); ++year) {
+        changes.items[changes.count++] = {
+            dayOfChange(daylight.end, year) * kSecondsPerDay + daylight.end.time - daylight.time.utcOffset, false};
+        changes.items[changes.count++] = {
+            dayOfChange(daylight.start, year) * kSecondsPerDay + daylight.start.time - standard, true};
+    }
+    std::sort(changes.items.begin(), changes.items.begin() + changes.count,
+              [](const RuleChange& a, const RuleChange& b) { return a.at != b.at ? a.at < b.at : a.toDaylight < b.toDaylight; });
+    return changes;
+}
+
+}  // namespace quillory

@@ -1,0 +1,141 @@
+#include "datetime/system_zone.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "datetime/posix_zone_rule.h"
+#include "datetime/tzif_reader.h"
+
+namespace quillory {
+namespace {
+
+constexpr std::string_view kLocalFile = "/etc/localtime";
+constexpr std::string_view kDefaultDatabase = "/usr/share/zoneinfo";
+
+// What tells one file from another, or the same file rewritten.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::int64_t modifiedSeconds, modifiedNanoseconds;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+struct ZoneFile {
+    ZoneRules rules;
+    FileIdentity identity;
+};
+
+// The rules of a regular TZif file; the identity is taken before reading, so that a file
+// rewritten meanwhile is read again at the next question.
+std::optional<ZoneFile> readZoneFile(const std::string& path) {
+    const std::optional<FileIdentity> identity = identityOf(path);
+    if (!identity) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(4, '\0');
+    if (!in.read(bytes.data(), 4) || !LooksLikeTzif(bytes)) return std::nullopt;
+    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::optional<ZoneRules> rules = ReadTzif(bytes);
+    if (!rules) return std::nullopt;
+    return ZoneFile{std::move(*rules), *identity};
+}
+
+std::string databaseFolder() {
+    const char* folder = std::getenv("TZDIR");
+    return std::string(folder != nullptr && *folder != '\0' ? std::string_view(folder) : kDefaultDatabase);
+}
+
+SystemZone universalTime(std::string name) {
+    return {ZoneRules({{0, false, std::move(name)}}, {}, std::nullopt), SystemZone::Source::Fallback, {}};
+}
+
+struct Found {
+    SystemZone zone;
+    std::string file;                      // the file the rules came from, or ""
+    std::optional<FileIdentity> identity;  // and its identity
+};
+
+Found find(const char* tz) {
+    using Source = SystemZone::Source;
+    if (tz == nullptr) {
+        const std::string file(kLocalFile);
+        if (std::optional<ZoneFile> read = readZoneFile(file))
+            return {{std::move(read->rules), Source::LocalFile, {}}, file, read->identity};
+        return {universalTime("UTC"), {}, {}};
+    }
+    std::string_view value = tz;
+    if (value.empty()) {
+        value = "Universal";
+    } else if (value.front() == ':') {
+        value.remove_prefix(1);
+        if (value.empty()) return {universalTime("UTC"), {}, {}};
+    }
+
+    const std::string folder = databaseFolder() + '/';
+    const bool absolute = value.front() == '/';
+    const std::string file = absolute ? std::string(value) : folder + std::string(value);
+    if (std::optional<ZoneFile> read = readZoneFile(file)) {
+        SystemZone zone{std::move(read->rules), Source::DatabaseFile, std::string(value)};
+        if (file == kLocalFile) {
+            zone.source = Source::LocalFile;
+            zone.name.clear();
+        } else if (absolute) {
+            const bool inDatabase = file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0;
+            zone.source = inDatabase ? Source::DatabaseFile : Source::OtherFile;
+            zone.name = inDatabase ? file.substr(folder.size()) : std::string();
+        }
+        return {std::move(zone), file, read->identity};
+    }
+    if (std::optional<PosixZoneRule> rule = ParsePosixZoneRule(value))
+        return {{ZoneRules(*rule), Source::Rule, std::string(value)}, {}, {}};
+    std::string name = PosixZoneName(value);
+    return {universalTime(name.empty() ? "UTC" : std::move(name)), {}, {}};
+}
+
+// What the zone was found from, and the zone.
+struct Kept {
+    bool filled = false;
+    bool tzSet = false;
+    std::string tz, tzdir;
+    std::string file;
+    std::optional<FileIdentity> identity;
+    std::shared_ptr<const SystemZone> zone;
+};
+
+}  // namespace
+
+SystemZone FindSystemZone(const char* tz) { return find(tz).zone; }
+
+std::shared_ptr<const SystemZone> CurrentSystemZone() {
+    thread_local Kept kept;
+    const char* tz = std::getenv("TZ");
+    const char* tzdir = std::getenv("TZDIR");
+    const std::string_view folder = tzdir != nullptr ? tzdir : "";
+    const bool sameValues = kept.filled && kept.tzSet == (tz != nullptr) && (tz == nullptr || kept.tz == tz) &&
+                            kept.tzdir == folder;
+    if (sameValues && (kept.file.empty() || identityOf(kept.file) == kept.identity)) return kept.zone;
+
+    Found found = find(tz);
+    kept.filled = true;
+    kept.tzSet = tz != nullptr;
+    kept.tz = tz != nullptr ? tz : "";
+    kept.tzdir = folder;
+    kept.file = std::move(found.file);
+    kept.identity = found.identity;
+    kept.zone = std::make_shared<const SystemZone>(std::move(found.zone));
+    return kept.zone;
+}
+
+}  // namespace quillory

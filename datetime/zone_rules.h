@@ -1,0 +1,78 @@
+#pragma once
+// The rules of one time zone, and what they say about an instant or a wall-clock moment.
+//
+// Model (RFC 8536): local time types (an offset, a daylight flag and an abbreviation) and the
+// instants at which the zone moves from one to another. Before the first stored transition the
+// zone is in its first type; from the last one on, a POSIX rule (posix_zone_rule.h) governs when
+// there is one, otherwise the last type stays. Instants are seconds since 1970-01-01 00:00 UTC
+// without leap seconds; wall-clock moments are the same count of the zone's local time. Offsets
+// are seconds east of Greenwich, within ±26 hours. Instants are meaningful within about a
+// million years of 1970.
+//
+// A wall-clock moment reads as every instant at which the zone's clocks show it: one (standard
+// or daylight time), none (invalid: skipped when the clocks went forward) or several (ambiguous:
+// repeated when they went back). Nothing raises; malformed data gives no ZoneRules at all
+// (tzif_reader.h).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datetime/date_time.h"
+#include "datetime/posix_zone_rule.h"
+
+namespace quillory {
+
+enum class LocalTimeKind { Standard, Daylight, Ambiguous, Invalid };
+
+class ZoneRules {
+public:
+    struct TimeType {
+        std::int32_t utcOffset = 0;
+        bool isDaylight = false;
+        std::string abbreviation;
+    };
+    struct Transition {
+        std::int64_t at;       // the instant from which the type applies
+        std::uint32_t type;    // index into the types
+    };
+
+    // What the zone's clocks say at an instant.
+    struct Reading {
+        std::int32_t utcOffset = 0;
+        bool isDaylight = false;
+        std::string_view abbreviation;  // valid while the ZoneRules lives
+    };
+    struct LocalReading {
+        LocalTimeKind kind = LocalTimeKind::Invalid;
+        // The one reading; for an ambiguous moment the standard one (when both or neither are,
+        // the later, i.e. after the clocks went back); for an invalid one empty.
+        Reading reading;
+    };
+
+    // types: at least one, offsets within ±26 hours; transitions in strictly ascending time with
+    // valid type indices (the reader checks both).
+    ZoneRules(std::vector<TimeType> types, std::vector<Transition> transitions, std::optional<PosixZoneRule> rule);
+    // Only a POSIX rule, for all time.
+    explicit ZoneRules(const PosixZoneRule& rule);
+
+    Reading AtInstant(std::int64_t instant) const;
+    LocalReading AtLocal(std::int64_t localSeconds) const;
+    // The wall-clock moment of a DateTime, to the second (milliseconds cannot cross a transition);
+    // raises as SplitDateTime does for values before 1 January 0001.
+    LocalReading AtLocal(DateTime moment) const;
+
+private:
+    std::uint32_t typeAt(std::int64_t instant) const;
+    Reading readingOf(std::uint32_t type) const;
+
+    std::vector<TimeType> types_;
+    std::vector<Transition> transitions_;
+    std::optional<PosixZoneRule> rule_;  // kept only with daylight time; else its type is the last
+    std::uint32_t ruleStandard_ = 0, ruleDaylight_ = 0;  // the rule's types among types_
+    std::vector<std::int32_t> offsets_;  // every offset the zone has, distinct, descending
+};
+
+}  // namespace quillory
