@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "datetime/date_time.h"
+
 namespace quillory {
 namespace {
 
@@ -173,26 +175,40 @@ std::int64_t yearOfDay(std::int64_t days) {
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
-bool isLeap(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
 // The day (since 1970-01-01) on which a change falls in a year.
 std::int64_t dayOfChange(const PosixZoneRule::Change& change, std::int64_t year) {
     using Form = PosixZoneRule::Change::Form;
-    const std::int64_t january1 = daysFromCivil(year, 1, 1);
     switch (change.form) {
     case Form::Julian:
-        return january1 + change.day - 1 + (isLeap(year) && change.day >= 60);
+        return daysFromCivil(year, 1, 1) + change.day - 1 + (IsLeap(static_cast<int>(year)) && change.day >= 60);
     case Form::DayOfYear:
-        return january1 + change.day;
+        return daysFromCivil(year, 1, 1) + change.day;
     case Form::MonthWeekDay:
         break;
     }
     const std::int64_t first = daysFromCivil(year, change.month, 1);
     const std::int64_t firstWeekday = (first % 7 + 11) % 7;  // 1970-01-01 was a Thursday (4); [0, 6]
-    std::int64_t day = first + (change.day - firstWeekday + 7) % 7 + 7 * (change.week - 1);  // first + [0, 34]
-    const std::int64_t next = change.month == 12 ? daysFromCivil(year + 1, 1, 1) : daysFromCivil(year, change.month + 1, 1);
-    if (day >= next) day -= 7;  // week 5 is the last such weekday of the month
-    return day;
+    std::int64_t day = (change.day - firstWeekday + 7) % 7 + 7 * (change.week - 1);  // [0, 34]
+    if (day >= MonthLength(static_cast<int>(year), change.month)) day -= 7;  // week 5 is the month's last such day
+    return first + day;
+}
+
+// A change of year y takes effect within nine days of that year: up to a day for the day itself
+// (n = 365), a week for the time (167 hours) and a day for the offset.
+constexpr std::int64_t kChangeReach = 10 * kSecondsPerDay;
+
+// The latest time at or before the instant at which the change takes effect, in some year. The
+// instant lies in `year` (UTC), so that is the change of that year, of the next one when the
+// instant is near its end, or of one of the two before.
+std::int64_t latestChange(const PosixZoneRule::Change& change, std::int32_t offset, std::int64_t instant,
+                          std::int64_t year, std::int64_t nextYearStarts) {
+    if (instant >= nextYearStarts - kChangeReach) {
+        if (const std::int64_t next = ChangeInstant(change, offset, year + 1); next <= instant) return next;
+    }
+    std::int64_t at = ChangeInstant(change, offset, year);
+    for (std::int64_t earlier = year - 1; at > instant && earlier >= year - 2; --earlier)
+        at = ChangeInstant(change, offset, earlier);
+    return at;
 }
 
 }  // namespace
@@ -210,23 +226,15 @@ std::optional<PosixZoneRule> ParsePosixZoneRule(std::string_view text) {
 
 std::string PosixZoneName(std::string_view text) { return readName(text).value_or(std::string()); }
 
-RuleChanges ChangesAround(const PosixZoneRule& rule, std::int64_t from, std::int64_t to) {
-    const PosixZoneRule::Daylight& daylight = *rule.daylight;
-    const std::int32_t standard = rule.standard.utcOffset;
-    // A change of year y falls within a week and two days of that year (changes at up to 167
-    // hours, offsets up to a day): two years before that of from have one at or before it.
-    const std::int64_t firstYear = yearOfDay(floorDiv(from + standard, kSecondsPerDay)) - 2;
-    const std::int64_t lastYear = yearOfDay(floorDiv(to + standard, kSecondsPerDay)) + 1;
-    RuleChanges changes;
-    for (std::int64_t year = firstYear; year <= lastYear && changes.count + 2 <= int(changes.items.size()); ++year) {
-        changes.items[changes.count++] = {
-            dayOfChange(daylight.end, year) * kSecondsPerDay + daylight.end.time - daylight.time.utcOffset, false};
-        changes.items[changes.count++] = {
-            dayOfChange(daylight.start, year) * kSecondsPerDay + daylight.start.time - standard, true};
-    }
-    std::sort(changes.items.begin(), changes.items.begin() + changes.count,
-              [](const RuleChange& a, const RuleChange& b) { return a.at != b.at ? a.at < b.at : a.toDaylight < b.toDaylight; });
-    return changes;
+std::int64_t ChangeInstant(const PosixZoneRule::Change& change, std::int32_t offset, std::int64_t year) {
+    return dayOfChange(change, year) * kSecondsPerDay + change.time - offset;
+}
+
+bool IsDaylightAt(const PosixZoneRule::Daylight& daylight, std::int32_t standardOffset, std::int64_t instant) {
+    const std::int64_t year = yearOfDay(floorDiv(instant, kSecondsPerDay));
+    const std::int64_t nextYearStarts = daysFromCivil(year + 1, 1, 1) * kSecondsPerDay;
+    return latestChange(daylight.start, standardOffset, instant, year, nextYearStarts) >=
+           latestChange(daylight.end, daylight.time.utcOffset, instant, year, nextYearStarts);
 }
 
 }  // namespace quillory

@@ -18,7 +18,6 @@
 // reads as none, and a daylight part whose rule cannot be read is left out (standard time all
 // year), as text after a complete rule is ignored.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,19 +55,12 @@ std::optional<PosixZoneRule> ParsePosixZoneRule(std::string_view text);
 // or "" when it begins with none.
 std::string PosixZoneName(std::string_view text);
 
-// A change from the rule: daylight time starts (toDaylight) or ends at a time.
-struct RuleChange {
-    std::int64_t at;
-    bool toDaylight;
-};
+// Whether daylight time is in force at an instant by a rule with daylight time: the latest
+// start at or before it is no earlier than the latest end (a start and an end at the same
+// instant leave daylight time on, as daylight time all year needs).
+bool IsDaylightAt(const PosixZoneRule::Daylight& daylight, std::int32_t standardOffset, std::int64_t instant);
 
-// Every change of the years whose changes can fall within [from, to], in time order (an end
-// before a start at the same instant, so that daylight time all year has no gap), the first one
-// at or before from. For a rule with daylight time and to - from below four days.
-struct RuleChanges {
-    std::array<RuleChange, 16> items;
-    int count = 0;
-};
-RuleChanges ChangesAround(const PosixZoneRule& rule, std::int64_t from, std::int64_t to);
+// When the change takes effect in a year, in UTC; offset is the one in force before it.
+std::int64_t ChangeInstant(const PosixZoneRule::Change& change, std::int32_t offset, std::int64_t year);
 
 }  // namespace quillory

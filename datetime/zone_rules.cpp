@@ -1,6 +1,7 @@
 #include "datetime/zone_rules.h"
 
 #include <algorithm>
+#include <span>
 
 namespace quillory {
 namespace {
@@ -37,10 +38,7 @@ std::uint32_t ZoneRules::typeAt(std::int64_t instant) const {
         return after == transitions_.begin() ? 0 : std::prev(after)->type;
     }
     if (!rule_->daylight) return ruleStandard_;
-    const RuleChanges changes = ChangesAround(*rule_, instant, instant);
-    bool daylight = false;
-    for (int i = 0; i < changes.count && changes.items[i].at <= instant; ++i) daylight = changes.items[i].toDaylight;
-    return daylight ? ruleDaylight_ : ruleStandard_;
+    return IsDaylightAt(*rule_->daylight, rule_->standard.utcOffset, instant) ? ruleDaylight_ : ruleStandard_;
 }
 
 ZoneRules::Reading ZoneRules::readingOf(std::uint32_t type) const {
@@ -51,11 +49,19 @@ ZoneRules::Reading ZoneRules::readingOf(std::uint32_t type) const {
 ZoneRules::Reading ZoneRules::AtInstant(std::int64_t instant) const { return readingOf(typeAt(instant)); }
 
 // A wall-clock moment names the instant moment - offset for each offset the zone has there.
-// The offsets are tried from the largest down, so the instants come in time order.
+// The offsets are tried from the largest down, so the instants come in time order; where the
+// rule alone governs every instant the moment can name, only its two offsets can be there.
 ZoneRules::LocalReading ZoneRules::AtLocal(std::int64_t localSeconds) const {
+    const bool ruleAlone = rule_ && rule_->daylight &&
+                           (transitions_.empty() || localSeconds - offsets_.front() >= transitions_.back().at);
+    const std::int32_t standard = types_[ruleStandard_].utcOffset, daylight = types_[ruleDaylight_].utcOffset;
+    const std::int32_t ruleOffsets[] = {std::max(standard, daylight), std::min(standard, daylight)};
+    const std::span<const std::int32_t> offsets =
+        ruleAlone ? std::span(ruleOffsets, standard == daylight ? 1 : 2) : std::span(offsets_);
+
     LocalReading result;
     int readings = 0;
-    for (const std::int32_t offset : offsets_) {
+    for (const std::int32_t offset : offsets) {
         const std::uint32_t type = typeAt(localSeconds - offset);
         if (types_[type].utcOffset != offset) continue;
         const Reading reading = readingOf(type);

@@ -1,0 +1,125 @@
+#include "datetime/zone_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/datetime/zone_test_support.h"
+
+using namespace quillory;
+using namespace quillory::testing;
+using enum quillory::LocalTimeKind;
+
+namespace {
+
+const ZoneRules& zone(const std::string& name) {
+    static std::map<std::string, ZoneRules> zones;
+    auto found = zones.find(name);
+    if (found == zones.end()) {
+        std::optional<ZoneRules> rules = DatabaseZone(name);
+        if (!rules) throw std::runtime_error("no zone file " + name);
+        found = zones.emplace(name, std::move(*rules)).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
+TEST(ZoneRules, ReadsWallClockTimesAroundChanges) {
+    const struct {
+        const char* zone;
+        std::int64_t wall;
+        LocalTimeKind kind;
+        std::int32_t offset;
+        const char* abbreviation;
+        const char* why;
+    } cases[] = {
+        {"America/New_York", Wall(2038, 3, 14, 1, 59, 59), Standard, -18000, "EST", "before the skipped hour, 2038"},
+        {"America/New_York", Wall(2038, 3, 14, 2), Invalid, 0, "", "first skipped second"},
+        {"America/New_York", Wall(2038, 3, 14, 2, 59, 59), Invalid, 0, "", "last skipped second"},
+        {"America/New_York", Wall(2038, 3, 14, 3), Daylight, -14400, "EDT", "after the skipped hour"},
+        {"America/New_York", Wall(2038, 11, 7, 0, 59, 59), Daylight, -14400, "EDT", "before the repeated hour"},
+        {"America/New_York", Wall(2038, 11, 7, 1), Ambiguous, -18000, "EST", "repeated: the standard reading"},
+        {"America/New_York", Wall(2038, 11, 7, 1, 59, 59), Ambiguous, -18000, "EST", "last repeated second"},
+        {"America/New_York", Wall(2038, 11, 7, 2), Standard, -18000, "EST", "after the repeated hour"},
+        {"America/New_York", Wall(2013, 3, 10, 2, 30), Invalid, 0, "", "skipped, stored transition"},
+        {"America/New_York", Wall(2013, 11, 3, 1, 30), Ambiguous, -18000, "EST", "repeated, stored transition"},
+        {"America/New_York", Wall(1800, 1, 1), Standard, -17762, "LMT", "before the first transition"},
+        {"Europe/Berlin", Wall(2038, 3, 28, 2, 30), Invalid, 0, "", "skipped, 2038"},
+        {"Europe/Berlin", Wall(2038, 10, 31, 2, 30), Ambiguous, 3600, "CET", "repeated, 2038"},
+        {"Australia/Lord_Howe", Wall(2023, 4, 2, 1, 29, 59), Daylight, 39600, "+11", "before the repeated half hour"},
+        {"Australia/Lord_Howe", Wall(2023, 4, 2, 1, 30), Ambiguous, 37800, "+1030", "repeated half hour"},
+        {"Australia/Lord_Howe", Wall(2023, 4, 2, 2), Standard, 37800, "+1030", "after the repeated half hour"},
+        {"Australia/Lord_Howe", Wall(2023, 10, 1, 2), Invalid, 0, "", "skipped half hour"},
+        {"Australia/Lord_Howe", Wall(2023, 10, 1, 2, 29, 59), Invalid, 0, "", "end of the skipped half hour"},
+        {"Australia/Lord_Howe", Wall(2023, 10, 1, 2, 30), Daylight, 39600, "+11", "after the skipped half hour"},
+        {"Australia/Lord_Howe", Wall(2038, 4, 4, 1, 45), Ambiguous, 37800, "+1030", "repeated half hour, 2038"},
+        {"Australia/Lord_Howe", Wall(2038, 4, 4, 2), Standard, 37800, "+1030", "after it, 2038"},
+        {"Australia/Lord_Howe", Wall(2038, 10, 3, 2, 15), Invalid, 0, "", "skipped half hour, 2038"},
+        {"Europe/Dublin", Wall(2023, 1, 15, 12), Daylight, 0, "GMT", "negative daylight saving in winter"},
+        {"Europe/Dublin", Wall(2023, 7, 15, 12), Standard, 3600, "IST", "Irish standard time in summer"},
+        {"Europe/Dublin", Wall(2023, 3, 26, 1, 30), Invalid, 0, "", "skipped when winter time ends"},
+        {"Europe/Dublin", Wall(2023, 10, 29, 1, 30), Ambiguous, 3600, "IST", "repeated: the standard reading is IST"},
+        {"Europe/Dublin", Wall(2038, 3, 28, 1, 30), Invalid, 0, "", "skipped, 2038"},
+        {"Europe/Dublin", Wall(2038, 10, 31, 1, 30), Ambiguous, 3600, "IST", "repeated, 2038"},
+        {"Africa/Casablanca", Wall(2023, 3, 19, 2, 30), Ambiguous, 3600, "+01", "Ramadan: back to +00"},
+        {"Africa/Casablanca", Wall(2023, 4, 1, 12), Daylight, 0, "+00", "during Ramadan"},
+        {"Africa/Casablanca", Wall(2023, 4, 23, 2, 30), Invalid, 0, "", "after Ramadan: forward to +01"},
+        {"Africa/Casablanca", Wall(2090, 1, 1), Standard, 3600, "+01", "after the last stored change"},
+        {"Antarctica/Troll", Wall(2038, 3, 28, 0, 59, 59), Standard, 0, "+00", "before two skipped hours"},
+        {"Antarctica/Troll", Wall(2038, 3, 28, 1), Invalid, 0, "", "two hours skipped"},
+        {"Antarctica/Troll", Wall(2038, 3, 28, 2, 59, 59), Invalid, 0, "", "end of the two skipped hours"},
+        {"Antarctica/Troll", Wall(2038, 3, 28, 3), Daylight, 7200, "+02", "two hours of daylight saving"},
+        {"Antarctica/Troll", Wall(2038, 10, 31, 1), Ambiguous, 0, "+00", "two hours repeated"},
+        {"Antarctica/Troll", Wall(2038, 10, 31, 2, 59, 59), Ambiguous, 0, "+00", "end of the two repeated hours"},
+        {"Antarctica/Troll", Wall(2038, 10, 31, 3), Standard, 0, "+00", "after the two repeated hours"},
+        {"Pacific/Apia", Wall(2011, 12, 29, 23, 59, 59), Daylight, -36000, "-10", "before the skipped day"},
+        {"Pacific/Apia", Wall(2011, 12, 30, 12), Invalid, 0, "", "a whole day skipped"},
+        {"Pacific/Apia", Wall(2011, 12, 31), Daylight, 50400, "+14", "after the skipped day"},
+        {"Europe/Moscow", Wall(2014, 10, 26, 1, 30), Ambiguous, 10800, "MSK", "both standard: the later reading"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + ": " + c.why);
+        const ZoneRules::LocalReading r = zone(c.zone).AtLocal(c.wall);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.reading.utcOffset, c.offset);
+        EXPECT_EQ(r.reading.isDaylight, c.kind == Daylight);
+        EXPECT_EQ(r.reading.abbreviation, c.abbreviation);
+    }
+}
+
+TEST(ZoneRules, ReadsADateTimeToTheSecond) {
+    const ZoneRules& newYork = zone("America/New_York");
+    EXPECT_EQ(newYork.AtLocal(ComposeDateTime(2038, 3, 14, 1, 59, 59, 999)).kind, Standard);
+    EXPECT_EQ(newYork.AtLocal(ComposeDateTime(2038, 3, 14, 2, 0, 0, 0)).kind, Invalid);
+    EXPECT_EQ(newYork.AtLocal(ComposeDateTime(2038, 3, 14, 2, 59, 59, 999)).kind, Invalid);
+    EXPECT_EQ(newYork.AtLocal(ComposeDateTime(2038, 3, 14, 3, 0, 0, 0)).kind, Daylight);
+    EXPECT_EQ(newYork.AtLocal(ComposeDateTime(1850, 1, 1, 12, 0, 0, 0)).reading.utcOffset, -17762);  // before day 0
+}
+
+TEST(ZoneRules, ARuleAloneGovernsAllTime) {
+    const struct {
+        const char* rule;
+        std::int64_t wall;
+        LocalTimeKind kind;
+        std::int32_t offset;
+        const char* why;
+    } cases[] = {
+        {"EST5EDT,M3.2.0,M11.1.0", Wall(1602, 7, 1), Daylight, -14400, "early years"},
+        {"EST5EDT,M3.2.0,M11.1.0", Wall(30827, 3, 14, 2, 30), Invalid, 0, "late years (30827 has the calendar of 2027)"},
+        {"EST5EDT,0/0,J365/25", Wall(2039, 12, 31, 23, 59, 59), Daylight, -14400, "daylight time all year"},
+        {"EST5EDT,0/0,J365/25", Wall(2040, 1, 1), Daylight, -14400, "no gap at new year"},
+        {"<+0330>-3:30", Wall(2040, 1, 1), Standard, 12600, "no daylight time"},
+        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", Wall(2038, 9, 26, 2, 45), Invalid, 0,
+         "Chatham: skipped at 02:45"},
+        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", Wall(2038, 4, 4, 3), Ambiguous, 45900,
+         "Chatham: repeated from 02:45"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ZoneRules rules(*ParsePosixZoneRule(c.rule));
+        const ZoneRules::LocalReading r = rules.AtLocal(c.wall);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.reading.utcOffset, c.offset);
+    }
+}
