@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <ctime>
 
 #include "datetime/date_time.h"
@@ -133,4 +135,101 @@ TEST(OffsetTexts, AbbreviationAndSpanOfAnOffset) {
         EXPECT_EQ(AbbreviationText(c.offset), c.abbreviation);
         EXPECT_EQ(OffsetSpanText(c.offset), c.span);
     }
+}
+
+TEST_F(ZoneTest, TheFirstChangesAfter2038StartAreRight) {
+    const struct {
+        const char* zone;
+        DateTime moment;
+        LocalTimeType type;
+        std::int64_t offset;
+        std::u16string name;
+        std::u16string abbreviation;
+        const char* why;
+    } cases[] = {
+        {"America/New_York", At(2038, 3, 14, 3), lttDaylight, -14400, u"Eastern Daylight Time", u"GMT-04",
+         "after the skipped hour"},
+        {"America/New_York", At(2038, 11, 7, 1, 30), lttAmbiguous, -18000, u"Eastern Standard Time", u"GMT-05",
+         "the repeated hour"},
+        {"Australia/Lord_Howe", At(2038, 4, 4, 2), lttStandard, 37800, u"Lord Howe Standard Time", u"GMT+10:30",
+         "after the repeated half hour"},
+        {"Europe/Berlin", At(2038, 3, 28, 3), lttDaylight, 7200, u"Central European Summer Time", u"GMT+02",
+         "after the skipped hour"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        UseZone(c.zone);
+        EXPECT_EQ(GetLocalTimeType(c.moment), c.type);
+        EXPECT_EQ(GetUtcOffset(c.moment), c.offset);
+        EXPECT_EQ(GetDisplayName(c.moment), c.name);
+        EXPECT_EQ(GetAbbreviation(c.moment), c.abbreviation);
+        EXPECT_EQ(IsDaylightTime(c.moment), c.type == lttDaylight);
+    }
+}
+
+TEST_F(ZoneTest, TheSkippedTimesOf2038Fail) {
+    const struct {
+        const char* zone;
+        DateTime moment;
+        std::u16string shown;
+    } cases[] = {
+        {"America/New_York", At(2038, 3, 14, 2, 30), u"3/14/38 2:30:00 am"},
+        {"Europe/Berlin", At(2038, 3, 28, 2, 30), u"3/28/38 2:30:00 am"},
+        {"Australia/Lord_Howe", At(2038, 10, 3, 2, 15), u"10/3/38 2:15:00 am"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        UseZone(c.zone);
+        EXPECT_EQ(GetLocalTimeType(c.moment), lttInvalid);
+        EXPECT_FALSE(IsDaylightTime(c.moment));
+        try {
+            GetAbbreviation(c.moment);
+            ADD_FAILURE() << "GetAbbreviation did not fail";
+        } catch (const InvalidLocalTimeError& e) {
+            EXPECT_EQ(e.message(), u"The given \"" + c.shown +
+                                       u"\" local time is invalid (situated within the missing period prior to DST).");
+        }
+    }
+}
+
+TEST_F(ZoneTest, EveryTzValueGivesAZoneAsTheCLibraryReadsIt) {
+    const struct {
+        const char* tz;
+        DateTime moment;
+        LocalTimeType type;
+        std::int64_t offset;
+        std::u16string name;
+        std::u16string abbreviation;
+        const char* why;
+    } cases[] = {
+        {"Nowhere/Else", At(2023, 7, 1, 12), lttStandard, 0, u"Nowhere", u"GMT",
+         "no such zone: universal time under the name it begins with"},
+        {"UTC+99", At(2023, 7, 1, 12), lttStandard, -86400, u"UTC", u"GMT-24", "hours above 24 read as 24"},
+        {"", At(2023, 7, 1, 12), lttStandard, 0, u"Coordinated Universal Time", u"GMT", "empty: universal time"},
+        {"EST5EDT,M3.2.0,M11.1.0", At(2023, 1, 15), lttStandard, -18000, u"EST", u"GMT-05", "a rule in winter"},
+        {"EST5EDT,M3.2.0,M11.1.0", At(2038, 3, 14, 3), lttDaylight, -14400, u"EDT", u"GMT-04", "a rule in 2038"},
+        {":Europe/Berlin", At(2023, 7, 1), lttDaylight, 7200, u"Central European Summer Time", u"GMT+02",
+         "a database name after a colon"},
+        {"/usr/share/zoneinfo/Asia/Kathmandu", At(2023, 7, 1), lttStandard, 20700, u"Nepal Time", u"GMT+05:45",
+         "a path into the database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        UseZone(c.tz);
+        EXPECT_EQ(GetLocalTimeType(c.moment), c.type);
+        EXPECT_EQ(GetUtcOffset(c.moment), c.offset);
+        EXPECT_EQ(GetDisplayName(c.moment), c.name);
+        EXPECT_EQ(GetAbbreviation(c.moment), c.abbreviation);
+        EXPECT_EQ(IsDaylightTime(c.moment), c.type == lttDaylight);
+    }
+}
+
+TEST_F(ZoneTest, AZoneFileOutsideTheDatabaseIsNamedByItsAbbreviation) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("zone"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/zoneinfo/Asia/Kathmandu"), path));
+    UseZone(QFile::encodeName(path).constData());
+    EXPECT_EQ(GetUtcOffset(At(2023, 7, 1)), 20700);
+    EXPECT_EQ(GetDisplayName(At(2023, 7, 1)), u"+0545");
 }
