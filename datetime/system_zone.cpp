@@ -1,6 +1,7 @@
 #include "datetime/system_zone.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -111,8 +112,20 @@ struct Kept {
     std::string tz, tzdir;
     std::string file;
     std::optional<FileIdentity> identity;
+    std::int64_t identityCheckedAt = 0;  // monotonic nanoseconds
     std::shared_ptr<const SystemZone> zone;
 };
+
+// A zone file is looked at again at most once a second: it changes when another zone is chosen
+// for the system or the database is updated, where a second goes unnoticed, while a stat()
+// costs more than all the rest of a question.
+constexpr std::int64_t kIdentityCheckInterval = 1'000'000'000;
+
+std::int64_t monotonicNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
 
 }  // namespace
 
@@ -125,9 +138,15 @@ std::shared_ptr<const SystemZone> CurrentSystemZone() {
     const std::string_view folder = tzdir != nullptr ? tzdir : "";
     const bool sameValues = kept.filled && kept.tzSet == (tz != nullptr) && (tz == nullptr || kept.tz == tz) &&
                             kept.tzdir == folder;
-    if (sameValues && (kept.file.empty() || identityOf(kept.file) == kept.identity)) return kept.zone;
+    const std::int64_t now = monotonicNow();
+    if (sameValues) {
+        if (kept.file.empty() || now - kept.identityCheckedAt < kIdentityCheckInterval) return kept.zone;
+        kept.identityCheckedAt = now;
+        if (identityOf(kept.file) == kept.identity) return kept.zone;
+    }
 
     Found found = find(tz);
+    kept.identityCheckedAt = now;
     kept.filled = true;
     kept.tzSet = tz != nullptr;
     kept.tz = tz != nullptr ? tz : "";

@@ -10,10 +10,9 @@
 //                         begins with (TZ=Nowhere/Else: "Nowhere"), else "UTC"
 //
 // Only regular files are read (a FIFO or a device named by TZ would block or never end). The
-// zone found is kept per thread and looked for again only when TZ or TZDIR changes or when the
-// file it came from changes identity (another file, or the same one rewritten), so a change
-// of TZ shows at the next question, and each question costs one stat() for a file zone.
-// Nothing raises.
+// zone found is kept per thread and looked for again when TZ or TZDIR changes, which shows at
+// the next question, or when the file it came from changes identity (another file, or the same
+// one rewritten), which is looked at no more than once a second. Nothing raises.
 
 #include <memory>
 #include <string>

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "tests/datetime/zone_test_support.h"
 
@@ -130,9 +132,12 @@ TEST(SystemZone, AFileRewrittenIsReadAgain) {
     EXPECT_EQ(tokyo->name, "");
     EXPECT_EQ(tokyo->rules.AtInstant(Utc(2023, 7, 1)).abbreviation, "JST");
 
+    // The file is looked at again once a second.
     copyZone("Europe/Berlin", file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_EQ(CurrentSystemZone()->rules.AtInstant(Utc(2023, 7, 1)).abbreviation, "CEST");
     fs::remove(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     EXPECT_EQ(CurrentSystemZone()->source, Source::Fallback);
 }
 
