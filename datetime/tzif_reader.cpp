@@ -87,7 +87,7 @@ std::optional<ZoneRules> readBlock(std::string_view bytes, std::size_t at, const
     for (std::uint64_t i = 0; i < h.timecnt; ++i) {
         std::int64_t time = signedBigEndian(bytes, timesAt + timeWidth * i, timeWidth);
         while (leap < leaps.size() && time >= leaps[leap].at) ++leap;
-        if (leap > 0) time -= leaps[leap - 1].correction;
+        if (leap > 0 && __builtin_sub_overflow(time, leaps[leap - 1].correction, &time)) return std::nullopt;
         const auto type = static_cast<unsigned char>(bytes[indicesAt + i]);
         if (type >= h.typecnt || (!transitions.empty() && time <= transitions.back().at)) return std::nullopt;
         transitions.push_back({time, type});

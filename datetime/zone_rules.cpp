@@ -9,6 +9,12 @@ namespace {
 // Day number (1 January 0001 is day 1) of 1 January 1970.
 constexpr std::int64_t kUnixEpochDay = 719'163;
 
+// Instants and wall-clock moments are taken within 10^15 seconds of 1970 (31 million years),
+// where the arithmetic of rules and offsets cannot overflow.
+constexpr std::int64_t kReach = 1'000'000'000'000'000;
+
+std::int64_t withinReach(std::int64_t seconds) { return std::clamp(seconds, -kReach, kReach); }
+
 }  // namespace
 
 ZoneRules::ZoneRules(std::vector<TimeType> types, std::vector<Transition> transitions,
@@ -46,12 +52,13 @@ ZoneRules::Reading ZoneRules::readingOf(std::uint32_t type) const {
     return {t.utcOffset, t.isDaylight, t.abbreviation};
 }
 
-ZoneRules::Reading ZoneRules::AtInstant(std::int64_t instant) const { return readingOf(typeAt(instant)); }
+ZoneRules::Reading ZoneRules::AtInstant(std::int64_t instant) const { return readingOf(typeAt(withinReach(instant))); }
 
 // A wall-clock moment names the instant moment - offset for each offset the zone has there.
 // The offsets are tried from the largest down, so the instants come in time order; where the
 // rule alone governs every instant the moment can name, only its two offsets can be there.
 ZoneRules::LocalReading ZoneRules::AtLocal(std::int64_t localSeconds) const {
+    localSeconds = withinReach(localSeconds);
     const bool ruleAlone = rule_ && rule_->daylight &&
                            (transitions_.empty() || localSeconds - offsets_.front() >= transitions_.back().at);
     const std::int32_t standard = types_[ruleStandard_].utcOffset, daylight = types_[ruleDaylight_].utcOffset;

@@ -6,8 +6,8 @@
 // zone is in its first type; from the last one on, a POSIX rule (posix_zone_rule.h) governs when
 // there is one, otherwise the last type stays. Instants are seconds since 1970-01-01 00:00 UTC
 // without leap seconds; wall-clock moments are the same count of the zone's local time. Offsets
-// are seconds east of Greenwich, within ±26 hours. Instants are meaningful within about a
-// million years of 1970.
+// are seconds east of Greenwich, within ±26 hours. Instants and moments beyond 10^15 seconds
+// (31 million years) either side of 1970 read as at that bound.
 //
 // A wall-clock moment reads as every instant at which the zone's clocks show it: one (standard
 // or daylight time), none (invalid: skipped when the clocks went forward) or several (ambiguous:

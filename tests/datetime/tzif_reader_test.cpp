@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "tests/datetime/tzif_builder.h"
 #include "tests/datetime/zone_test_support.h"
@@ -144,6 +145,11 @@ TEST(TzifReader, RefusesMalformedFiles) {
         {[](std::string& b) { b = BuildTzif({'\0', {}, {}, {}, {}}); }, "no type"},
         {[](std::string& b) { b = BuildTzif({'\0', {{0, false, "UTC"}}, {{10, 0}, {10, 0}}, {}, {}}); },
          "transitions not ascending"},
+        {[](std::string& b) {
+             constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
+             b = BuildTzif({'2', {{0, false, "UTC"}}, {{kEarliest, 0}}, {{kEarliest, 1}}, ""});
+         },
+         "a leap second that carries a transition beyond the earliest time"},
         {[](std::string& b) { b[4] = '2'; }, "version 2 without its 64-bit section"},
         {[](std::string& b) {
              b = BuildTzif({'2', {{0, false, "UTC"}}, {}, {}, ""});

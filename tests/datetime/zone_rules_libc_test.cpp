@@ -13,6 +13,13 @@ using enum quillory::LocalTimeKind;
 
 namespace {
 
+// Every hour; the sanitizer build takes one hour in eleven (all hours of the day in turn), as
+// it looks for faults of memory rather than of rules and runs ten times slower.
+#ifndef QUILLORY_ZONE_WALK_HOURS
+#define QUILLORY_ZONE_WALK_HOURS 1
+#endif
+constexpr std::int64_t kStep = QUILLORY_ZONE_WALK_HOURS * 3600;
+
 // The C library's change of offset within (from, to], where the offsets at both ends differ.
 std::int64_t changeWithin(std::int64_t from, std::int64_t to) {
     const std::int32_t before = LibcAt(from).utcOffset;
@@ -75,9 +82,9 @@ TEST_P(EveryHour, UpTo2100TheZoneSaysWhatTheCLibrarySays) {
     const std::optional<ZoneRules> zone = DatabaseZone(GetParam().zone);
     ASSERT_TRUE(zone);
     const std::int64_t first = Utc(GetParam().firstYear, 1, 1), end = Utc(2101, 1, 1);
-    std::int32_t previousOffset = LibcAt(first - 3600).utcOffset;
+    std::int32_t previousOffset = LibcAt(first - kStep).utcOffset;
     int changes = 0;
-    for (std::int64_t instant = first; instant < end && !tooMany(); instant += 3600) {
+    for (std::int64_t instant = first; instant < end && !tooMany(); instant += kStep) {
         const LibcReading libc = LibcAt(instant);
         const ZoneRules::Reading ours = zone->AtInstant(instant);
         if (ours.utcOffset != libc.utcOffset || ours.isDaylight != libc.isDaylight ||
@@ -104,7 +111,7 @@ TEST_P(EveryHour, UpTo2100TheZoneSaysWhatTheCLibrarySays) {
 
         if (libc.utcOffset != previousOffset) {
             ++changes;
-            checkChange(*zone, changeWithin(instant - 3600, instant), previousOffset, libc.utcOffset);
+            checkChange(*zone, changeWithin(instant - kStep, instant), previousOffset, libc.utcOffset);
             previousOffset = libc.utcOffset;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "tests/datetime/zone_test_support.h"
@@ -121,5 +122,16 @@ TEST(ZoneRules, ARuleAloneGovernsAllTime) {
         const ZoneRules::LocalReading r = rules.AtLocal(c.wall);
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(r.reading.utcOffset, c.offset);
+    }
+}
+
+TEST(ZoneRules, MomentsFarAwayReadAsAtTheBoundOfTenToTheFifteenSeconds) {
+    constexpr std::int64_t kBound = 1'000'000'000'000'000;
+    const ZoneRules& newYork = zone("America/New_York");
+    for (const std::int64_t far : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        const std::int64_t bound = far > 0 ? kBound : -kBound;
+        SCOPED_TRACE(far);
+        EXPECT_EQ(newYork.AtInstant(far).utcOffset, newYork.AtInstant(bound).utcOffset);
+        EXPECT_EQ(newYork.AtLocal(far).kind, newYork.AtLocal(bound).kind);
     }
 }
