@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::int32_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerDay = 86400;
-// The largest time of day of a change (RFC 8536 allows 167 hours either way).
-constexpr std::int32_t kMaxChangeTime = 167 * kSecondsPerHour + 59 * 60 + 59;
+// The most hours of a change's time either way (RFC 8536).
+constexpr std::int32_t kMaxChangeHours = 167;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -86,7 +86,7 @@ std::optional<std::int32_t> readChangeTime(std::string_view& text) {
     const bool negative = startsWith(text, '-');
     if (negative || startsWith(text, '+')) text.remove_prefix(1);
     const std::optional<Clock> clock = readClock(text);
-    if (!clock || clock->hours > 167 || clock->minutes > 59 || clock->seconds > 59) return std::nullopt;
+    if (!clock || clock->hours > kMaxChangeHours || clock->minutes > 59 || clock->seconds > 59) return std::nullopt;
     const std::int32_t seconds = clock->hours * kSecondsPerHour + clock->minutes * 60 + clock->seconds;
     return negative ? -seconds : seconds;
 }

@@ -64,7 +64,8 @@ SystemZone universalTime(std::string name) {
 
 struct Found {
     SystemZone zone;
-    std::string file;                      // the file the rules came from, or ""
+    std::string file;                      // the file the rules came from (or the local file
+                                           // when it is missing), or ""
     std::optional<FileIdentity> identity;  // and its identity
 };
 
@@ -74,7 +75,8 @@ Found find(const char* tz) {
         const std::string file(kLocalFile);
         if (std::optional<ZoneFile> read = readZoneFile(file))
             return {{std::move(read->rules), Source::LocalFile, {}}, file, read->identity};
-        return {universalTime("UTC"), {}, {}};
+        // Kept with the file's absence, so that a local file put there later is found.
+        return {universalTime("UTC"), file, identityOf(file)};
     }
     std::string_view value = tz;
     if (value.empty()) {

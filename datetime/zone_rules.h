@@ -70,7 +70,7 @@ private:
 
     std::vector<TimeType> types_;
     std::vector<Transition> transitions_;
-    std::optional<PosixZoneRule> rule_;  // kept only with daylight time; else its type is the last
+    std::optional<PosixZoneRule> rule_;  // governs from the last transition on
     std::uint32_t ruleStandard_ = 0, ruleDaylight_ = 0;  // the rule's types among types_
     std::vector<std::int32_t> offsets_;  // every offset the zone has, distinct, descending
 };
