@@ -1,10 +1,17 @@
 // Date and number texts against the C library's strftime and snprintf for the same text.
-// Run on demand: ./build/bench/bench_date_format
-// Prints each pair's time ratio (ours / C library, of the fastest of the repetitions, e.g.
-// --benchmark_repetitions=5; the aim is at most 1.0) and the heap
-// allocations per call (the aim is the result string only: 1 for a text longer than the
-// string's inline buffer).
-
+// Run on demand: ./build/bench/bench_date_format --benchmark_repetitions=5
+// Prints each pair's time ratio (ours / C library, of the fastest of the repetitions) and the
+// heap allocations per call (FormatDateValue: its result string only, 1 for a text longer than
+// the string's inline buffer; DatePattern: none).
+//
+// Each text is timed three ways, the C library always writing into a buffer of the caller's
+// from a struct tm split beforehand:
+//   <text>/...            the same value each call: DatePattern from fields split once,
+//                         FormatDateValue from the value (it keeps the last value's fields)
+//   <text>NewValue/...    one of eight values in turn: ours splits each value, the C library
+//                         gets them split
+//   <text>DayAfterDay/... consecutive days: DatePattern steps its fields to the next day; the C
+//                         library takes 64 consecutive days split beforehand, in turn
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,7 +22,9 @@
 #include <new>
 #include <string>
 
+#include "datetime/date_fields.h"
 #include "datetime/date_format.h"
+#include "datetime/date_pattern.h"
 #include "datetime/errors.h"
 #include "datetime/number_text.h"
 
@@ -39,58 +48,28 @@ namespace {
 
 using namespace quillory;
 
-const DateTime kValue = ComposeDateTime(2013, 12, 23, 13, 5, 9, 0);  // Monday 23 December 2013
-
-std::tm Broken() {
-    std::tm t{};
-    t.tm_year = 2013 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 23;
-    t.tm_hour = 13;
-    t.tm_min = 5;
-    t.tm_sec = 9;
-    t.tm_wday = 1;
-    t.tm_yday = 356;
-    return t;
-}
-
-void CountAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs/call"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
-}
-
-template <const char16_t* Pattern>
-void BM_FormatDateValue(benchmark::State& state) {
-    const TFormatSettings fs;
-    const long long before = allocations.load();
-    for (auto _ : state) benchmark::DoNotOptimize(FormatDateValue(fs, Pattern, kValue));
-    CountAllocations(state, before);
-}
-
-template <const char* Format>
-void BM_Strftime(benchmark::State& state) {
-    const std::tm t = Broken();
-    char buffer[64];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(std::strftime(buffer, sizeof buffer, Format, &t));
-        benchmark::ClobberMemory();
-    }
-}
-
 constexpr char16_t kLongDate[] = u"dddd d of mmmm yyyy";
-constexpr char kLongDateC[] = "%A %e of %B %Y";  // %e pads with a blank; day 23 has two digits;
+// %-d, the day without a leading zero or blank, is the counterpart of d; a GNU flag, which
+// GCC's format check (ISO C) does not know.
+constexpr char kLongDateC[] = "%A %-d of %B %Y";
+#pragma GCC diagnostic ignored "-Wformat"
 constexpr char16_t kIso[] = u"yyyy-mm-dd hh:nn:ss";
 constexpr char kIsoC[] = "%Y-%m-%d %H:%M:%S";
 
-// A new value on each call, so that the split of the value is timed too (the renderer keeps
-// the last value's fields); strftime gets the same dates already split. Days of two digits,
-// so that %e writes the same text as d.
+const DateTime kValue = ComposeDateTime(2013, 12, 23, 13, 5, 9, 0);  // Monday 23 December 2013
+
+// A new value on each call, so that the split of the value is timed too.
 const DateTime kValues[] = {
     ComposeDateTime(2013, 12, 23, 13, 5, 9, 0),   ComposeDateTime(1899, 12, 30, 0, 0, 0, 0),
     ComposeDateTime(1000, 1, 10, 23, 59, 59, 999),  ComposeDateTime(9999, 12, 31, 12, 0, 0, 0),
     ComposeDateTime(2024, 2, 29, 6, 30, 0, 0),    ComposeDateTime(1970, 1, 15, 1, 2, 3, 4),
     ComposeDateTime(2038, 1, 19, 3, 14, 7, 0),    ComposeDateTime(1582, 10, 15, 18, 45, 30, 0),
 };
+
+// Consecutive days from here; the walk starts over after 400 years, so that years keep four
+// digits however long the benchmark runs.
+const DateTime kFirstDay = ComposeDateTime(1601, 1, 1, 13, 5, 9, 0);
+constexpr int kDaysWalked = 146'097;
 
 std::tm BrokenOf(DateTime value) {
     const DateTimeParts p = SplitDateTime(value);
@@ -106,6 +85,65 @@ std::tm BrokenOf(DateTime value) {
     return t;
 }
 
+void CountAllocations(benchmark::State& state, long long before) {
+    state.counters["allocs/call"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+// The output buffers: large enough for DatePattern to write straight into them.
+constexpr size_t kBufferSize = 128;
+
+template <class Char>
+bool FitsBuffer(benchmark::State& state, const DatePattern& pattern) {
+    if ((sizeof(Char) == 1 ? pattern.Utf8BufferSize() : pattern.BufferSize()) <= kBufferSize) return true;
+    state.SkipWithError("the buffer is too small for the fast path");
+    return false;
+}
+
+template <class Char>
+size_t Render(const DatePattern& pattern, const DateFields& fields, Char (&buffer)[kBufferSize]) {
+    if constexpr (sizeof(Char) == 1)
+        return pattern.RenderUtf8(fields, buffer);
+    else
+        return pattern.Render(fields, buffer);
+}
+
+// --- The same value each call.
+
+template <const char16_t* Pattern>
+void BM_FormatDateValue(benchmark::State& state) {
+    const TFormatSettings fs;
+    const long long before = allocations.load();
+    for (auto _ : state) benchmark::DoNotOptimize(FormatDateValue(fs, Pattern, kValue));
+    CountAllocations(state, before);
+}
+
+template <const char16_t* Pattern, class Char>
+void BM_DatePattern(benchmark::State& state) {
+    const DatePattern pattern(TFormatSettings{}, Pattern);
+    if (!FitsBuffer<Char>(state, pattern)) return;
+    const DateFields fields(kValue);
+    Char buffer[kBufferSize];
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Render(pattern, fields, buffer));
+        benchmark::ClobberMemory();
+    }
+    CountAllocations(state, before);
+}
+
+template <const char* Format>
+void BM_Strftime(benchmark::State& state) {
+    const std::tm t = BrokenOf(kValue);
+    char buffer[kBufferSize];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::strftime(buffer, sizeof buffer, Format, &t));
+        benchmark::ClobberMemory();
+    }
+}
+
+// --- A new value each call.
+
 template <const char16_t* Pattern>
 void BM_FormatDateValueNewValue(benchmark::State& state) {
     const TFormatSettings fs;
@@ -115,11 +153,25 @@ void BM_FormatDateValueNewValue(benchmark::State& state) {
     CountAllocations(state, before);
 }
 
+template <const char16_t* Pattern, class Char>
+void BM_DatePatternNewValue(benchmark::State& state) {
+    const DatePattern pattern(TFormatSettings{}, Pattern);
+    if (!FitsBuffer<Char>(state, pattern)) return;
+    Char buffer[kBufferSize];
+    const long long before = allocations.load();
+    size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Render(pattern, DateFields(kValues[k++ & 7]), buffer));
+        benchmark::ClobberMemory();
+    }
+    CountAllocations(state, before);
+}
+
 template <const char* Format>
 void BM_StrftimeNewValue(benchmark::State& state) {
     std::tm broken[8];
     for (size_t k = 0; k < 8; ++k) broken[k] = BrokenOf(kValues[k]);
-    char buffer[64];
+    char buffer[kBufferSize];
     size_t k = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(std::strftime(buffer, sizeof buffer, Format, &broken[k++ & 7]));
@@ -127,14 +179,56 @@ void BM_StrftimeNewValue(benchmark::State& state) {
     }
 }
 
-BENCHMARK_TEMPLATE(BM_FormatDateValue, kLongDate)->Name("LongDate/FormatDateValue");
-BENCHMARK_TEMPLATE(BM_Strftime, kLongDateC)->Name("LongDate/strftime");
-BENCHMARK_TEMPLATE(BM_FormatDateValue, kIso)->Name("IsoDateTime/FormatDateValue");
-BENCHMARK_TEMPLATE(BM_Strftime, kIsoC)->Name("IsoDateTime/strftime");
-BENCHMARK_TEMPLATE(BM_FormatDateValueNewValue, kLongDate)->Name("LongDateNewValue/FormatDateValue");
-BENCHMARK_TEMPLATE(BM_StrftimeNewValue, kLongDateC)->Name("LongDateNewValue/strftime");
-BENCHMARK_TEMPLATE(BM_FormatDateValueNewValue, kIso)->Name("IsoDateTimeNewValue/FormatDateValue");
-BENCHMARK_TEMPLATE(BM_StrftimeNewValue, kIsoC)->Name("IsoDateTimeNewValue/strftime");
+// --- Consecutive days.
+
+template <const char16_t* Pattern, class Char>
+void BM_DatePatternDayAfterDay(benchmark::State& state) {
+    const DatePattern pattern(TFormatSettings{}, Pattern);
+    if (!FitsBuffer<Char>(state, pattern)) return;
+    const DateFields first(kFirstDay);
+    DateFields fields = first;
+    int walked = 0;
+    Char buffer[kBufferSize];
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Render(pattern, fields, buffer));
+        benchmark::ClobberMemory();
+        fields.NextDay();
+        if (++walked == kDaysWalked) {
+            fields = first;
+            walked = 0;
+        }
+    }
+    CountAllocations(state, before);
+}
+
+template <const char* Format>
+void BM_StrftimeDayAfterDay(benchmark::State& state) {
+    std::tm broken[64];
+    for (size_t k = 0; k < 64; ++k) broken[k] = BrokenOf(kFirstDay + static_cast<double>(k));
+    char buffer[kBufferSize];
+    size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::strftime(buffer, sizeof buffer, Format, &broken[k++ & 63]));
+        benchmark::ClobberMemory();
+    }
+}
+
+#define DATE_TEXT_BENCHMARKS(Text, pattern, format)                                                              \
+    BENCHMARK_TEMPLATE(BM_FormatDateValue, pattern)->Name(#Text "/FormatDateValue");                              \
+    BENCHMARK_TEMPLATE(BM_DatePattern, pattern, char16_t)->Name(#Text "/DatePattern");                            \
+    BENCHMARK_TEMPLATE(BM_DatePattern, pattern, char)->Name(#Text "/DatePatternUtf8");                            \
+    BENCHMARK_TEMPLATE(BM_Strftime, format)->Name(#Text "/strftime");                                             \
+    BENCHMARK_TEMPLATE(BM_FormatDateValueNewValue, pattern)->Name(#Text "NewValue/FormatDateValue");              \
+    BENCHMARK_TEMPLATE(BM_DatePatternNewValue, pattern, char16_t)->Name(#Text "NewValue/DatePattern");            \
+    BENCHMARK_TEMPLATE(BM_DatePatternNewValue, pattern, char)->Name(#Text "NewValue/DatePatternUtf8");            \
+    BENCHMARK_TEMPLATE(BM_StrftimeNewValue, format)->Name(#Text "NewValue/strftime");                             \
+    BENCHMARK_TEMPLATE(BM_DatePatternDayAfterDay, pattern, char16_t)->Name(#Text "DayAfterDay/DatePattern");      \
+    BENCHMARK_TEMPLATE(BM_DatePatternDayAfterDay, pattern, char)->Name(#Text "DayAfterDay/DatePatternUtf8");      \
+    BENCHMARK_TEMPLATE(BM_StrftimeDayAfterDay, format)->Name(#Text "DayAfterDay/strftime")
+
+DATE_TEXT_BENCHMARKS(LongDate, kLongDate, kLongDateC);
+DATE_TEXT_BENCHMARKS(IsoDateTime, kIso, kIsoC);
 
 const double kNumbers[] = {2456650.5, 1.0 / 3.0, -0.5, 1234567.891, 0.00001, 315537811200.0, 42.0, 1e300};
 
@@ -192,39 +286,56 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\nRatio (ours / C library, at most 1.0 wanted):\n");
-        for (const auto& [ours, theirs] : {std::pair{"LongDate/FormatDateValue", "LongDate/strftime"},
-                                           std::pair{"IsoDateTime/FormatDateValue", "IsoDateTime/strftime"},
-                                           std::pair{"LongDateNewValue/FormatDateValue", "LongDateNewValue/strftime"},
-                                           std::pair{"IsoDateTimeNewValue/FormatDateValue", "IsoDateTimeNewValue/strftime"},
-                                           std::pair{"Float/FloatText", "Float/snprintf"},
-                                           std::pair{"Grouped/GroupedText", "Grouped/snprintf"}}) {
-            const auto a = times_.find(ours);
-            const auto b = times_.find(theirs);
-            if (a != times_.end() && b != times_.end() && b->second > 0)
-                std::printf("  %-36s %.2f\n", ours, a->second / b->second);
-        }
+        std::printf("\nRatio (ours / C library, the fastest repetitions):\n");
+        for (const char* text : {"LongDate", "IsoDateTime"})
+            for (const char* mode : {"", "NewValue", "DayAfterDay"})
+                for (const char* ours : {"FormatDateValue", "DatePattern", "DatePatternUtf8"})
+                    ratio(std::string(text) + mode + "/" + ours, std::string(text) + mode + "/strftime");
+        ratio("Float/FloatText", "Float/snprintf");
+        ratio("Grouped/GroupedText", "Grouped/snprintf");
     }
 
 private:
+    void ratio(const std::string& ours, const std::string& theirs) const {
+        const auto a = times_.find(ours);
+        const auto b = times_.find(theirs);
+        if (a != times_.end() && b != times_.end() && b->second > 0)
+            std::printf("  %-40s %.2f\n", ours.c_str(), a->second / b->second);
+    }
+
     std::map<std::string, double> times_;
 };
 
 }  // namespace
 
-// The pairs must time the same texts.
+// The pairs must time the same texts: every form of ours against strftime, for the values and
+// the days each benchmark renders.
 bool SameTexts() {
     bool same = true;
-    for (const auto& [ours, theirs] : {std::pair{kLongDate, kLongDateC}, std::pair{kIso, kIsoC}})
-        for (const DateTime value : kValues) {
-            const std::tm t = BrokenOf(value);
-            char buffer[64];
-            std::strftime(buffer, sizeof buffer, theirs, &t);
-            if (ToUtf8(FormatDateValue(TFormatSettings{}, ours, value)) != buffer) {
-                std::fprintf(stderr, "different texts: %s / %s\n", ToUtf8(FormatDateValue(TFormatSettings{}, ours, value)).c_str(), buffer);
-                same = false;
-            }
+    const auto expect = [&same](const char* theirs, const std::tm& t, const std::string& text) {
+        char buffer[kBufferSize];
+        std::strftime(buffer, sizeof buffer, theirs, &t);
+        if (text != buffer) {
+            std::fprintf(stderr, "different texts: %s / %s\n", text.c_str(), buffer);
+            same = false;
         }
+    };
+    for (const auto& [ours, theirs] : {std::pair{kLongDate, kLongDateC}, std::pair{kIso, kIsoC}}) {
+        const DatePattern pattern(TFormatSettings{}, ours);
+        const auto rendered = [&pattern](const DateFields& fields) {
+            char16_t text[kBufferSize];
+            char utf8[kBufferSize];
+            const std::string fromUtf16 = ToUtf8(std::u16string_view(text, pattern.Render(fields, text)));
+            const std::string direct(utf8, pattern.RenderUtf8(fields, utf8));
+            return fromUtf16 == direct ? direct : "UTF-16 " + fromUtf16 + ", UTF-8 " + direct;
+        };
+        for (const DateTime value : kValues) {
+            expect(theirs, BrokenOf(value), ToUtf8(FormatDateValue(TFormatSettings{}, ours, value)));
+            expect(theirs, BrokenOf(value), rendered(DateFields(value)));
+        }
+        DateFields fields(kFirstDay);
+        for (int k = 0; k < 64; ++k, fields.NextDay()) expect(theirs, BrokenOf(kFirstDay + k), rendered(fields));
+    }
     return same;
 }
 

@@ -1,10 +1,22 @@
 #include "datetime/date_fields.h"
 
+#include <cstdint>
+
 namespace quillory {
 
+// SplitDayAndMillisecond's fields, written here directly: the copy of its returned record would
+// cost as much again as the split itself.
 DateFields::DateFields(DateTime value) {
     const DayAndMillisecond count = DayAndMillisecondOf(value);  // raises before 1 January 0001
-    parts_ = SplitDayAndMillisecond(count);
+    const DateParts date = DateOfDayNumber(count.dayNumber);
+    const auto ms = static_cast<std::uint32_t>(count.millisecond);  // [0, 86399999]
+    parts_ = {date.year,
+              date.month,
+              date.day,
+              static_cast<int>(ms / 3'600'000),
+              static_cast<int>(ms / 60'000 % 60),
+              static_cast<int>(ms / 1'000 % 60),
+              static_cast<int>(ms % 1'000)};
     weekday_ = static_cast<int>(count.dayNumber % 7 + 1);  // day number 1 was a Monday
 }
 

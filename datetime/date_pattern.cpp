@@ -15,11 +15,10 @@ namespace {
 using Field = DatePattern::Field;
 using pattern_steps::Step;
 
-// Texts are copied in blocks of this many bytes; the pool is padded and the buffer sizes are
-// raised by one block, so that the last block of a text may run over its end.
-constexpr size_t kBlockBytes = 32;
+// Texts are copied in blocks of 16 bytes, one vector move each; the pool is padded and the
+// buffer sizes are raised by one block, so that the last block of a text may run over its end.
 template <class Char>
-constexpr size_t kBlock = kBlockBytes / sizeof(Char);
+constexpr size_t kBlock = 16 / sizeof(Char);
 
 // The program before its texts are encoded: the record's and pattern's texts as they stand.
 struct Draft {
@@ -246,13 +245,13 @@ bool piecewiseUtf8(const Draft& draft) {
 // a single load and store.
 template <class Char>
 [[gnu::always_inline]] inline Char* copy(Char* out, const Char* from, size_t length) {
-    for (size_t k = 0; k < length; k += kBlock<Char>) std::memcpy(out + k, from + k, kBlockBytes);
+    for (size_t k = 0; k < length; k += kBlock<Char>) std::memcpy(out + k, from + k, kBlock<Char> * sizeof(Char));
     return out + length;
 }
 
 // Writes the text into a buffer of at least program.bufferSize units; returns its end.
 template <class Char>
-Char* run(const DatePattern::Program<Char>& program, const DateFields& fields, Char* out) {
+[[gnu::always_inline]] inline Char* run(const DatePattern::Program<Char>& program, const DateFields& fields, Char* out) {
     const DateTimeParts& t = fields.parts();
     const Char* pool = program.pool.data();
     const DatePattern::Piece* pieces = program.pieces.data();
@@ -304,6 +303,8 @@ Char* run(const DatePattern::Program<Char>& program, const DateFields& fields, C
                     continue;
                 }
                 break;
+            default:
+                __builtin_unreachable();
         }
         out = copy(out, pool + i->at, i->length);
     }
