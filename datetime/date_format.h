@@ -21,7 +21,8 @@
 // render the record's own patterns do so one level deep only. An empty pattern renders as "C".
 //
 // FormatDateValue never fails on a pattern; splitting a value before 1 January 0001 raises
-// InvalidOperationError.
+// InvalidOperationError. It returns a string of its own; for many values of one pattern, the same
+// texts are written into the caller's buffer by DatePattern (date_pattern.h).
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,8 @@
 // A date pattern read once, bound to the locale record it renders by, for rendering many values
 // into the caller's buffer: the texts of FormatDateValue (date_format.h describes the pattern
 // language), character for character, without allocating and without reading the pattern again.
+// Made for bulk rows: keep one object per pattern, split each value once (DateFields), or step
+// the fields from day to day, and render straight into the output buffer.
 //
 // Model: the object keeps its own copy of what the record gives (separators, names, markers, the
 // record's own patterns, already read into steps), so later changes to the record do not reach
@@ -13,13 +15,14 @@
 // (Utf8BufferSize() bytes) always takes the whole text; it is written in blocks, so units after
 // the text may be overwritten too. A smaller buffer gets the first units of the text and nothing
 // past its end, and the length returned is still that of the whole text: a result larger than
-// the buffer means the text was cut. Both sizes depend on the pattern and the record's texts
-// only (a long date in English needs well under 100).
+// the buffer means the text was cut. Both sizes depend on the pattern and the record's texts only
+// (the long date "dddd d of mmmm yyyy" in English needs 45 units, 53 bytes).
 //
-// Cost: nothing allocates after construction, save in two cases that need a scratch copy of the
-// text larger than kScratch units: a buffer smaller than the BufferSize(), and RenderUtf8 when a
-// text of the record or pattern begins or ends inside a surrogate pair (the pair may only form
-// in the whole text). The object is immutable; rendering from several threads at once is safe.
+// Cost: nothing allocates after construction, save in two rare cases: a buffer smaller than
+// BufferSize() when the pattern's texts may exceed kScratch units (the text is made aside and
+// cut), and RenderUtf8 when a text of the record or the pattern begins or ends inside a surrogate
+// pair (the pair may form in the whole text only, so the UTF-16 text is made and converted). The
+// object is immutable; rendering from several threads at once is safe.
 //
 // Raises: the DateTime forms split the value first (date_fields.h) and raise
 // InvalidOperationError for a value before 1 January 0001; nothing else raises, save
@@ -53,7 +56,8 @@ public:
     size_t RenderUtf8(const DateFields& fields, std::span<char> out) const;
     size_t RenderUtf8(DateTime value, std::span<char> out) const { return RenderUtf8(DateFields(value), out); }
 
-    // The program the pattern is read into: each instruction writes one field, then a text.
+    // How the pattern is kept (for the renderer's own functions; callers need none of it): a
+    // program of instructions, each writing one field and then a text.
     enum class Field : std::uint8_t {
         None,
         Day,
