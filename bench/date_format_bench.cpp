@@ -1,5 +1,6 @@
 // Date and number texts against the C library's strftime and snprintf for the same text.
-// Run on demand: ./build/bench/bench_date_format --benchmark_repetitions=5
+// Run on demand: ./build/bench/bench_date_format --benchmark_repetitions=5 (the repetitions of
+// all benchmarks are interleaved in random order unless --benchmark_enable_random_interleaving=false).
 // Prints each pair's time ratio (ours / C library, of the fastest of the repetitions) and the
 // heap allocations per call (FormatDateValue: its result string only, 1 for a text longer than
 // the string's inline buffer; DatePattern: none).
@@ -12,6 +13,7 @@
 //                         gets them split
 //   <text>DayAfterDay/... consecutive days: DatePattern steps its fields to the next day; the C
 //                         library takes 64 consecutive days split beforehand, in turn
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -21,6 +23,7 @@
 #include <map>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "datetime/date_fields.h"
 #include "datetime/date_format.h"
@@ -341,6 +344,14 @@ bool SameTexts() {
 
 int main(int argc, char** argv) {
     if (!SameTexts()) return 1;
+    // Repetitions interleaved unless the command line says otherwise (a later flag wins): on a
+    // shared machine a burst of load then falls on one repetition of several benchmarks rather
+    // than on every repetition of one, and the fastest repetitions stay comparable.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
