@@ -1,6 +1,7 @@
 #include "datetime/date_pattern.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <optional>
