@@ -40,11 +40,15 @@ std::u16string joined(std::u16string_view a, char16_t separator, std::u16string_
 }  // namespace
 
 DateTime LocalDateFromParts(std::u16string_view dayText, std::u16string_view monthText, std::u16string_view yearText) {
-    const TFormatSettings locale = LocaleFormatSettings();
-    const char16_t sep = locale.DateSeparator;
-    const std::array<char16_t, 3> order = {firstLetter(TextField(locale.ShortDateFormat, u'/', 1)),
-                                           firstLetter(TextField(locale.ShortDateFormat, u'/', 2)),
-                                           firstLetter(TextField(locale.ShortDateFormat, u'/', 3))};
+    return LocalDateFromParts(FormatSettings(), LocaleFormatSettings(), dayText, monthText, yearText);
+}
+
+DateTime LocalDateFromParts(const TFormatSettings& shared, const TFormatSettings& joining, std::u16string_view dayText,
+                            std::u16string_view monthText, std::u16string_view yearText) {
+    const char16_t sep = joining.DateSeparator;
+    const std::array<char16_t, 3> order = {firstLetter(TextField(joining.ShortDateFormat, u'/', 1)),
+                                           firstLetter(TextField(joining.ShortDateFormat, u'/', 2)),
+                                           firstLetter(TextField(joining.ShortDateFormat, u'/', 3))};
     // ParseShortDate places a year of one or two digits in the current century; three digits
     // are taken as written, so a short year is read with a leading zero ("99" as "099").
     const std::u16string year = isShortDecimal(yearText) ? PadLeft(yearText, 3, u'0') : std::u16string(yearText);
@@ -69,36 +73,53 @@ DateTime LocalDateFromParts(std::u16string_view dayText, std::u16string_view mon
         return 0;
     }
     try {
-        return ParseShortDate(read);
+        return ParseShortDate(shared, read);
     } catch (const ConversionError&) {
         throw ConversionError(FormatMessage(u"''%s'' is not a valid date", shown));
     }
 }
 
 std::vector<std::u16string> FridayThe13thList(std::u16string_view pattern, std::u16string_view yearText) {
+    return FridayThe13thList(FormatSettings(), LocaleFormatSettings(), pattern, yearText);
+}
+
+std::vector<std::u16string> FridayThe13thList(const TFormatSettings& shared, const TFormatSettings& joining,
+                                              std::u16string_view pattern, std::u16string_view yearText) {
     std::vector<std::u16string> lines;
     for (int month = 1; month <= 12; ++month) {
-        const DateTime date = LocalDateFromParts(u"13", FloatText(month), yearText);
-        if (WeekdaySundayFirst(date) == kFriday) lines.push_back(FormatDateValue(pattern, date));
+        const DateTime date = LocalDateFromParts(shared, joining, u"13", FloatText(shared, month), yearText);
+        if (WeekdaySundayFirst(date) == kFriday) lines.push_back(FormatDateValue(shared, pattern, date));
     }
     return lines;
 }
 
 std::vector<std::u16string> NthWeekdayList(std::u16string_view pattern, std::u16string_view yearText, int weekday,
                                            int n) {
+    return NthWeekdayList(FormatSettings(), pattern, yearText, weekday, n);
+}
+
+std::vector<std::u16string> NthWeekdayList(const TFormatSettings& shared, std::u16string_view pattern,
+                                           std::u16string_view yearText, int weekday, int n) {
     const int year = IntegerValue(yearText);
     std::vector<std::u16string> lines;
     for (int month = 1; month <= 12; ++month) {
         int count = 0;
         for (int day = 1; day <= MonthLength(year, month); ++day) {
             const DateTime date = ComposeDate(year, month, day);
-            if (WeekdaySundayFirst(date) == weekday && ++count == n) lines.push_back(FormatDateValue(pattern, date));
+            if (WeekdaySundayFirst(date) == weekday && ++count == n) {
+                lines.push_back(FormatDateValue(shared, pattern, date));
+            }
         }
     }
     return lines;
 }
 
 std::vector<std::u16string> LastWeekdayList(std::u16string_view pattern, std::u16string_view yearText, int weekday) {
+    return LastWeekdayList(FormatSettings(), pattern, yearText, weekday);
+}
+
+std::vector<std::u16string> LastWeekdayList(const TFormatSettings& shared, std::u16string_view pattern,
+                                            std::u16string_view yearText, int weekday) {
     const int year = IntegerValue(yearText);
     std::vector<std::u16string> lines;
     for (int month = 1; month <= 12; ++month) {
@@ -106,7 +127,7 @@ std::vector<std::u16string> LastWeekdayList(std::u16string_view pattern, std::u1
         int day = MonthLength(year, month);
         DateTime date = ComposeDate(year, month, day);
         while (WeekdaySundayFirst(date) != weekday) date = ComposeDate(year, month, --day);
-        lines.push_back(FormatDateValue(pattern, date));
+        lines.push_back(FormatDateValue(shared, pattern, date));
     }
     return lines;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "datetime/date_time.h"
+#include "datetime/format_settings.h"
 
 namespace quillory {
 
@@ -37,5 +38,17 @@ std::vector<std::u16string> NthWeekdayList(std::u16string_view pattern, std::u16
 
 // For each month, its last day on `weekday`.
 std::vector<std::u16string> LastWeekdayList(std::u16string_view pattern, std::u16string_view yearText, int weekday);
+
+// The same with the records given instead of the shared record and a fresh one: `joining` gives
+// the separator and the order in which the parts are joined, `shared` reads the joined text and
+// renders the dates. A caller that runs several of them takes one fresh record for them all.
+DateTime LocalDateFromParts(const TFormatSettings& shared, const TFormatSettings& joining, std::u16string_view dayText,
+                            std::u16string_view monthText, std::u16string_view yearText);
+std::vector<std::u16string> FridayThe13thList(const TFormatSettings& shared, const TFormatSettings& joining,
+                                              std::u16string_view pattern, std::u16string_view yearText);
+std::vector<std::u16string> NthWeekdayList(const TFormatSettings& shared, std::u16string_view pattern,
+                                           std::u16string_view yearText, int weekday, int n);
+std::vector<std::u16string> LastWeekdayList(const TFormatSettings& shared, std::u16string_view pattern,
+                                            std::u16string_view yearText, int weekday);
 
 }  // namespace quillory
