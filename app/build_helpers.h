@@ -1,10 +1,11 @@
 #pragma once
-// Small helpers for building the window's controls: each creates one control with its
-// object name and the settings its kind always has.
+// Small helpers for building the window's controls: creating one control with its object name
+// and the settings its kind always has, and giving it what is particular to it.
 
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStringView>
 #include <QStyle>
@@ -15,6 +16,12 @@
 #include "controls/spin_box.h"
 
 namespace quillory::app {
+
+template <class Control>
+Control* Named(Control* control, QStringView name) {
+    control->setObjectName(name.toString());
+    return control;
+}
 
 inline QLabel* MakeLabel(QWidget* parent, QStringView name, QStringView text,
                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -63,27 +70,21 @@ inline void FitToText(QLineEdit* edit, QStringView longest) {
 // and month names with a two-digit day.
 constexpr QStringView kLongestDate = u"Wednesday 30 of September 2026";
 
-inline QGroupBox* MakeGroup(QWidget* parent, QStringView name, QStringView caption) {
-    auto* group = new QGroupBox(caption.toString(), parent);
-    group->setObjectName(name.toString());
-    return group;
+// An edit's outline width (0: as the layout gives) and the alignment of its text.
+inline void ShapeEdit(QLineEdit* edit, int width, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    edit->setAlignment(alignment);
+    if (width > 0) edit->setFixedWidth(width);
 }
 
-inline controls::SpinBox* MakeSpinBox(QWidget* parent, QStringView name, double value, double minimum,
-                                      double maximum, bool takesFractions) {
-    auto* box = new controls::SpinBox(parent);
-    box->setObjectName(name.toString());
+inline void SetUpSpinBox(controls::SpinBox* box, double value, double minimum, double maximum, bool takesFractions) {
     box->setTakesFractions(takesFractions);
     box->setRange(minimum, maximum);
     box->setValue(value);
-    return box;
 }
 
-// Number boxes start at 1.
-inline controls::NumberBox* MakeNumberBox(QWidget* parent, QStringView name, int maximum) {
-    auto* box = new controls::NumberBox(parent);
-    box->setObjectName(name.toString());
-    box->setMaximum(maximum);
+// Number boxes start at 1, below the maximum their builder gives them.
+inline controls::NumberBox* MakeNumberBox(QWidget* parent, QStringView name) {
+    auto* box = Named(new controls::NumberBox(parent), name);
     box->setValue(1);
     box->setFixedWidth(44);
     return box;

@@ -2,14 +2,14 @@
 
 #include <QSignalBlocker>
 
-#include "app/main_window.h"
+#include "app/constrained_form.h"
 #include "app/presentation.h"
 #include "app/settings.h"
 #include "datetime/clock.h"
 
 namespace quillory::app {
 
-void FormCreate(views::Form& form) {
+void FormCreate(Form& form) {
     form.Form1->setWindowTitle(QStringLiteral("Quillory - Brindlewick"));
     {
         // Restored values run no handler: the steps below apply them.
@@ -17,7 +17,7 @@ void FormCreate(views::Form& form) {
             b4(form.cbAnimate);
         ReadSettings(form);
     }
-    if (auto* window = qobject_cast<MainWindow*>(form.Form1)) window->setOuterMinimumSize(QSize(600, 670));
+    if (auto* window = qobject_cast<ConstrainedForm*>(form.Form1)) window->setOuterMinimumSize(QSize(600, 670));
     cbweekNumbersChange(form);
     ceDayOfWeekChange(form);
     form.ScaleTrack->setValue(1.0);
@@ -26,11 +26,11 @@ void FormCreate(views::Form& form) {
     cbAnimateChange(form);
 }
 
-void FormDestroy(views::Form& form) { SaveSettings(form); }
+void FormDestroy(Form& form) { SaveSettings(form); }
 
 // Index 0 and the entry-less index 8 leave the first day to the locale; 1 to 7 are Monday to
 // Sunday; any other index leaves both calendars alone.
-void ceDayOfWeekChange(views::Form& form) {
+void ceDayOfWeekChange(Form& form) {
     const int index = DayOfWeekIndex(form);
     std::optional<Qt::DayOfWeek> first;
     if (index >= 1 && index <= 7) {
@@ -42,12 +42,12 @@ void ceDayOfWeekChange(views::Form& form) {
     form.Calendar2->setFirstDayOfWeek(first);
 }
 
-void cbweekNumbersChange(views::Form& form) {
+void cbweekNumbersChange(Form& form) {
     const bool shown = form.cbweekNumbers->isChecked();
     form.Calendar1->setWeekNumbersShown(shown);
     form.Calendar2->setWeekNumbersShown(shown);
 }
 
-void cbAnimateChange(views::Form& form) { SwitchAboutAnimations(form, form.cbAnimate->isChecked()); }
+void cbAnimateChange(Form& form) { SwitchAboutAnimations(form, form.cbAnimate->isChecked()); }
 
 }  // namespace quillory::app

@@ -7,17 +7,14 @@
 
 #include "app/accessibility.h"
 #include "app/build_helpers.h"
+#include "app/control_table.h"
+#include "app/handlers.h"
 #include "app/lifecycle.h"
 #include "app/presentation.h"
 #include "app/shortcuts.h"
 #include "app/window_parts.h"
 #include "datetime/clock.h"
 #include "services/text.h"
-#include "views/calculations.h"
-#include "views/day_refresh.h"
-#include "views/range_calcs.h"
-#include "views/time_tab.h"
-#include "views/year_refresh.h"
 
 namespace quillory {
 namespace {
@@ -58,7 +55,7 @@ private:
 
 }  // namespace
 
-MainWindow::MainWindow(services::ErrorDisplay display, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(services::ErrorDisplay display, QWidget* parent) : app::ConstrainedForm(parent) {
     if (!display) {
         display = [this](const std::u16string& message) {
             QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillory"), services::qs(message), QMessageBox::Ok,
@@ -82,50 +79,53 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::build() {
-    views::Form& f = form_;
+    app::Form& f = form_;
     f.Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
 
+    // The structure the controls stand in: the year panel, the scaled tab area with its pages,
+    // the status bar and the clock's timer.
     auto* client = new QWidget(this);
     setCentralWidget(client);
-
-    f.Panel1 = new QFrame(client);
-    f.Panel1->setObjectName(QStringLiteral("Panel1"));
+    f.Panel1 = app::Named(new QFrame(client), u"Panel1");
     f.Panel1->setFrameShape(QFrame::StyledPanel);
     f.Panel1->setFixedHeight(177);
-    app::BuildYearPanel(f, f.Panel1);
 
     auto* scaleRoot = new ScaleView(client);
-    f.ScaleRoot = scaleRoot;
-    f.ScaleRoot->setObjectName(QStringLiteral("ScaleRoot"));
-    f.ControlRoot = new QWidget;
-    f.ControlRoot->setObjectName(QStringLiteral("ControlRoot"));
-    f.TabControl1 = new QTabWidget(f.ControlRoot);
-    f.TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    f.ScaleRoot = app::Named(scaleRoot, u"ScaleRoot");
+    f.ControlRoot = app::Named(new QWidget, u"ControlRoot");
+    f.TabControl1 = app::Named(new QTabWidget(f.ControlRoot), u"TabControl1");
     auto* controlLayout = new QVBoxLayout(f.ControlRoot);
     controlLayout->setContentsMargins(2, 2, 2, 2);
     controlLayout->addWidget(f.TabControl1);
 
     const struct {
-        QWidget* views::Form::*tab;
+        QWidget* app::Form::*tab;
         const char16_t* name;
         const char16_t* caption;
-        void (*build)(views::Form&, QWidget*);
+        void (*build)(app::Form&);
     } tabs[] = {
-        {&views::Form::TabItem1, u"TabItem1", u"Date", app::BuildDateTab},
-        {&views::Form::TabItem2, u"TabItem2", u" Standards", app::BuildStandardsTab},
-        {&views::Form::TabItem3, u"TabItem3", u"Dates", app::BuildDatesTab},
-        {&views::Form::TabItem4, u"TabItem4", u"Range Calcs", app::BuildRangeCalcsTab},
-        {&views::Form::TabItem5, u"TabItem5", u"Calculations", app::BuildCalculationsTab},
-        {&views::Form::TabItem6, u"TabItem6", u"Time", app::BuildTimeTab},
-        {&views::Form::TabItem7, u"TabItem7", u"Settings", app::BuildSettingsTab},
+        {&app::Form::TabItem1, u"TabItem1", u"Date", app::BuildDateTab},
+        {&app::Form::TabItem2, u"TabItem2", u" Standards", app::BuildStandardsTab},
+        {&app::Form::TabItem3, u"TabItem3", u"Dates", app::BuildDatesTab},
+        {&app::Form::TabItem4, u"TabItem4", u"Range Calcs", app::BuildRangeCalcsTab},
+        {&app::Form::TabItem5, u"TabItem5", u"Calculations", app::BuildCalculationsTab},
+        {&app::Form::TabItem6, u"TabItem6", u"Time", app::BuildTimeTab},
+        {&app::Form::TabItem7, u"TabItem7", u"Settings", app::BuildSettingsTab},
     };
+    for (const auto& t : tabs) f.*t.tab = app::Named(new QWidget, t.name);
+
+    f.StatusBar1 = app::Named(new QStatusBar(this), u"StatusBar1");
+    f.StatusBar1->setFixedHeight(28);
+    setStatusBar(f.StatusBar1);
+
+    app::CreateControls(f);
+
+    app::BuildYearPanel(f);
     for (const auto& t : tabs) {
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromUtf16(t.name));
-        f.*t.tab = page;
-        t.build(f, page);
+        QWidget* page = f.*t.tab;
+        t.build(f);
         app::CompactLayouts(page);
         f.TabControl1->addTab(page, QString::fromUtf16(t.caption));
     }
@@ -139,14 +139,9 @@ void MainWindow::build() {
     column->addWidget(f.Panel1);
     column->addWidget(f.ScaleRoot, 1);
 
-    f.StatusBar1 = new QStatusBar(this);
-    f.StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    f.StatusBar1->setFixedHeight(28);
-    setStatusBar(f.StatusBar1);
-    app::BuildStatusBar(f, f.StatusBar1);
+    app::BuildStatusBar(f);
 
-    f.Timer1 = new QTimer(this);
-    f.Timer1->setObjectName(QStringLiteral("Timer1"));
+    f.Timer1 = app::Named(new QTimer(this), u"Timer1");
     f.Timer1->setInterval(1000);
     f.Timer1->start();
 
@@ -165,7 +160,7 @@ void MainWindow::on(Sender* sender, Signal signal, std::function<void()> handler
 
 // Every control event and its handler, in one place.
 void MainWindow::wire() {
-    views::Form& f = form_;
+    app::Form& f = form_;
     using controls::NumberBox;
     using controls::SpinBox;
     on(f.Timer1, &QTimer::timeout, [&f] { app::Timer1Timer(f); });
@@ -179,49 +174,27 @@ void MainWindow::wire() {
     on(f.ceCustomFormat, &controls::ClearingEdit::keyReleased, [&f] { app::ceCustomFormatKeyUp(f); });
     on(f.Button2, &QPushButton::clicked, [&f] { app::Button2Click(f); });
     on(f.Button3, &QPushButton::clicked, [&f] { app::Button3Click(f); });
-    on(f.spYear, &SpinBox::valueChanged, [&f] { views::spYearChange(f); });
-    on(f.cbLeapYear, &QCheckBox::toggled, [&f] { views::cbLeapYearChange(f); });
-    on(f.Calendar1, &controls::MonthCalendar::valueChanged, [&f] { views::Calendar1Change(f); });
-    on(f.Calendar1, &controls::MonthCalendar::dayPicked, [&f] { views::Calendar1DayChange(f); });
-    on(f.Calendar2, &controls::MonthCalendar::valueChanged, [&f] { views::Calendar2DayChange(f); });
-    on(f.Calendar2, &controls::MonthCalendar::dayPicked, [&f] { views::Calendar2DayChange(f); });
-    on(f.Button1, &QPushButton::clicked, [&f] { views::ceStartChange(f); });
-    on(f.rbNowStart, &QRadioButton::clicked, [&f] { views::rbNowStartClick(f); });
-    on(f.rbNowEnd, &QRadioButton::clicked, [&f] { views::rbNowEndClick(f); });
-    on(f.btnFind, &QPushButton::clicked, [&f] { views::btnFindClick(f); });
+    on(f.spYear, &SpinBox::valueChanged, [&f] { app::spYearChange(f); });
+    on(f.cbLeapYear, &QCheckBox::toggled, [&f] { app::cbLeapYearChange(f); });
+    on(f.Calendar1, &controls::MonthCalendar::valueChanged, [&f] { app::Calendar1Change(f); });
+    on(f.Calendar1, &controls::MonthCalendar::dayPicked, [&f] { app::Calendar1DayChange(f); });
+    on(f.Calendar2, &controls::MonthCalendar::valueChanged, [&f] { app::Calendar2DayChange(f); });
+    on(f.Calendar2, &controls::MonthCalendar::dayPicked, [&f] { app::Calendar2DayChange(f); });
+    on(f.Button1, &QPushButton::clicked, [&f] { app::ceStartChange(f); });
+    on(f.rbNowStart, &QRadioButton::clicked, [&f] { app::rbNowStartClick(f); });
+    on(f.rbNowEnd, &QRadioButton::clicked, [&f] { app::rbNowEndClick(f); });
+    on(f.btnFind, &QPushButton::clicked, [&f] { app::btnFindClick(f); });
     for (SpinBox* box : {f.sbsaYear, f.sbsaMonth, f.sbsaDay, f.sbsaHour, f.sbsaMinute, f.sbsaSecond}) {
-        on(box, &SpinBox::valueChanged, [&f] { views::sbSubAddChange(f); });
+        on(box, &SpinBox::valueChanged, [&f] { app::sbSubAddChange(f); });
     }
     for (NumberBox* box : {f.nbHour, f.nbMin, f.nbSec}) {
-        on(box, &NumberBox::valueChanged, [&f, box] { views::nbChange(f, *box); });
+        on(box, &NumberBox::valueChanged, [&f, box] { app::nbChange(f, *box); });
     }
-    on(f.cbDLSavings, &QCheckBox::toggled, [&f] { views::cbDLSavingsChange(f); });
+    on(f.cbDLSavings, &QCheckBox::toggled, [&f] { app::cbDLSavingsChange(f); });
     for (NumberBox* box : {f.HrStart, f.MinStart, f.SecStart, f.HrEnd, f.MinEnd, f.SecEnd}) {
-        on(box, &NumberBox::valueChanged, [&f, box] { views::TimeChange(f, *box); });
+        on(box, &NumberBox::valueChanged, [&f, box] { app::TimeChange(f, *box); });
     }
-    on(f.btnTimeGo, &QPushButton::clicked, [&f] { views::btnTimeGoClick(f); });
-}
-
-void MainWindow::setOuterMinimumSize(QSize size) {
-    outerMinimum_ = size;
-    applyOuterMinimum();
-}
-
-// The frame is known only once the window is shown (and may arrive later, with a move): the
-// client's minimum is the outer minimum less the frame.
-void MainWindow::applyOuterMinimum() {
-    if (!outerMinimum_.isValid() || !isVisible()) return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client = (outerMinimum_ - frame).expandedTo(QSize(0, 0));
-    if (client != minimumSize()) setMinimumSize(client);
-}
-
-bool MainWindow::event(QEvent* event) {
-    const bool result = QMainWindow::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-        applyOuterMinimum();
-    }
-    return result;
+    on(f.btnTimeGo, &QPushButton::clicked, [&f] { app::btnTimeGoClick(f); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -2,17 +2,16 @@
 // The one main window: builds every control, records them in the form, wires each control's
 // events to its handler, and runs the window's creation and destruction handlers.
 
-#include <QMainWindow>
-
 #include <functional>
 #include <vector>
 
+#include "app/constrained_form.h"
+#include "app/form.h"
 #include "services/event_relay.h"
-#include "views/form.h"
 
 namespace quillory {
 
-class MainWindow : public QMainWindow {
+class MainWindow : public app::ConstrainedForm {
     Q_OBJECT
 public:
     // display: where the errors that reach the outermost handler are shown; without one, a
@@ -20,15 +19,12 @@ public:
     explicit MainWindow(services::ErrorDisplay display = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    views::Form& form() { return form_; }
+    app::Form& form() { return form_; }
 
-    // The smallest outer size (frame and caption included) the window can be given; it takes
-    // effect from the next change of the window's bounds.
-    void setOuterMinimumSize(QSize size);
-    QSize outerMinimumSize() const { return outerMinimum_; }
+    // Every write of the passes also goes to the observer (nullptr: none), after the control.
+    void observeWrites(views::Sink* observer) { form_.writeObserver = observer; }
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -37,11 +33,9 @@ private:
     // Connects a control's signal to a handler run at event level (see event_relay.h).
     template <class Sender, class Signal>
     void on(Sender* sender, Signal signal, std::function<void()> handler);
-    void applyOuterMinimum();
 
-    views::Form form_;
+    app::Form form_;
     std::vector<QMetaObject::Connection> wiring_;
-    QSize outerMinimum_;
     bool destroyed_ = false;
 };
 

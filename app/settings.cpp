@@ -13,7 +13,6 @@ namespace quillory::app {
 namespace {
 
 using services::IniFile;
-using views::Form;
 
 const QString kSection = QStringLiteral("Settings");
 
@@ -59,15 +58,15 @@ const Setting kSettings[] = {
      [](Form& f, const QVariant& v) {
          // A hand-edited index without an entry would leave no display format at all.
          const int index = v.toInt();
-         f.cbDateFormat->setCurrentIndex(index >= 0 && index <= views::kCustomFormatIndex ? index : kDefaultDateFormat);
+         f.cbDateFormat->setCurrentIndex(index >= 0 && index <= kCustomFormatIndex ? index : kDefaultDateFormat);
      },
      [](const Form& f) -> QVariant { return f.cbDateFormat->currentIndex(); }},
     {u"Animate", Kind::Boolean, [](const Form&) -> QVariant { return true; },
      [](Form& f, const QVariant& v) { f.cbAnimate->setChecked(v.toBool()); },
      [](const Form& f) -> QVariant { return f.cbAnimate->isChecked(); }},
     {u"CustomFormat", Kind::Text, [](const Form&) -> QVariant { return QStringLiteral("d/m/y"); },
-     [](Form& f, const QVariant& v) { f.cbDateFormat->setItemText(views::kCustomFormatIndex, v.toString()); },
-     [](const Form& f) -> QVariant { return f.cbDateFormat->itemText(views::kCustomFormatIndex); }},
+     [](Form& f, const QVariant& v) { f.cbDateFormat->setItemText(kCustomFormatIndex, v.toString()); },
+     [](const Form& f) -> QVariant { return f.cbDateFormat->itemText(kCustomFormatIndex); }},
 };
 
 QVariant Read(const IniFile& file, const Setting& s, const QVariant& fallback) {

@@ -13,21 +13,21 @@
 // both operations do nothing. SaveSettings writes all seven keys and replaces the file at once;
 // when it cannot, the old file stays whole and IniFileError "Unable to write to <path>" is raised.
 
-#include "views/form.h"
+#include "app/form.h"
 
 namespace quillory::app {
 
 inline constexpr int kDefaultDateFormat = kDefaultFormatIndex;
 
-void ReadSettings(views::Form& form);
-void SaveSettings(views::Form& form);
+void ReadSettings(Form& form);
+void SaveSettings(Form& form);
 
 // The default top-left corner of a window of that outer size on a screen of that size.
 QPoint CentredPosition(QSize screen, QSize window);
 
 // The first-day-of-week index: the selected entry of ceDayofWeek, or, while none is selected,
 // the index restored from the file (a hand-edited file can hold one without an entry).
-int DayOfWeekIndex(const views::Form& form);
-void SetDayOfWeekIndex(views::Form& form, int index);
+int DayOfWeekIndex(const Form& form);
+void SetDayOfWeekIndex(Form& form, int index);
 
 }  // namespace quillory::app

@@ -12,12 +12,12 @@ namespace {
 
 // Moves to the tab `step` away, wrapping around. The tab control raises its change event as for
 // a click on the tab.
-void StepTab(views::Form& f, int step) {
+void StepTab(Form& f, int step) {
     const int count = f.TabControl1->count();
     f.TabControl1->setCurrentIndex((f.TabControl1->currentIndex() + step + count) % count);
 }
 
-void Bind(views::Form& f, const QKeySequence& keys, std::function<void()> action) {
+void Bind(Form& f, const QKeySequence& keys, std::function<void()> action) {
     // The whole window, the embedded tab area included.
     auto* shortcut = new QShortcut(keys, f.Form1);
     shortcut->setContext(Qt::WindowShortcut);
@@ -28,7 +28,7 @@ void Bind(views::Form& f, const QKeySequence& keys, std::function<void()> action
 
 }  // namespace
 
-void InstallShortcuts(views::Form& f) {
+void InstallShortcuts(Form& f) {
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}) {
         Bind(f, keys, [&f] { StepTab(f, +1); });
     }

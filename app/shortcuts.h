@@ -3,10 +3,10 @@
 // and Ctrl+Page Up to the previous one (both wrap around), Ctrl+Q to quit through the window's
 // close, so that the settings are saved, and Enter on a focused "Go..." button to click it.
 
-#include "views/form.h"
+#include "app/form.h"
 
 namespace quillory::app {
 
-void InstallShortcuts(views::Form& f);
+void InstallShortcuts(Form& f);
 
 }  // namespace quillory::app

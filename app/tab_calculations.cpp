@@ -8,24 +8,13 @@
 #include "app/window_parts.h"
 
 namespace quillory::app {
-namespace {
 
-constexpr Qt::Alignment kCentred = Qt::AlignCenter;
-
-}  // namespace
-
-void BuildCalculationsTab(views::Form& f, QWidget* tab) {
-    f.Calendar2 = new controls::MonthCalendar(tab);
-    f.Calendar2->setObjectName(QStringLiteral("Calendar2"));
+void BuildCalculationsTab(Form& f) {
     f.Calendar2->setFixedSize(305, 185);
 
-    f.cbNum = new QComboBox(tab);
-    f.cbNum->setObjectName(QStringLiteral("cbNum"));
     f.cbNum->addItems({QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("3rd"), QStringLiteral("4th"),
                        QStringLiteral("5th"), QStringLiteral("Last")});
     f.cbNum->setCurrentIndex(0);
-    f.cbDay = new QComboBox(tab);
-    f.cbDay->setObjectName(QStringLiteral("cbDay"));
     f.cbDay->addItems({QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
                        QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
                        QStringLiteral("Saturday")});
@@ -34,47 +23,32 @@ void BuildCalculationsTab(views::Form& f, QWidget* tab) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(box == f.cbNum ? 3 : 6);
     }
-    f.btnFind = new QPushButton(QStringLiteral("Go..."), tab);
-    f.btnFind->setObjectName(QStringLiteral("btnFind"));
     f.btnFind->setFixedWidth(48);
-    f.memFind = MakeMemo(tab, u"memFind", false, Qt::AlignRight);
+    // The one memo the user can type into; its lines stand at the right.
+    f.memFind->setReadOnly(false);
+    f.memFind->setLineAlignment(Qt::AlignRight);
 
-    f.GroupBox8 = MakeGroup(tab, u"GroupBox8", u"Time");
-    QWidget* g = f.GroupBox8;
-    f.Label63 = MakeLabel(g, u"Label63", u"Hour / Minute / Second:");
-    f.nbHour = MakeNumberBox(g, u"nbHour", 23);
-    f.Label62 = MakeLabel(g, u"Label62", u":", kCentred);
-    f.nbMin = MakeNumberBox(g, u"nbMin", 59);
-    f.Label64 = MakeLabel(g, u"Label64", u":", kCentred);
-    f.nbSec = MakeNumberBox(g, u"nbSec", 59);
-    auto* time = new QHBoxLayout(g);
+    f.nbHour->setMaximum(23);
+    f.nbMin->setMaximum(59);
+    f.nbSec->setMaximum(59);
+    f.Label62->setAlignment(Qt::AlignCenter);
+    f.Label64->setAlignment(Qt::AlignCenter);
+    auto* time = new QHBoxLayout(f.GroupBox8);
     for (QWidget* w : std::initializer_list<QWidget*>{f.Label63, f.nbHour, f.Label62, f.nbMin, f.Label64, f.nbSec}) {
         time->addWidget(w);
     }
     time->addStretch(1);
 
-    f.edAddSub = MakeEdit(tab, u"edAddSub", 0, kCentred);
+    ShapeEdit(f.edAddSub, 0, Qt::AlignCenter);
     SetFont(f.edAddSub, true);
     FitToText(f.edAddSub, kLongestDate.toString() + QStringLiteral("   12:59:59  AM"));
 
-    f.GroupBox7 = MakeGroup(tab, u"GroupBox7", u"'Subtract from' / 'Add to' Date");
-    g = f.GroupBox7;
-    f.Label61 = MakeLabel(g, u"Label61", u"Year", kCentred);
-    f.Label60 = MakeLabel(g, u"Label60", u"Month", kCentred);
-    f.Label19 = MakeLabel(g, u"Label19", u"Day", kCentred);
-    f.Label18 = MakeLabel(g, u"Label18", u"Hour", kCentred);
-    f.Label17 = MakeLabel(g, u"Label17", u"Minute", kCentred);
-    f.Label13 = MakeLabel(g, u"Label13", u"Second", kCentred);
-    f.sbsaYear = MakeSpinBox(g, u"sbsaYear", 0, -9999, 9999, true);
-    f.sbsaMonth = MakeSpinBox(g, u"sbsaMonth", 0, -9999, 9999, true);
-    f.sbsaDay = MakeSpinBox(g, u"sbsaDay", 0, -9999, 9999, true);
-    f.sbsaHour = MakeSpinBox(g, u"sbsaHour", 0, -9999, 9999, true);
-    f.sbsaMinute = MakeSpinBox(g, u"sbsaMinute", 0, -9999, 9999, true);
-    f.sbsaSecond = MakeSpinBox(g, u"sbsaSecond", 0, -9999, 9999, true);
-    auto* offsets = new QGridLayout(g);
+    auto* offsets = new QGridLayout(f.GroupBox7);
     QLabel* const captions[] = {f.Label61, f.Label60, f.Label19, f.Label18, f.Label17, f.Label13};
     controls::SpinBox* const boxes[] = {f.sbsaYear, f.sbsaMonth, f.sbsaDay, f.sbsaHour, f.sbsaMinute, f.sbsaSecond};
     for (int i = 0; i < 6; ++i) {
+        captions[i]->setAlignment(Qt::AlignCenter);
+        SetUpSpinBox(boxes[i], 0, -9999, 9999, true);
         offsets->addWidget(captions[i], 0, i);
         offsets->addWidget(boxes[i], 1, i);
     }
@@ -96,7 +70,7 @@ void BuildCalculationsTab(views::Form& f, QWidget* tab) {
     top->addLayout(left);
     top->addLayout(finder, 1);
 
-    auto* column = new QVBoxLayout(tab);
+    auto* column = new QVBoxLayout(f.TabItem5);
     column->addLayout(top);
     column->addWidget(f.GroupBox7);
     column->addStretch(1);

@@ -15,33 +15,20 @@ constexpr QStringView kLongestHoliday = u"Wednesday 25 of December 2024";
 
 }  // namespace
 
-void BuildDatesTab(views::Form& f, QWidget* tab) {
-    f.Label57 = MakeLabel(tab, u"Label57", u"Days Until Next", Qt::AlignCenter);
-    f.Label23 = MakeLabel(tab, u"Label23", u"New Years :");
-    f.edNewYears = MakeEdit(tab, u"edNewYears", 193);
-    f.edD2NY = MakeEdit(tab, u"edD2NY", 73, Qt::AlignCenter);
-    f.Label59 = MakeLabel(tab, u"Label59", u"Good Friday :");
-    f.edGFriday = MakeEdit(tab, u"edGFriday", 193);
-    f.ed2GF = MakeEdit(tab, u"ed2GF", 73, Qt::AlignCenter);
-    f.Label22 = MakeLabel(tab, u"Label22", u"Easter Sunday :  ");
-    f.edEaster = MakeEdit(tab, u"edEaster", 193);
-    f.edD2Easter = MakeEdit(tab, u"edD2Easter", 73, Qt::AlignCenter);
-    f.Label56 = MakeLabel(tab, u"Label56", u"Halloween :");
-    f.edHalloween = MakeEdit(tab, u"edHalloween", 193);
-    f.edD2Halloween = MakeEdit(tab, u"edD2Halloween", 73, Qt::AlignCenter);
-    f.Label21 = MakeLabel(tab, u"Label21", u"Christmas :  ");
-    f.edChristmas = MakeEdit(tab, u"edChristmas", 193);
-    f.edD2XMas = MakeEdit(tab, u"edD2XMas", 73, Qt::AlignCenter);
-    f.Label58 = MakeLabel(tab, u"Label58", u"Friday 13th:");
-    f.mem13 = MakeMemo(tab, u"mem13", true, Qt::AlignRight);
-    f.Label20 = MakeLabel(tab, u"Label20", u"Dates Next Year (if passed) :  ");
-    f.memNxt = MakeMemo(tab, u"memNxt");
-    f.Label66 = MakeLabel(tab, u"Label66", u"Quarters:");
-    f.memQuarters = MakeMemo(tab, u"memQuarters");
-    f.memQuarters->setFixedWidth(504);
-    for (QLineEdit* date : {f.edNewYears, f.edGFriday, f.edEaster, f.edHalloween, f.edChristmas}) {
-        FitToText(date, kLongestHoliday);
+void BuildDatesTab(Form& f) {
+    f.Label57->setAlignment(Qt::AlignCenter);
+    const std::tuple<QLabel*, QLineEdit*, QLineEdit*> rows[] = {
+        {f.Label23, f.edNewYears, f.edD2NY},        {f.Label59, f.edGFriday, f.ed2GF},
+        {f.Label22, f.edEaster, f.edD2Easter},      {f.Label56, f.edHalloween, f.edD2Halloween},
+        {f.Label21, f.edChristmas, f.edD2XMas},
+    };
+    for (const auto& [caption, date, days] : rows) {
+        ShapeEdit(date, 193);
+        ShapeEdit(days, 73, Qt::AlignCenter);
     }
+    f.mem13->setLineAlignment(Qt::AlignRight);
+    f.memQuarters->setFixedWidth(504);
+    for (const auto& [caption, date, days] : rows) FitToText(date, kLongestHoliday);
     // Two lines over the narrow day counts leave the room to the Friday-the-13th list.
     f.Label57->setWordWrap(true);
     f.Label57->setMaximumWidth(f.edD2NY->width());
@@ -51,11 +38,6 @@ void BuildDatesTab(views::Form& f, QWidget* tab) {
     auto* grid = new QGridLayout;
     grid->addWidget(f.Label57, 0, 2);
     grid->addWidget(f.Label58, 0, 3);
-    const std::tuple<QLabel*, QLineEdit*, QLineEdit*> rows[] = {
-        {f.Label23, f.edNewYears, f.edD2NY},        {f.Label59, f.edGFriday, f.ed2GF},
-        {f.Label22, f.edEaster, f.edD2Easter},      {f.Label56, f.edHalloween, f.edD2Halloween},
-        {f.Label21, f.edChristmas, f.edD2XMas},
-    };
     int row = 1;
     for (const auto& [caption, date, days] : rows) {
         grid->addWidget(caption, row, 0);
@@ -66,7 +48,7 @@ void BuildDatesTab(views::Form& f, QWidget* tab) {
     grid->setColumnStretch(3, 1);
     grid->setHorizontalSpacing(2);
 
-    auto* column = new QVBoxLayout(tab);
+    auto* column = new QVBoxLayout(f.TabItem3);
     column->addLayout(grid);
     column->addWidget(f.Label20);
     column->addWidget(f.memNxt, 1);

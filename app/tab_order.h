@@ -4,12 +4,13 @@
 //
 // There are two chains, because the tab area is embedded in the window through a graphics
 // view: the year panel, the tab area and the status bar form one; the tab bar followed by the
-// controls of every tab, in tab order, form the other (the hidden tabs are skipped).
+// controls of every tab, in tab order, form the other (the hidden tabs are skipped). The
+// controls of each chain stand in the control table in that order.
 
-#include "views/form.h"
+#include "app/form.h"
 
 namespace quillory::app {
 
-void ApplyTabOrder(views::Form& f);
+void ApplyTabOrder(Form& f);
 
 }  // namespace quillory::app

@@ -17,6 +17,18 @@ struct DateTimeBoxes {
     QRadioButton* now;
 };
 
+// Both sides take fractions: year 0 to 9999, month 1 to 12, day 1 to 31, hour 0 to 23, minute
+// and second 0 to 59; the year starts at 0, which the tab's first visit fills.
+void SetUpDateTimeBoxes(const DateTimeBoxes& parts) {
+    const struct {
+        double value, minimum, maximum;
+    } ranges[6] = {{0, 0, 9999}, {1, 1, 12}, {1, 1, 31}, {0, 0, 23}, {0, 0, 59}, {0, 0, 59}};
+    for (int i = 0; i < 6; ++i) {
+        parts.captions[i]->setAlignment(Qt::AlignCenter);
+        SetUpSpinBox(parts.boxes[i], ranges[i].value, ranges[i].minimum, ranges[i].maximum, true);
+    }
+}
+
 // Year, month, day, hour, minute and second in one row under their centred captions, with
 // the "Now" button at the group's top right.
 void LayOutDateTimeGroup(QGroupBox* group, const DateTimeBoxes& parts) {
@@ -28,93 +40,30 @@ void LayOutDateTimeGroup(QGroupBox* group, const DateTimeBoxes& parts) {
     grid->addWidget(parts.now, 0, 6, Qt::AlignRight | Qt::AlignTop);
 }
 
-constexpr Qt::Alignment kCentred = Qt::AlignCenter;
-
 }  // namespace
 
-void BuildRangeCalcsTab(views::Form& f, QWidget* tab) {
-    f.Label33 = MakeLabel(tab, u"Label33", u"Start Date:");
+void BuildRangeCalcsTab(Form& f) {
     SetFont(f.Label33, true);
-    f.lblStartDate = MakeLabel(tab, u"lblStartDate", u"");
-    f.Label32 = MakeLabel(tab, u"Label32", u"End Date:");
     SetFont(f.Label32, true);
-    f.lblEndDate = MakeLabel(tab, u"lblEndDate", u"");
-
-    f.Label35 = MakeLabel(tab, u"Label35", u"Days Between:");
-    f.edDaysBetween = MakeEdit(tab, u"edDaysBetween");
-    f.Label28 = MakeLabel(tab, u"Label28", u"Weeks Between:");
-    f.edWeeksBetween = MakeEdit(tab, u"edWeeksBetween");
-    f.Label31 = MakeLabel(tab, u"Label31", u"Months Between:");
-    f.edMonthsBetween = MakeEdit(tab, u"edMonthsBetween");
-    f.Label38 = MakeLabel(tab, u"Label38", u"Years Between:");
-    f.edYearsBetween = MakeEdit(tab, u"edYearsBetween");
-    f.Label29 = MakeLabel(tab, u"Label29", u"Day Span:");
-    f.edDaySpan = MakeEdit(tab, u"edDaySpan");
-    f.Label37 = MakeLabel(tab, u"Label37", u"Week Span:");
-    f.edWeekSpan = MakeEdit(tab, u"edWeekSpan");
-    f.Label36 = MakeLabel(tab, u"Label36", u"Month Span:");
-    f.edMonthSpan = MakeEdit(tab, u"edMonthSpan");
-    f.Label34 = MakeLabel(tab, u"Label34", u"Year Span:");
-    f.edYearSpan = MakeEdit(tab, u"edYearSpan");
-    f.Label53 = MakeLabel(tab, u"Label53", u"Hours:");
-    f.edHours = MakeEdit(tab, u"edHours");
-    f.Label54 = MakeLabel(tab, u"Label54", u"Minutes:");
-    f.edMinutes = MakeEdit(tab, u"edMinutes");
-    f.Label55 = MakeLabel(tab, u"Label55", u"Seconds:");
-    f.edSeconds = MakeEdit(tab, u"edSeconds");
-    f.Label30 = MakeLabel(tab, u"Label30", u"WeekDays:");
-    f.edWeekDays = MakeEdit(tab, u"edWeekDays");
-    f.edAge = MakeEdit(tab, u"edAge", 409, kCentred);
+    ShapeEdit(f.edAge, 409, Qt::AlignCenter);
     SetFont(f.edAge, true, true);
-    f.edZodiac = MakeEdit(tab, u"edZodiac", 0, kCentred);
+    ShapeEdit(f.edZodiac, 0, Qt::AlignCenter);
 
-    f.GroupBox6 = MakeGroup(tab, u"GroupBox6", u"Start Date and Time");
-    QWidget* g = f.GroupBox6;
-    f.Label45 = MakeLabel(g, u"Label45", u"Year", kCentred);
-    f.Label44 = MakeLabel(g, u"Label44", u"Month", kCentred);
-    f.Label43 = MakeLabel(g, u"Label43", u"Day", kCentred);
-    f.Label42 = MakeLabel(g, u"Label42", u"Hour", kCentred);
-    f.Label41 = MakeLabel(g, u"Label41", u"Minute", kCentred);
-    f.Label40 = MakeLabel(g, u"Label40", u"Second", kCentred);
-    f.sbStartYr = MakeSpinBox(g, u"sbStartYr", 0, 0, 9999, true);
-    f.sbStartMth = MakeSpinBox(g, u"sbStartMth", 1, 1, 12, true);
-    f.sbStartDay = MakeSpinBox(g, u"sbStartDay", 1, 1, 31, true);
-    f.sbStartHr = MakeSpinBox(g, u"sbStartHr", 0, 0, 23, true);
-    f.sbStartMin = MakeSpinBox(g, u"sbStartMin", 0, 0, 59, true);
-    f.sbStartSec = MakeSpinBox(g, u"sbStartSec", 0, 0, 59, true);
-    f.rbNowStart = new QRadioButton(QStringLiteral("Now"), g);
-    f.rbNowStart->setObjectName(QStringLiteral("rbNowStart"));
-    LayOutDateTimeGroup(f.GroupBox6, {{f.Label45, f.Label44, f.Label43, f.Label42, f.Label41, f.Label40},
-                                      {f.sbStartYr, f.sbStartMth, f.sbStartDay, f.sbStartHr, f.sbStartMin, f.sbStartSec},
-                                      f.rbNowStart});
-
-    f.GroupBox5 = MakeGroup(tab, u"GroupBox5", u"End Date and Time");
-    g = f.GroupBox5;
-    f.Label52 = MakeLabel(g, u"Label52", u"Year", kCentred);
-    f.Label51 = MakeLabel(g, u"Label51", u"Month", kCentred);
-    f.Label50 = MakeLabel(g, u"Label50", u"Day", kCentred);
-    f.Label49 = MakeLabel(g, u"Label49", u"Hour", kCentred);
-    f.Label48 = MakeLabel(g, u"Label48", u"Minute", kCentred);
-    f.Label47 = MakeLabel(g, u"Label47", u"Second", kCentred);
-    f.sbEndYr = MakeSpinBox(g, u"sbEndYr", 0, 0, 9999, true);
-    f.sbEndMth = MakeSpinBox(g, u"sbEndMth", 1, 1, 12, true);
-    f.sbEndDay = MakeSpinBox(g, u"sbEndDay", 1, 1, 31, true);
-    f.SbEndHr = MakeSpinBox(g, u"SbEndHr", 0, 0, 23, true);
-    f.sbEndMin = MakeSpinBox(g, u"sbEndMin", 0, 0, 59, true);
-    f.sbEndSec = MakeSpinBox(g, u"sbEndSec", 0, 0, 59, true);
-    f.rbNowEnd = new QRadioButton(QStringLiteral("Now"), g);
-    f.rbNowEnd->setObjectName(QStringLiteral("rbNowEnd"));
-    LayOutDateTimeGroup(f.GroupBox5, {{f.Label52, f.Label51, f.Label50, f.Label49, f.Label48, f.Label47},
-                                      {f.sbEndYr, f.sbEndMth, f.sbEndDay, f.SbEndHr, f.sbEndMin, f.sbEndSec},
-                                      f.rbNowEnd});
+    const DateTimeBoxes start = {{f.Label45, f.Label44, f.Label43, f.Label42, f.Label41, f.Label40},
+                                 {f.sbStartYr, f.sbStartMth, f.sbStartDay, f.sbStartHr, f.sbStartMin, f.sbStartSec},
+                                 f.rbNowStart};
+    const DateTimeBoxes end = {{f.Label52, f.Label51, f.Label50, f.Label49, f.Label48, f.Label47},
+                               {f.sbEndYr, f.sbEndMth, f.sbEndDay, f.SbEndHr, f.sbEndMin, f.sbEndSec},
+                               f.rbNowEnd};
+    SetUpDateTimeBoxes(start);
+    SetUpDateTimeBoxes(end);
+    LayOutDateTimeGroup(f.GroupBox6, start);
+    LayOutDateTimeGroup(f.GroupBox5, end);
 
     // The window's radio buttons form one group, across the two group boxes.
-    auto* nowGroup = new QButtonGroup(tab);
+    auto* nowGroup = new QButtonGroup(f.TabItem4);
     nowGroup->addButton(f.rbNowStart);
     nowGroup->addButton(f.rbNowEnd);
-
-    f.Button1 = new QPushButton(QStringLiteral("Go..."), tab);
-    f.Button1->setObjectName(QStringLiteral("Button1"));
 
     auto* dates = new QGridLayout;
     dates->addWidget(f.Label33, 0, 0);
@@ -144,7 +93,7 @@ void BuildRangeCalcsTab(views::Form& f, QWidget* tab) {
     go->addStretch(1);
     go->addWidget(f.Button1);
 
-    auto* column = new QVBoxLayout(tab);
+    auto* column = new QVBoxLayout(f.TabItem4);
     column->addLayout(dates);
     column->addLayout(results);
     column->addLayout(age);

@@ -45,22 +45,20 @@ QPixmap Picture(const QString& resource, int size) {
 
 }  // namespace
 
-void BuildSettingsTab(views::Form& f, QWidget* tab) {
-    f.Image1 = new QLabel(tab);
-    f.Image1->setObjectName(QStringLiteral("Image1"));
+void BuildSettingsTab(Form& f) {
+    QWidget* tab = f.TabItem7;
+    f.Image1 = Named(new QLabel(tab), u"Image1");
     f.Image1->setFixedSize(81, 81);
     // The 48 × 48 icon, scaled.
     f.Image1->setPixmap(Picture(QStringLiteral(":/resources/quillory.svg"), 48)
                             .scaled(81, 81, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    f.Label67 = MakeLabel(tab, u"Label67", u"Quillory");
     SetFont(f.Label67, true, true, 36);
     // Wide theme fonts may not leave room for the whole name beside the about panel.
     f.Label67->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f.Label67->setMinimumWidth(120);
 
     // The about panel: the text across the upper half of the logo. The presentation turns both.
-    f.VP = new QGraphicsView(tab);
-    f.VP->setObjectName(QStringLiteral("VP"));
+    f.VP = Named(new QGraphicsView(tab), u"VP");
     f.VP->setFixedSize(217, 121);
     f.VP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     f.VP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -75,10 +73,8 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     textFont.setPointSize(18);
     f.T3D->setFont(textFont);
     f.T3D->setPos((215 - f.T3D->QGraphicsSimpleTextItem::boundingRect().width()) / 2, 22);
-    f.FloatAnimation1 = new QVariantAnimation(f.VP);
-    f.FloatAnimation1->setObjectName(QStringLiteral("FloatAnimation1"));
-    f.FloatAnimation2 = new QVariantAnimation(f.VP);
-    f.FloatAnimation2->setObjectName(QStringLiteral("FloatAnimation2"));
+    f.FloatAnimation1 = Named(new QVariantAnimation(f.VP), u"FloatAnimation1");
+    f.FloatAnimation2 = Named(new QVariantAnimation(f.VP), u"FloatAnimation2");
     const struct {
         QVariantAnimation* animation;
         QGraphicsItem* item;
@@ -92,52 +88,27 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     // Both turn from the window's creation on; start-up switches them as the settings say.
     SwitchAboutAnimations(f, true);
 
-    f.Button2 = new QPushButton(QStringLiteral("Home"), tab);
-    f.Button2->setObjectName(QStringLiteral("Button2"));
-    f.Button3 = new QPushButton(QStringLiteral("Email"), tab);
-    f.Button3->setObjectName(QStringLiteral("Button3"));
     f.Button2->setFixedWidth(56);
     f.Button3->setFixedWidth(56);
 
-    f.Label26 = MakeLabel(tab, u"Label26", u"First Day Of Week: ");
-    f.ceDayofWeek = new QComboBox(tab);
-    f.ceDayofWeek->setObjectName(QStringLiteral("ceDayofWeek"));
     f.ceDayofWeek->addItems({QStringLiteral("Local Default"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
                              QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
                              QStringLiteral("Saturday"), QStringLiteral("Sunday")});
     f.ceDayofWeek->setCurrentIndex(0);
-    f.cbweekNumbers = new QCheckBox(QStringLiteral("Show Week Numbers"), tab);
-    f.cbweekNumbers->setObjectName(QStringLiteral("cbweekNumbers"));
-    f.cbAnimate = new QCheckBox(QStringLiteral("Animate On / Off"), tab);
-    f.cbAnimate->setObjectName(QStringLiteral("cbAnimate"));
-
-    f.Label27 = MakeLabel(tab, u"Label27", u"Date Format: ");
-    f.cbDateFormat = new QComboBox(tab);
-    f.cbDateFormat->setObjectName(QStringLiteral("cbDateFormat"));
     for (const char16_t* pattern : kDateFormatPresets) f.cbDateFormat->addItem(QString::fromUtf16(pattern));
     f.cbDateFormat->setCurrentIndex(kDefaultFormatIndex);
-    f.edExample = MakeEdit(tab, u"edExample");
     for (QComboBox* box : {f.ceDayofWeek, f.cbDateFormat}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(10);
     }
 
-    f.Label69 = MakeLabel(tab, u"Label69", u"Custom Date Format:");
-    f.ceCustomFormat = new controls::ClearingEdit(tab);
-    f.ceCustomFormat->setObjectName(QStringLiteral("ceCustomFormat"));
-    f.edCustomFormat = MakeEdit(tab, u"edCustomFormat");
     f.edCustomFormat->setEnabled(false);  // locked
     f.edCustomFormat->setFocusPolicy(Qt::NoFocus);
-    f.Label68 = MakeLabel(tab, u"Label68",
-                          u"The custom Format will be saved to the Date Format options (bottom).  "
-                          u"Only one custom format can be saved.",
-                          Qt::AlignCenter);
+    f.Label68->setAlignment(Qt::AlignCenter);
     SetFont(f.Label68, true, true);
     f.Label68->setWordWrap(true);
 
-    f.Expander1 = new controls::Expander(QStringLiteral("Help - Custom Format"), tab);
-    f.Expander1->setObjectName(QStringLiteral("Expander1"));
-    f.Memo1 = MakeMemo(f.Expander1, u"Memo1", true, Qt::AlignHCenter);
+    f.Memo1->setLineAlignment(Qt::AlignHCenter);
     std::vector<std::u16string> help;
     for (const char16_t* line : kHelpLines) help.emplace_back(line);
     f.Memo1->setLines(help);
@@ -180,7 +151,7 @@ void BuildSettingsTab(views::Form& f, QWidget* tab) {
     right->addLayout(about);
     right->addWidget(f.Expander1, 1);
 
-    auto* columns = new QHBoxLayout(tab);
+    auto* columns = new QHBoxLayout(f.TabItem7);
     columns->addLayout(left, 1);
     columns->addLayout(right);
 }

@@ -10,10 +10,14 @@
 namespace quillory::app {
 namespace {
 
-constexpr Qt::Alignment kCentred = Qt::AlignCenter;
-
-void LayOutTimeGroup(QGroupBox* group, QLabel* caption, controls::NumberBox* hour, QLabel* colon1,
-                     controls::NumberBox* minute, QLabel* colon2, controls::NumberBox* second) {
+// Hour, minute and second under their caption, separated by centred colons.
+void SetUpTimeGroup(QGroupBox* group, QLabel* caption, controls::NumberBox* hour, QLabel* colon1,
+                    controls::NumberBox* minute, QLabel* colon2, controls::NumberBox* second) {
+    hour->setMaximum(23);
+    minute->setMaximum(59);
+    second->setMaximum(59);
+    colon1->setAlignment(Qt::AlignCenter);
+    colon2->setAlignment(Qt::AlignCenter);
     auto* column = new QVBoxLayout(group);
     column->addWidget(caption);
     auto* row = new QHBoxLayout;
@@ -24,41 +28,14 @@ void LayOutTimeGroup(QGroupBox* group, QLabel* caption, controls::NumberBox* hou
 
 }  // namespace
 
-void BuildTimeTab(views::Form& f, QWidget* tab) {
-    f.Label70 = MakeLabel(tab, u"Label70", u"Universal Date / Time :");
-    f.edUT = MakeEdit(tab, u"edUT", 337);
-    f.Label71 = MakeLabel(tab, u"Label71", u"TimeZone :");
-    f.edTZName = MakeEdit(tab, u"edTZName");
-    f.cbDLSavings = new QCheckBox(QStringLiteral("Is Daylight Savings"), tab);
-    f.cbDLSavings->setObjectName(QStringLiteral("cbDLSavings"));
-    f.Label72 = MakeLabel(tab, u"Label72", u"UTC Offset :");
-    f.edTZNameAbb = MakeEdit(tab, u"edTZNameAbb", 100);
-    f.edTZLocTimeType = MakeEdit(tab, u"edTZLocTimeType", 100);
-
-    f.GroupBox10 = MakeGroup(tab, u"GroupBox10", u"Time Start");
-    QWidget* g = f.GroupBox10;
-    f.Label74 = MakeLabel(g, u"Label74", u"Hour / Min / Sec:");
-    f.HrStart = MakeNumberBox(g, u"HrStart", 23);
-    f.Label73 = MakeLabel(g, u"Label73", u":", kCentred);
-    f.MinStart = MakeNumberBox(g, u"MinStart", 59);
-    f.Label75 = MakeLabel(g, u"Label75", u":", kCentred);
-    f.SecStart = MakeNumberBox(g, u"SecStart", 59);
-    LayOutTimeGroup(f.GroupBox10, f.Label74, f.HrStart, f.Label73, f.MinStart, f.Label75, f.SecStart);
-
-    f.GroupBox11 = MakeGroup(tab, u"GroupBox11", u"Time End");
-    g = f.GroupBox11;
-    f.Label77 = MakeLabel(g, u"Label77", u"Hour / Min / Sec:");
-    f.HrEnd = MakeNumberBox(g, u"HrEnd", 23);
-    f.Label76 = MakeLabel(g, u"Label76", u":", kCentred);
-    f.MinEnd = MakeNumberBox(g, u"MinEnd", 59);
-    f.Label78 = MakeLabel(g, u"Label78", u":", kCentred);
-    f.SecEnd = MakeNumberBox(g, u"SecEnd", 59);
-    LayOutTimeGroup(f.GroupBox11, f.Label77, f.HrEnd, f.Label76, f.MinEnd, f.Label78, f.SecEnd);
-
-    f.edTime = MakeEdit(tab, u"edTime", 409, kCentred);
+void BuildTimeTab(Form& f) {
+    ShapeEdit(f.edUT, 337);
+    ShapeEdit(f.edTZNameAbb, 100);
+    ShapeEdit(f.edTZLocTimeType, 100);
+    SetUpTimeGroup(f.GroupBox10, f.Label74, f.HrStart, f.Label73, f.MinStart, f.Label75, f.SecStart);
+    SetUpTimeGroup(f.GroupBox11, f.Label77, f.HrEnd, f.Label76, f.MinEnd, f.Label78, f.SecEnd);
+    ShapeEdit(f.edTime, 409, Qt::AlignCenter);
     SetFont(f.edTime, true, true);
-    f.btnTimeGo = new QPushButton(QStringLiteral("Go..."), tab);
-    f.btnTimeGo->setObjectName(QStringLiteral("btnTimeGo"));
 
     auto* zone = new QGridLayout;
     zone->addWidget(f.Label70, 0, 0);
@@ -83,7 +60,7 @@ void BuildTimeTab(views::Form& f, QWidget* tab) {
     result->addStretch(1);
     result->addWidget(f.btnTimeGo);
 
-    auto* column = new QVBoxLayout(tab);
+    auto* column = new QVBoxLayout(f.TabItem6);
     column->addLayout(zone);
     column->addLayout(times);
     column->addLayout(result);

@@ -1,19 +1,19 @@
 #pragma once
-// The builders of the window's parts, one per area: each creates the controls of its area
-// under their names, lays them out and records them in the form.
+// The builders of the window's parts, one per area: the controls of each area exist already
+// (control_table.h); each builder gives them what is particular to them and lays them out.
 
-#include "views/form.h"
+#include "app/form.h"
 
 namespace quillory::app {
 
-void BuildYearPanel(views::Form& f, QFrame* panel);
-void BuildStatusBar(views::Form& f, QStatusBar* bar);
-void BuildDateTab(views::Form& f, QWidget* tab);
-void BuildStandardsTab(views::Form& f, QWidget* tab);
-void BuildDatesTab(views::Form& f, QWidget* tab);
-void BuildRangeCalcsTab(views::Form& f, QWidget* tab);
-void BuildCalculationsTab(views::Form& f, QWidget* tab);
-void BuildTimeTab(views::Form& f, QWidget* tab);
-void BuildSettingsTab(views::Form& f, QWidget* tab);
+void BuildYearPanel(Form& f);
+void BuildStatusBar(Form& f);
+void BuildDateTab(Form& f);
+void BuildStandardsTab(Form& f);
+void BuildDatesTab(Form& f);
+void BuildRangeCalcsTab(Form& f);
+void BuildCalculationsTab(Form& f);
+void BuildTimeTab(Form& f);
+void BuildSettingsTab(Form& f);
 
 }  // namespace quillory::app

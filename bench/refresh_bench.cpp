@@ -1,50 +1,52 @@
-// One year refresh on the real window, offscreen, with the day refresh and the zone refresh it
-// ends in; and a change of the year box, which moves the calendar and so runs the pass twice
-// (nested, then the outer one). The aim is under 2 ms a pass.
+// The passes on the real window, offscreen: one year refresh with the day refresh and the zone
+// refresh it ends in, one day refresh, and a year typed into the year box, from the key to the
+// last field (each iteration deletes the box's last digit, which the year's guard refuses, and
+// types another, which moves both calendars and refreshes every view once).
 // Run on demand: ./build/bench/bench_refresh (QT_QPA_PLATFORM defaults to offscreen here).
+// The passes without a window: bench_passes.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
+#include "app/handlers.h"
 #include "app/main_window.h"
 #include "datetime/clock.h"
 #include "services/event_relay.h"
 #include "services/user_locale.h"
-#include "views/day_refresh.h"
-#include "views/year_refresh.h"
 
 namespace {
 
 using namespace quillory;
 
-views::Form* form = nullptr;
+app::Form* form = nullptr;
 int errorsShown = 0;
 
 void BM_YearRefresh(benchmark::State& state) {
-    for (auto _ : state) services::RunHandler([] { views::spYearChange(*form); });
+    for (auto _ : state) services::RunHandler([] { app::spYearChange(*form); });
     if (errorsShown) state.SkipWithError("a pass failed");
 }
 BENCHMARK(BM_YearRefresh)->Unit(benchmark::kMicrosecond);
 
 void BM_DayRefresh(benchmark::State& state) {
-    for (auto _ : state) services::RunHandler([] { views::Calendar1DayChange(*form); });
+    for (auto _ : state) services::RunHandler([] { app::Calendar1DayChange(*form); });
     if (errorsShown) state.SkipWithError("a pass failed");
 }
 BENCHMARK(BM_DayRefresh)->Unit(benchmark::kMicrosecond);
 
-// Two full passes a change: the calendar's move runs one nested inside the other.
+// The box holds 2013 or 2014, its cursor after the last digit.
 void BM_YearBoxChange(benchmark::State& state) {
-    int year = 2013;
+    bool next = true;
     for (auto _ : state) {
-        year = year == 2013 ? 2014 : 2013;
-        form->spYear->setValue(year);
+        QTest::keyClick(form->spYear, Qt::Key_Backspace);
+        QTest::keyClick(form->spYear, next ? Qt::Key_4 : Qt::Key_3);
+        next = !next;
     }
     if (errorsShown) state.SkipWithError("a pass failed");
+    if (form->spYear->value() != 2013 && form->spYear->value() != 2014) state.SkipWithError("the year was not typed");
 }
 BENCHMARK(BM_YearBoxChange)->Unit(benchmark::kMicrosecond);
 

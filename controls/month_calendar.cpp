@@ -163,7 +163,10 @@ void MonthCalendar::onSelectionChanged() {
     if (showing_) return;
     const DateTime day = midnightOf(grid_->selectedDate());
     const bool picked = services::RunHandler([&] {
-        if (change(day)) services::Propagate();
+        if (change(day)) {
+            changedByPress_ = day;
+            services::Propagate();
+        }
     });
     if (!picked) failedPick_ = day;
 }
@@ -173,13 +176,17 @@ void MonthCalendar::onClicked(const QDate& date) {
     const DateTime day = midnightOf(date);
     if (std::exchange(failedPick_, std::nullopt) == day) return;  // its error has been shown
     services::RunHandler([&] {
-        if (change(day)) services::Propagate();
-        Q_EMIT dayPicked();
+        const bool changed = change(day);
+        if (changed) services::Propagate();
+        raiseDayPicked(changed || changedByPress_ == day);
     });
 }
 
 bool MonthCalendar::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) failedPick_.reset();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+        failedPick_.reset();
+        changedByPress_.reset();
+    }
     return false;
 }
 
@@ -213,9 +220,16 @@ void MonthCalendar::pickYear(int year) {
 
 void MonthCalendar::pickToday() {
     services::RunHandler([this] {
-        if (change(keepingTimeOfDay(TodayValue()))) services::Propagate();
-        Q_EMIT dayPicked();
+        const bool changed = change(keepingTimeOfDay(TodayValue()));
+        if (changed) services::Propagate();
+        raiseDayPicked(changed);
     });
+}
+
+void MonthCalendar::raiseDayPicked(bool changedValue) {
+    pickChangedValue_ = changedValue;
+    Q_EMIT dayPicked();
+    pickChangedValue_ = false;
 }
 
 }  // namespace quillory::controls

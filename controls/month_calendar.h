@@ -10,7 +10,8 @@
 // midnight; the month arrows, the mouse wheel, the today button and setDate() keep the time of
 // day of the current value. Range: 1 January 0001 to 31 December 9999.
 // A pick (a click in the grid, the today button) is one event: when the handlers of its value
-// change fail, it raises no dayPicked(), so their error is shown once.
+// change fail, it raises no dayPicked(), so their error is shown once; while it raises
+// dayPicked(), pickChangedValue() tells whether the same pick raised valueChanged() first.
 
 #include <QWidget>
 
@@ -43,6 +44,10 @@ public:
     void setFirstDayOfWeek(std::optional<Qt::DayOfWeek> day);
     Qt::DayOfWeek firstDayOfWeek() const;
 
+    // While dayPicked() is raised: whether this pick changed the value before (by the press in
+    // the grid that the click ends, by the click itself or by the today button).
+    bool pickChangedValue() const { return pickChangedValue_; }
+
     QCalendarWidget* grid() const { return grid_; }
     QToolButton* todayButton() const { return today_; }
 
@@ -61,6 +66,8 @@ private:
     // that month lies outside the range.
     std::optional<DateTime> sameDayIn(int year, int month) const;
     void showValue();
+    // Raises dayPicked() for a pick that changed the value before or not.
+    void raiseDayPicked(bool changedValue);
 
     void onSelectionChanged();
     void onClicked(const QDate& date);
@@ -75,6 +82,9 @@ private:
     // The day chosen by the latest press or key in the grid, when its value change failed: the
     // click that ends that press picks nothing more.
     std::optional<DateTime> failedPick_;
+    // The day to which the latest press or key in the grid changed the value.
+    std::optional<DateTime> changedByPress_;
+    bool pickChangedValue_ = false;
     QCalendarWidget* grid_;
     QToolButton* prevMonth_;
     QToolButton* nextMonth_;

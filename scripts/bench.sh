@@ -19,7 +19,7 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -G Ninja -DQUILLORY_BENCHMARKS=ON >/dev/null
-benches=(bench_date_time bench_date_format bench_working_days bench_local_zone bench_refresh bench_ini_file)
+benches=(bench_date_time bench_date_format bench_working_days bench_passes bench_local_zone bench_refresh bench_ini_file)
 available=()
 for b in "${benches[@]}"; do
   [ -f "bench/${b#bench_}_bench.cpp" ] && available+=("$b")

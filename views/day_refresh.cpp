@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "datetime/clock.h"
 #include "datetime/date_format.h"
-#include "datetime/format_settings.h"
 #include "datetime/number_text.h"
 #include "toolkit/calendar_facts.h"
 #include "toolkit/text_helpers.h"
 #include "views/field_text.h"
-#include "views/time_tab.h"
 
 namespace quillory::views {
 namespace {
@@ -19,10 +16,9 @@ namespace {
 constexpr DateTime kUnixEpoch = 25569.0;  // 1 January 1970
 
 // The distance from today in whole days, in words.
-std::u16string DaysAwayText(DateTime value) {
-    if (IsTodayValue(value)) return u"Today";
+std::u16string DaysAwayText(DateTime value, DateTime today) {
+    if (today <= value && value < today + 1) return u"Today";
     const DateTime day = std::trunc(value);
-    const DateTime today = TodayValue();
     const std::int32_t n = WholeDaysBetween(day, today);
     if (today >= day) return n == 1 ? u"Yesterday" : DecimalText(n) + u" days gone";
     return n == 1 ? u"Tomorrow" : DecimalText(n) + u" days to go";
@@ -30,9 +26,7 @@ std::u16string DaysAwayText(DateTime value) {
 
 // The weeks after the day's week in its own ISO week-numbering year, which at the turn of the
 // year is the neighbouring calendar year: 31 December 2012 (week 1 of 2013) has 51 left.
-std::int32_t IsoWeeksLeft(DateTime value) {
-    return IsoWeeksInYear(IsoWeekDate(value).year) - IsoWeek(value);
-}
+std::int32_t IsoWeeksLeft(DateTime value) { return IsoWeeksInYear(IsoWeekDate(value).year) - IsoWeek(value); }
 
 // Whole seconds from 1 January 1970 00:00, time of day included, no zone offset.
 std::int64_t UnixSeconds(DateTime value) {
@@ -43,47 +37,46 @@ std::int64_t UnixSeconds(DateTime value) {
 // Year "-W" two-digit week "-" weekday (1 = Monday): 2013-W06-2.
 std::u16string IsoWeekDateText(DateTime value) {
     const IsoWeekDateParts iso = IsoWeekDate(value);
-    return DecimalText(iso.year) + u"-W" + PadLeft(DecimalText(iso.week), 2, u'0') + u"-" +
-           DecimalText(iso.weekday);
+    return DecimalText(iso.year) + u"-W" + PadLeft(DecimalText(iso.week), 2, u'0') + u"-" + DecimalText(iso.weekday);
 }
 
 }  // namespace
 
-void Calendar1DayChange(Form& form) {
-    // A fresh record each pass, so a change of the user's short date shows at once.
-    const TFormatSettings locale = LocaleFormatSettings();
-    const auto v = [&form] { return form.Calendar1->value(); };
-    const DateParts day = SplitDate(v());
-    SetText(form.edCentury, OrdinalText(CenturyOf(day.year / 100.0)) + u" Century");
-    SetText(form.edDate, FormatDateValue(u"dddd, dd mmmm yyyy", v()));
-    SetText(form.edShortDate, FormatDateValue(locale.ShortDateFormat, v()));
-    SetText(form.ed1stMonYear, FormatDateValue(u"d mmmm yyyy", FirstMonday(ComposeDate(day.year, 1, 1))));
-    SetText(form.ed1stMonMonth, FormatDateValue(u"d mmmm yyyy", FirstMonday(v())));
-    SetText(form.edDaysAway, DaysAwayText(v()));
-    SetText(form.edDayofYear, DecimalText(OrdinalDay(v())));
-    SetText(form.edWeekofYear, DecimalText(IsoWeek(v())));
-    SetText(form.edMonthofYear, DecimalText(MonthPart(v())));
-    SetText(form.edweekends, DecimalText(WeekendsInMonth(v())));
-    SetText(form.edWeekDaysinMonth,
-            FixedText(WeekdaysBetween(ComposeDate(day.year, day.month, 1),
-                                      ComposeDate(day.year, day.month, MonthLength(v()))),
-                      0));
-    SetText(form.edDaysinMonth, DecimalText(MonthLength(v())));
-    SetText(form.edDaysLeft, DecimalText(YearLength(YearPart(v())) - OrdinalDay(v())));
-    SetText(form.edWeeksLeft, DecimalText(IsoWeeksLeft(v())));
-    SetText(form.edMonthsLeft, DecimalText(12 - MonthPart(v())));
-    SetText(form.edLeftDayM, DecimalText(MonthLength(v()) - DayPart(v())));
-    SetText(form.edInt, FormatDateValue(u"YYY-MM-DD", v()));
-    SetText(form.edDigit, FormatDateValue(u"yyyymmdd", v()));
-    SetText(form.edUnix, DecimalText(UnixSeconds(v())));
-    SetText(form.edSQL, SqlDateText(v()));
-    SetText(form.edDelphi, FloatText(ComposeDate(day.year, day.month, day.day)));
-    SetText(form.edJulian, FixedText(JulianDay(ComposeDate(day.year, day.month, day.day)), 0));
-    SetText(form.edISO8601, IsoWeekDateText(v()));
-    btnTimeZoneClick(form);
+void DayRefresh(const DayInputs& in, Sink& sink) {
+    const TFormatSettings& locale = in.locale.shared;
+    const DateTime v = in.picked;
+    const DateParts day = SplitDate(v);
+    const auto show = [&](std::u16string_view pattern, DateTime value) {
+        return FormatDateValue(locale, pattern, value);
+    };
+    sink.Text(Field::edCentury, OrdinalText(CenturyOf(day.year / 100.0)) + u" Century");
+    sink.Text(Field::edDate, show(u"dddd, dd mmmm yyyy", v));
+    // The pattern of the user's locale as it is now; names and separators of the shared record.
+    sink.Text(Field::edShortDate, show(in.locale.current.ShortDateFormat, v));
+    sink.Text(Field::ed1stMonYear, show(u"d mmmm yyyy", FirstMonday(ComposeDate(day.year, 1, 1))));
+    sink.Text(Field::ed1stMonMonth, show(u"d mmmm yyyy", FirstMonday(v)));
+    sink.Text(Field::edDaysAway, DaysAwayText(v, in.today));
+    sink.Text(Field::edDayofYear, DecimalText(OrdinalDay(v)));
+    sink.Text(Field::edWeekofYear, DecimalText(IsoWeek(v)));
+    sink.Text(Field::edMonthofYear, DecimalText(MonthPart(v)));
+    sink.Text(Field::edweekends, DecimalText(WeekendsInMonth(v)));
+    sink.Text(Field::edWeekDaysinMonth,
+              FixedText(locale,
+                        WeekdaysBetween(ComposeDate(day.year, day.month, 1),
+                                        ComposeDate(day.year, day.month, MonthLength(v))),
+                        0));
+    sink.Text(Field::edDaysinMonth, DecimalText(MonthLength(v)));
+    sink.Text(Field::edDaysLeft, DecimalText(YearLength(YearPart(v)) - OrdinalDay(v)));
+    sink.Text(Field::edWeeksLeft, DecimalText(IsoWeeksLeft(v)));
+    sink.Text(Field::edMonthsLeft, DecimalText(12 - MonthPart(v)));
+    sink.Text(Field::edLeftDayM, DecimalText(MonthLength(v) - DayPart(v)));
+    sink.Text(Field::edInt, show(u"YYY-MM-DD", v));
+    sink.Text(Field::edDigit, show(u"yyyymmdd", v));
+    sink.Text(Field::edUnix, DecimalText(UnixSeconds(v)));
+    sink.Text(Field::edSQL, SqlDateText(v));
+    sink.Text(Field::edDelphi, FloatText(locale, ComposeDate(day.year, day.month, day.day)));
+    sink.Text(Field::edJulian, FixedText(locale, JulianDay(ComposeDate(day.year, day.month, day.day)), 0));
+    sink.Text(Field::edISO8601, IsoWeekDateText(v));
 }
-
-// The main calendar keeps its own time of day; a real change runs its chain (Calendar1Change).
-void Calendar2DayChange(Form& form) { form.Calendar1->setDate(form.Calendar2->value()); }
 
 }  // namespace quillory::views

@@ -1,11 +1,25 @@
 #pragma once
-// The day refresh: the main calendar's day into every field that depends on that day.
+// The day refresh: the main calendar's day into every field that depends on that one day (the
+// century and the first Mondays of the year panel, the "Date" tab, the " Standards" tab).
+//
+// A function of values: the calendar's value, today and the locale. Only edUnix reads the time
+// of day of the value; every other field depends on the day alone. Nothing fails for the days of
+// the years 1 to 9999.
 
-#include "views/form.h"
+#include "datetime/date_time.h"
+#include "views/locale.h"
+#include "views/sink.h"
 
 namespace quillory::views {
 
-void Calendar1DayChange(Form& form);
-void Calendar2DayChange(Form& form);
+struct DayInputs {
+    DateTime picked;  // the main calendar's value
+    DateTime today;   // today's day number
+    Locale locale;
+};
+
+// edCentury, edDate, edShortDate, ed1stMonYear, ed1stMonMonth, edDaysAway, the counts of the
+// "Date" tab and the seven notations of " Standards", in that order.
+void DayRefresh(const DayInputs& in, Sink& sink);
 
 }  // namespace quillory::views

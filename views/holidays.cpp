@@ -6,16 +6,14 @@
 #include "datetime/number_text.h"
 #include "toolkit/calendar_facts.h"
 #include "toolkit/date_lists.h"
-#include "views/display_format.h"
-#include "views/field_text.h"
 
 namespace quillory::views {
 namespace {
 
 struct Holiday {
     DateTime YearDates::*date;
-    QLineEdit* Form::*dateField;
-    QLineEdit* Form::*daysField;
+    Field dateField;
+    Field daysField;
     DateTime (*nextYear)(DateTime date, int year);
     const char16_t* label;
 };
@@ -26,38 +24,42 @@ DateTime NextEaster(DateTime /*date*/, int year) { return EasterSunday(year + 1)
 
 // In the order the tab shows them and memNxt lists them; every label ends in two blanks.
 const Holiday kHolidays[] = {
-    {&YearDates::newYear, &Form::edNewYears, &Form::edD2NY, AYearLater, u"New Years:  "},
-    {&YearDates::goodFriday, &Form::edGFriday, &Form::ed2GF, NextGoodFriday, u"Good Friday:  "},
-    {&YearDates::easter, &Form::edEaster, &Form::edD2Easter, NextEaster, u"Easter Sunday:  "},
-    {&YearDates::halloween, &Form::edHalloween, &Form::edD2Halloween, AYearLater, u"Halloween:  "},
-    {&YearDates::christmas, &Form::edChristmas, &Form::edD2XMas, AYearLater, u"Christmas:  "},
+    {&YearDates::newYear, Field::edNewYears, Field::edD2NY, AYearLater, u"New Years:  "},
+    {&YearDates::goodFriday, Field::edGFriday, Field::ed2GF, NextGoodFriday, u"Good Friday:  "},
+    {&YearDates::easter, Field::edEaster, Field::edD2Easter, NextEaster, u"Easter Sunday:  "},
+    {&YearDates::halloween, Field::edHalloween, Field::edD2Halloween, AYearLater, u"Halloween:  "},
+    {&YearDates::christmas, Field::edChristmas, Field::edD2XMas, AYearLater, u"Christmas:  "},
 };
 
 }  // namespace
 
-YearDates DatesOfYear(int year, std::u16string_view yearText) {
+YearDates DatesOfYear(int year, std::u16string_view yearText, const Locale& locale) {
+    const auto fromParts = [&](std::u16string_view day, std::u16string_view month) {
+        return LocalDateFromParts(locale.shared, locale.current, day, month, yearText);
+    };
     YearDates dates{};
     dates.goodFriday = EasterSunday(year) - 2;
     dates.easter = EasterSunday(year);
-    dates.christmas = LocalDateFromParts(u"25", u"12", yearText);
-    dates.newYear = LocalDateFromParts(u"1", u"1", yearText);
-    dates.lastDay = LocalDateFromParts(u"31", u"12", yearText);
-    dates.halloween = LocalDateFromParts(u"31", u"10", yearText);
+    dates.christmas = fromParts(u"25", u"12");
+    dates.newYear = fromParts(u"1", u"1");
+    dates.lastDay = fromParts(u"31", u"12");
+    dates.halloween = fromParts(u"31", u"10");
     return dates;
 }
 
-void ShowHolidays(Form& form, const YearDates& dates, int year) {
-    form.memNxt->clear();
+void ShowHolidays(const YearDates& dates, int year, DateTime picked, std::u16string_view displayFormat,
+                  const TFormatSettings& locale, Sink& sink) {
+    sink.ClearLines(Field::memNxt);
     for (const Holiday& holiday : kHolidays) {
         DateTime date = dates.*holiday.date;
-        SetText(form.*holiday.dateField, FormatDateValue(DisplayFormat(form), date));
+        sink.Text(holiday.dateField, FormatDateValue(locale, displayFormat, date));
         // On the holiday itself a time of day past midnight counts as passed; millisecond counts
         // order the two also before 30 December 1899, where a later time is a smaller value.
-        if (MillisecondCount(form.Calendar1->value()) > MillisecondCount(date)) {
+        if (MillisecondCount(picked) > MillisecondCount(date)) {
             date = holiday.nextYear(date, year);
-            form.memNxt->addLine(holiday.label + FormatDateValue(DisplayFormat(form), date));
+            sink.AddLine(Field::memNxt, holiday.label + FormatDateValue(locale, displayFormat, date));
         }
-        SetText(form.*holiday.daysField, FloatText(DaysUntilNext(form.Calendar1->value(), date)));
+        sink.Text(holiday.daysField, FloatText(locale, DaysUntilNext(picked, date)));
     }
 }
 

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "datetime/date_time.h"
-#include "views/form.h"
+#include "datetime/format_settings.h"
+#include "views/locale.h"
+#include "views/sink.h"
 
 namespace quillory::views {
 
@@ -14,10 +16,11 @@ struct YearDates {
 };
 
 // The dates of the year whose box text is yearText and whose value is year.
-YearDates DatesOfYear(int year, std::u16string_view yearText);
+YearDates DatesOfYear(int year, std::u16string_view yearText, const Locale& locale);
 
-// Clears memNxt, then fills each holiday's date and days fields in turn; a holiday the main
-// calendar's value has passed counts to its date in the next year, which memNxt lists.
-void ShowHolidays(Form& form, const YearDates& dates, int year);
+// Clears memNxt, then fills each holiday's date and days fields in turn; a holiday that the
+// calendar's value `picked` has passed counts to its date in the next year, which memNxt lists.
+void ShowHolidays(const YearDates& dates, int year, DateTime picked, std::u16string_view displayFormat,
+                  const TFormatSettings& locale, Sink& sink);
 
 }  // namespace quillory::views

@@ -1,63 +1,54 @@
 #include "views/time_tab.h"
 
-#include "datetime/clock.h"
+#include <cstdint>
+
 #include "datetime/date_format.h"
-#include "datetime/date_time.h"
-#include "services/event_relay.h"
-#include "services/local_zone.h"
-#include "services/text.h"
 #include "toolkit/text_helpers.h"
-#include "views/display_format.h"
+#include "views/field_text.h"
 
 namespace quillory::views {
 namespace {
 
-using services::qs;
-
-// Writes the box's text back left-padded to two digits; a text that already has two raises nothing.
-void padToTwoDigits(NumberBox& box) { box.setText(qs(PadLeft(services::u16(box.text()), 2, u'0'))); }
-
-// Setting the value a box already holds raises no change, so the box is padded here as well.
-void showClockPart(NumberBox& box, int part) {
-    box.setValue(part);
-    padToTwoDigits(box);
+// The offset as a time span with a fixed colon: 10:00:00, 05:30:00, -05:00:00, 00:00:00.
+std::u16string OffsetSpanText(std::int64_t offsetSeconds) {
+    const std::int64_t magnitude = offsetSeconds < 0 ? -offsetSeconds : offsetSeconds;
+    const auto twoDigits = [](std::int64_t n) { return PadLeft(DecimalText(n), 2, u'0'); };
+    return (offsetSeconds < 0 ? u"-" : u"") + twoDigits(magnitude / 3600) + u":" + twoDigits(magnitude / 60 % 60) +
+           u":" + twoDigits(magnitude % 60);
 }
 
 }  // namespace
 
-void btnTimeZoneClick(Form& form) {
-    form.edTZName->setText(qs(services::GetDisplayName(NowValue())));
-    const DateTime picked = form.Calendar1->value();
-    form.edTZNameAbb->setText(qs(services::GetAbbreviation(picked)));
-    form.edTZLocTimeType->setText(qs(services::OffsetSpanText(services::GetUtcOffset(picked))));
-    form.cbDLSavings->setChecked(services::IsDaylightTime(picked));
-    services::Propagate();
+void ZoneRefresh(const ZoneInputs& in, Sink& sink) {
+    sink.Text(Field::edTZName, in.zone.GetDisplayName(in.now));
+    sink.Text(Field::edTZNameAbb, in.zone.GetAbbreviation(in.picked));
+    sink.Text(Field::edTZLocTimeType, OffsetSpanText(in.zone.GetUtcOffset(in.picked)));
+    DaylightMark(in.zone, in.picked, sink);
 
-    const DateTime now = NowValue();
-    const DateTime universal = AddMilliseconds(now, -services::GetUtcOffset(now) * 1000);
-    form.edUT->setText(qs(FormatDateValue(DisplayFormat(form) + u"   hh:nn:ss  AMPM", universal)));
+    const DateTime universal = AddMilliseconds(in.now, -in.zone.GetUtcOffset(in.now) * 1000);
+    const std::u16string pattern = std::u16string(in.displayFormat) + u"   hh:nn:ss  AMPM";
+    sink.Text(Field::edUT, FormatDateValue(in.locale, pattern, universal));
 
-    const DateTime clock = NowValue();
-    for (NumberBox* box : {form.HrStart, form.HrEnd}) showClockPart(*box, HourPart(clock));
-    for (NumberBox* box : {form.MinStart, form.MinEnd}) showClockPart(*box, MinutePart(clock));
-    for (NumberBox* box : {form.SecStart, form.SecEnd}) showClockPart(*box, SecondPart(clock));
+    const int hour = HourPart(in.now), minute = MinutePart(in.now), second = SecondPart(in.now);
+    for (Field box : {Field::HrStart, Field::HrEnd}) sink.Number(box, hour);
+    for (Field box : {Field::MinStart, Field::MinEnd}) sink.Number(box, minute);
+    for (Field box : {Field::SecStart, Field::SecEnd}) sink.Number(box, second);
 }
 
-// The check box only displays: a click springs back at once.
-void cbDLSavingsChange(Form& form) {
-    form.cbDLSavings->setChecked(services::IsDaylightTime(form.Calendar1->value()));
+void DaylightMark(const TTimeZone& zone, DateTime picked, Sink& sink) {
+    sink.Check(Field::cbDLSavings, zone.IsDaylightTime(picked));
 }
 
-void TimeChange(Form& /*form*/, NumberBox& sender) { padToTwoDigits(sender); }
+std::u16string TwoDigitText(std::u16string_view text) { return PadLeft(text, 2, u'0'); }
 
-void btnTimeGoClick(Form& form) {
-    const DateTime start = ComposeTime(form.HrStart->value(), form.MinStart->value(), form.SecStart->value(), 0);
-    const DateTime end = ComposeTime(form.HrEnd->value(), form.MinEnd->value(), form.SecEnd->value(), 0);
-    if (CompareTimesOfDay(start, end) == 1) {
-        services::ShowMessage(u"Start Time must be before the End Time");
+void TimeDifference(TimeOfDay start, TimeOfDay end, const TFormatSettings& locale, Sink& sink) {
+    const DateTime from = ComposeTime(start.hour, start.minute, start.second, 0);
+    const DateTime to = ComposeTime(end.hour, end.minute, end.second, 0);
+    if (CompareTimesOfDay(from, to) == 1) {
+        sink.Message(u"Start Time must be before the End Time");
         return;
     }
-    form.edTime->setText(qs(FormatDateValue(u"hh \"hours,\" nn \"minutes,\" ss \"seconds\"", end - start)));
+    sink.Text(Field::edTime, FormatDateValue(locale, u"hh \"hours,\" nn \"minutes,\" ss \"seconds\"", to - from));
 }
 
 }  // namespace quillory::views

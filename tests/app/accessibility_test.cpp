@@ -20,7 +20,7 @@
 #include "datetime/clock.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

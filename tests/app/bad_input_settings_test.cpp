@@ -154,7 +154,7 @@ struct BadSettingsTest : ::testing::Test {
 
     // Starts a window over the settings file at `path`, changes one setting, closes the window
     // (which saves) and destroys it.
-    void Run(const std::function<void(views::Form&)>& check = {}) {
+    void Run(const std::function<void(app::Form&)>& check = {}) {
         services::SetSettingsFileOverride(path);
         shown.clear();
         auto window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
@@ -185,11 +185,11 @@ TEST_F(BadSettingsTest, OddFilesGiveDefaultsAndTheirOtherBytesSurviveTheSave) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         ASSERT_TRUE(Store(path, c.bytes));
-        Run([&](views::Form& f) {
+        Run([&](app::Form& f) {
             EXPECT_EQ(f.cbDateFormat->currentIndex(), c.dateFormat);
             EXPECT_EQ(f.cbAnimate->isChecked(), c.animate);
             EXPECT_EQ(f.ceDayofWeek->currentIndex(), 1);
-            EXPECT_EQ(f.cbDateFormat->itemText(views::kCustomFormatIndex), QStringLiteral("d/m/y"));
+            EXPECT_EQ(f.cbDateFormat->itemText(kCustomFormatIndex), QStringLiteral("d/m/y"));
             EXPECT_EQ(f.spYear->value(), 2013);  // the views were filled
         });
         const QByteArray saved = Load(path);
@@ -238,11 +238,11 @@ TEST_F(BadSettingsTest, EncodingsAndLineEndsAreReadAndKept) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         ASSERT_TRUE(Store(path, c.before));
-        Run([&](views::Form& f) {
+        Run([&](app::Form& f) {
             EXPECT_EQ(f.cbDateFormat->currentIndex(), 9);
             EXPECT_FALSE(f.cbAnimate->isChecked());
             EXPECT_FALSE(f.cbweekNumbers->isChecked());
-            EXPECT_EQ(f.cbDateFormat->itemText(views::kCustomFormatIndex), c.customFormat);
+            EXPECT_EQ(f.cbDateFormat->itemText(kCustomFormatIndex), c.customFormat);
         });
         EXPECT_TRUE(shown.empty());
         EXPECT_EQ(Load(path).toHex(' '), c.after.toHex(' '));
@@ -294,7 +294,7 @@ TEST_F(BadSettingsTest, ASaveThatCannotBeMadeIsReportedOnceAndLosesNothing) {
         path = c.prepare(place, good);
         const QByteArray before = WhatIsAt(path);
         const QByteArray blockerBefore = WhatIsAt(place.filePath(QStringLiteral("blocker")));
-        Run([&](views::Form& f) {
+        Run([&](app::Form& f) {
             if (c.dateFormat >= 0) {
                 EXPECT_EQ(f.cbDateFormat->currentIndex(), c.dateFormat);
             }
@@ -366,7 +366,7 @@ TEST_F(BadSettingsTest, ALinkedFileIsUpdatedWhereItLies) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
     ASSERT_TRUE(Store(target, "; mine\n[Settings]\nDateFormat=9\n"));
     ASSERT_TRUE(QFile::link(target, path));
-    Run([](views::Form& f) { EXPECT_EQ(f.cbDateFormat->currentIndex(), 9); });
+    Run([](app::Form& f) { EXPECT_EQ(f.cbDateFormat->currentIndex(), 9); });
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     const QByteArray saved = Load(target);
@@ -402,7 +402,7 @@ TEST_F(BadSettingsTest, AReadOnlyFileOrDirectoryIsReadAndNotLost) {
             if ((file && !file->locked()) || (folder && !folder->locked())) {
                 GTEST_SKIP() << "no way here to make a path read-only for this user";
             }
-            Run([](views::Form& f) {
+            Run([](app::Form& f) {
                 EXPECT_EQ(f.cbDateFormat->currentIndex(), 9);
                 EXPECT_FALSE(f.cbAnimate->isChecked());
             });

@@ -28,7 +28,7 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 

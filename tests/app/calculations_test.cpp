@@ -1,6 +1,6 @@
 // The "Calculations" tab: the weekday lists, the offset added to Calendar2's day at the clock
 // time, and the two-digit clock fields.
-#include "views/calculations.h"
+#include "app/handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "services/user_locale.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 
@@ -146,7 +146,7 @@ TEST_F(CalculationsTest, OffsetsFromTheCalendarDayAtTheClockTime) {
         SCOPED_TRACE(c.why);
         f().Calendar2->setValue(c.day + 0.75);  // the calendar's own time of day is not used
         setOffsets(c.offsets);
-        services::RunHandler([this] { views::sbSubAddChange(f()); });  // as entering the tab does
+        services::RunHandler([this] { app::sbSubAddChange(f()); });  // as entering the tab does
         EXPECT_EQ(addSub(), c.result);
     }
     // Only the main calendar following Calendar2 into 9999 fails: the year refresh cannot

@@ -1,7 +1,7 @@
 // The day refresh: every field of the main calendar's day, the distance from today in words,
 // the seconds since 1970 from the calendar's full value, and the second calendar leading the
 // main one.
-#include "views/day_refresh.h"
+#include "app/handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 

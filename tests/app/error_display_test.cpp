@@ -15,7 +15,7 @@
 #include "services/event_relay.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 

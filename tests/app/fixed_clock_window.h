@@ -36,7 +36,7 @@ struct FixedClockWindowTest : ::testing::Test {
         window.reset();
         SetClockSource(nullptr);
     }
-    views::Form& f() { return window->form(); }
+    app::Form& f() { return window->form(); }
 
     // Shows the window as the active one, as keyboard tests need it.
     void showActive() {

@@ -12,7 +12,7 @@
 #include "datetime/clock.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 

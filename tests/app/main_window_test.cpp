@@ -14,7 +14,7 @@
 #include "services/text.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 

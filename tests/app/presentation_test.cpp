@@ -24,10 +24,10 @@
 #include "services/event_relay.h"
 #include "services/shell.h"
 #include "services/text.h"
-#include "views/display_format.h"
+#include "app/display_format.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 
@@ -65,7 +65,7 @@ struct PresentationTest : ::testing::Test {
         return -1;
     }
     void showTab(const char* caption) { f().TabControl1->setCurrentIndex(tabIndex(caption)); }
-    std::u16string customEntry() { return views::CustomFormatText(f()); }
+    std::u16string customEntry() { return app::CustomFormatText(f()); }
     QGraphicsScene* tabAreaScene() { return f().ScaleRoot->scene(); }
 };
 
@@ -111,19 +111,19 @@ TEST_F(PresentationTest, EnterCommitsThePatternAsTheCustomEntryOnly) {
     EXPECT_EQ(customEntry(), u"dd.mm.yyyy");
     EXPECT_EQ(f().cbDateFormat->count(), 11);
     EXPECT_EQ(f().cbDateFormat->currentIndex(), 2) << "the selection does not move";
-    EXPECT_EQ(views::DisplayFormat(f()), u"ddd d of mmm yyyy");
+    EXPECT_EQ(app::DisplayFormat(f()), u"ddd d of mmm yyyy");
 }
 
 TEST_F(PresentationTest, ACommittedPatternIsTheDisplayFormatWhenTheCustomEntryIsSelected) {
-    f().cbDateFormat->setCurrentIndex(views::kCustomFormatIndex);
+    f().cbDateFormat->setCurrentIndex(kCustomFormatIndex);
     typeCustom("dd.mm.yyyy");
     pressEnter();
-    EXPECT_EQ(views::DisplayFormat(f()), u"dd.mm.yyyy");
+    EXPECT_EQ(app::DisplayFormat(f()), u"dd.mm.yyyy");
     EXPECT_EQ(f().cbDateFormat->currentText(), QStringLiteral("dd.mm.yyyy")) << "the closed list shows it";
 }
 
 TEST_F(PresentationTest, TheClearButtonCommitsAnEmptyEntryAndKeepsThePreview) {
-    f().cbDateFormat->setCurrentIndex(views::kCustomFormatIndex);
+    f().cbDateFormat->setCurrentIndex(kCustomFormatIndex);
     typeCustom("yyyy");
     pressEnter();
     ASSERT_EQ(customEntry(), u"yyyy");
@@ -131,7 +131,7 @@ TEST_F(PresentationTest, TheClearButtonCommitsAnEmptyEntryAndKeepsThePreview) {
     ASSERT_NE(clearButton, nullptr);
     clearButton->click();
     EXPECT_EQ(customEntry(), u"");
-    EXPECT_EQ(views::DisplayFormat(f()), u"");
+    EXPECT_EQ(app::DisplayFormat(f()), u"");
     EXPECT_EQ(text(f().edCustomFormat), "2013") << "the clear button raises no key event";
 }
 
@@ -148,7 +148,7 @@ TEST_F(PresentationTest, CommittingAPatternReRendersWithItOnlyWhenTheCustomEntry
     pressEnter();
     EXPECT_EQ(text(f().edExample), "Tuesday 5 of February 2013") << "another entry is selected";
 
-    f().cbDateFormat->setCurrentIndex(views::kCustomFormatIndex);
+    f().cbDateFormat->setCurrentIndex(kCustomFormatIndex);
     f().ceCustomFormat->clear();
     typeCustom("dd.mm.yyyy");
     pressEnter();
@@ -157,7 +157,7 @@ TEST_F(PresentationTest, CommittingAPatternReRendersWithItOnlyWhenTheCustomEntry
 }
 
 TEST_F(PresentationTest, AnEmptyCustomEntryRendersLikePatternC) {
-    f().cbDateFormat->setCurrentIndex(views::kCustomFormatIndex);
+    f().cbDateFormat->setCurrentIndex(kCustomFormatIndex);
     typeCustom("yyyy");
     pressEnter();
     ASSERT_EQ(text(f().edExample), "2013");

@@ -1,6 +1,6 @@
 // The "Range Calcs" tab: the sixteen outputs of "Go...", the order and date checks, the boxes'
 // fractions and the "Now" buttons.
-#include "views/range_calcs.h"
+#include "app/handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "services/user_locale.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "services/settings_path.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
@@ -53,7 +53,7 @@ struct SettingsTest : ::testing::Test {
     }
     // Closing the window saves the settings.
     void Close() { window->close(); }
-    QString CustomEntry() { return window->form().cbDateFormat->itemText(views::kCustomFormatIndex); }
+    QString CustomEntry() { return window->form().cbDateFormat->itemText(kCustomFormatIndex); }
 };
 
 // The offscreen platform's primary screen is 800 x 800 and the window's outer size 580 x 635,
@@ -186,8 +186,8 @@ TEST_F(SettingsTest, ClosingWritesAllSevenKeysInOrder) {
     window->move(-40, 77);
     f.cbweekNumbers->setChecked(true);
     f.ceDayofWeek->setCurrentIndex(5);
-    f.cbDateFormat->setItemText(views::kCustomFormatIndex, QStringLiteral("dd mmm"));
-    f.cbDateFormat->setCurrentIndex(views::kCustomFormatIndex);
+    f.cbDateFormat->setItemText(kCustomFormatIndex, QStringLiteral("dd mmm"));
+    f.cbDateFormat->setCurrentIndex(kCustomFormatIndex);
     f.cbAnimate->setChecked(false);
     Close();
     EXPECT_EQ(Load(), QByteArray("[Settings]\nTop=77\nLeft=-40\nWeekNumbers=1\nFirstDayOfWeek=5\nDateFormat=10\n"

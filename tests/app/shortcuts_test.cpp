@@ -17,7 +17,7 @@
 #include "services/settings_path.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

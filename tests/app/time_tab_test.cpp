@@ -13,11 +13,11 @@
 #include "datetime/date_time.h"
 #include "services/event_relay.h"
 #include "services/text.h"
-#include "views/time_tab.h"
+#include "app/handlers.h"
 
 using namespace quillory;
 using controls::NumberBox;
-using views::Form;
+using app::Form;
 
 namespace {
 
@@ -62,7 +62,7 @@ struct TimeTabTest : ::testing::Test {
         f().Calendar1->setValue(value);
     }
     void refresh() {
-        services::RunHandler([this] { views::btnTimeZoneClick(f()); });
+        services::RunHandler([this] { app::btnTimeZoneClick(f()); });
     }
     std::u16string text(const QLineEdit* edit) const { return services::u16(edit->text()); }
     std::vector<std::u16string> boxes() {

@@ -1,6 +1,6 @@
 // The year refresh: the year's fields for the box's year, the calendar following the box, the
 // guard, the leap mark, and the failures that leave earlier texts in place.
-#include "views/year_refresh.h"
+#include "app/handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "tests/app/fixed_clock_window.h"
 
 using namespace quillory;
-using views::Form;
+using app::Form;
 
 namespace {
 
@@ -197,7 +197,7 @@ struct SoakTest : FixedClockWindowTest {
     // day of the week, the week numbers off and on.
     void changeFormats() {
         key(f().cbDateFormat, Qt::Key_Home);
-        key(f().cbDateFormat, Qt::Key_Down, views::kCustomFormatIndex);
+        key(f().cbDateFormat, Qt::Key_Down, kCustomFormatIndex);
         for (const char* pattern : kPatterns) {
             type(f().ceCustomFormat, pattern);
             key(f().ceCustomFormat, Qt::Key_Return);

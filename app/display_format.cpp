@@ -1,8 +1,8 @@
-#include "views/display_format.h"
+#include "app/display_format.h"
 
 #include "services/text.h"
 
-namespace quillory::views {
+namespace quillory::app {
 
 std::u16string DisplayFormat(const Form& form) { return services::u16(form.cbDateFormat->currentText()); }
 
@@ -14,4 +14,4 @@ void SetCustomFormatText(Form& form, std::u16string_view pattern) {
     form.cbDateFormat->setItemText(kCustomFormatIndex, services::qs(pattern));
 }
 
-}  // namespace quillory::views
+}  // namespace quillory::app

@@ -1,7 +1,8 @@
 #pragma once
-// Every control of the main window under its own name: the data model that the refresh passes
-// read their inputs from and write their results into. The window builds the controls and
-// fills this record once; it owns them, the record only points at them.
+// Every control of the main window under its own name: the record the handlers read their
+// inputs from and the window's sink writes the passes' results into. The window builds the
+// controls from the control table and fills this record once; it owns them, the record only
+// points at them.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,10 @@
 #include "toolkit/date_format_presets.h"
 
 namespace quillory::views {
+class Sink;
+}
+
+namespace quillory::app {
 
 using controls::ClearingEdit;
 using controls::Expander;
@@ -294,6 +299,9 @@ struct Form {
     QLabel* Label68 = nullptr;
     Expander* Expander1 = nullptr;
     Memo* Memo1 = nullptr;
+
+    // Sees every write of the passes as well, after the control (tests count passes with it).
+    views::Sink* writeObserver = nullptr;
 };
 
-}  // namespace quillory::views
+}  // namespace quillory::app

@@ -1,0 +1,311 @@
+#include "app/control_table.h"
+
+#include <type_traits>
+
+#include "app/build_helpers.h"
+
+namespace quillory::app {
+namespace {
+
+template <auto Member>
+QWidget* ControlOf(const Form& f) {
+    return f.*Member;
+}
+
+template <auto Member>
+void Record(Form& f, QWidget* control) {
+    f.*Member = static_cast<std::remove_reference_t<decltype(f.*Member)>>(control);
+}
+
+template <auto Member>
+QLabel* LabelOf(const Form& f) {
+    return f.*Member;
+}
+
+#define ROW(member, kind, parent, caption, accessible, label, chain)                                          \
+    ControlRow {                                                                                              \
+        u"" #member, Kind::kind, &ControlOf<&Form::member>, &Record<&Form::member>, &ControlOf<&Form::parent>, \
+            caption, accessible, label, TabChain::chain                                                       \
+    }
+#define BY(label) &LabelOf<&Form::label>
+
+// Accessible names are the words of each control's caption, without the colon and the trailing
+// blanks. Where the same caption stands over several controls ("Left in the Year", "Year",
+// "Go..."), its group or column completes it, so that each name says on its own what the
+// control holds. An output label's accessible name becomes its description: a label is named by
+// the text it shows.
+const ControlRow kControls[] = {
+    // The year panel: its fields, then the calendar at its right.
+    ROW(spYear, SpinBox, Panel1, nullptr, u"Year", nullptr, Window),
+    ROW(edCentury, Edit, Panel1, nullptr, u"Century", nullptr, Window),
+    ROW(cbLeapYear, CheckBox, Panel1, u"cbLeapYear", u"Leap Year", nullptr, Window),
+    ROW(edRoman, Edit, Panel1, nullptr, u"Year in Roman Numerals", nullptr, Window),
+    ROW(Label5, Label, Panel1, u"First Day of the Year", nullptr, nullptr, None),
+    ROW(edFirst, Edit, Panel1, nullptr, u"First Day of the Year", BY(Label5), Window),
+    ROW(Label24, Label, Panel1, u"First Monday (Year)", nullptr, nullptr, None),
+    ROW(ed1stMonYear, Edit, Panel1, nullptr, u"First Monday (Year)", BY(Label24), Window),
+    ROW(Label8, Label, Panel1, u"Last Day of the Year", nullptr, nullptr, None),
+    ROW(edLast, Edit, Panel1, nullptr, u"Last Day of the Year", BY(Label8), Window),
+    ROW(Label25, Label, Panel1, u"First Monday (Month)", nullptr, nullptr, None),
+    ROW(ed1stMonMonth, Edit, Panel1, nullptr, u"First Monday (Month)", BY(Label25), Window),
+    ROW(Calendar1, Calendar, Panel1, nullptr, u"Date", nullptr, Window),
+    // The tab area stands in the window's chain as one stop.
+    ROW(ScaleRoot, Custom, Form1, nullptr, nullptr, nullptr, Window),
+
+    // Tab "Date".
+    ROW(GroupBox2, GroupBox, TabItem1, u"Date", nullptr, nullptr, None),
+    ROW(edDate, Edit, GroupBox2, nullptr, u"Date", nullptr, TabArea),
+    ROW(edDaysAway, Edit, GroupBox2, nullptr, u"Days Away", nullptr, TabArea),
+    ROW(edShortDate, Edit, GroupBox2, nullptr, u"Short Date", nullptr, TabArea),
+    ROW(GroupBox1, GroupBox, TabItem1, u"Days", nullptr, nullptr, None),
+    ROW(edDaysinYear, Edit, GroupBox1, nullptr, u"Days in the Year", nullptr, TabArea),
+    ROW(Label1, Label, GroupBox1, u"Day of the Year", nullptr, nullptr, None),
+    ROW(edDayofYear, Edit, GroupBox1, nullptr, u"Day of the Year", BY(Label1), TabArea),
+    ROW(Label2, Label, GroupBox1, u"Left in Month", nullptr, nullptr, None),
+    ROW(edLeftDayM, Edit, GroupBox1, nullptr, u"Days Left in Month", BY(Label2), TabArea),
+    ROW(Label3, Label, GroupBox1, u"Left in the Year", nullptr, nullptr, None),
+    ROW(edDaysLeft, Edit, GroupBox1, nullptr, u"Days Left in the Year", BY(Label3), TabArea),
+    ROW(GroupBox3, GroupBox, TabItem1, u"Weeks", nullptr, nullptr, None),
+    ROW(edWeeksinYear, Edit, GroupBox3, nullptr, u"Weeks in the Year", nullptr, TabArea),
+    ROW(Label4, Label, GroupBox3, u"Week of the Year", nullptr, nullptr, None),
+    ROW(edWeekofYear, Edit, GroupBox3, nullptr, u"Week of the Year", BY(Label4), TabArea),
+    ROW(Label6, Label, GroupBox3, u"Left in the Year", nullptr, nullptr, None),
+    ROW(edWeeksLeft, Edit, GroupBox3, nullptr, u"Weeks Left in the Year", BY(Label6), TabArea),
+    ROW(GroupBox4, GroupBox, TabItem1, u"Months", nullptr, nullptr, None),
+    ROW(edMonthsinYear, Edit, GroupBox4, nullptr, u"Months in the Year", nullptr, TabArea),
+    ROW(Label7, Label, GroupBox4, u"Month of the Year", nullptr, nullptr, None),
+    ROW(edMonthofYear, Edit, GroupBox4, nullptr, u"Month of the Year", BY(Label7), TabArea),
+    ROW(Label9, Label, GroupBox4, u"Left in the Year", nullptr, nullptr, None),
+    ROW(edMonthsLeft, Edit, GroupBox4, nullptr, u"Months Left in the Year", BY(Label9), TabArea),
+    ROW(GroupBox9, GroupBox, TabItem1, u"In Month", nullptr, nullptr, None),
+    ROW(Label65, Label, GroupBox9, u"Weekdays", nullptr, nullptr, None),
+    ROW(edWeekDaysinMonth, Edit, GroupBox9, nullptr, u"Weekdays in Month", BY(Label65), TabArea),
+    ROW(Label39, Label, GroupBox9, u"Days", nullptr, nullptr, None),
+    ROW(edDaysinMonth, Edit, GroupBox9, nullptr, u"Days in Month", BY(Label39), TabArea),
+    ROW(Label46, Label, GroupBox9, u"Weekends", nullptr, nullptr, None),
+    ROW(edweekends, Edit, GroupBox9, nullptr, u"Weekends in Month", BY(Label46), TabArea),
+
+    // Tab " Standards": the left column, then the right one.
+    ROW(Label14, Label, TabItem2, u"Digit :  ", nullptr, nullptr, None),
+    ROW(edDigit, Edit, TabItem2, nullptr, u"Digit", BY(Label14), TabArea),
+    ROW(International, Label, TabItem2, u"International :  ", nullptr, nullptr, None),
+    ROW(edInt, Edit, TabItem2, nullptr, u"International", BY(International), TabArea),
+    ROW(Label11, Label, TabItem2, u"SQL :  ", nullptr, nullptr, None),
+    ROW(edSQL, Edit, TabItem2, nullptr, u"SQL", BY(Label11), TabArea),
+    ROW(Label16, Label, TabItem2, u"UNIX :  ", nullptr, nullptr, None),
+    ROW(edUnix, Edit, TabItem2, nullptr, u"UNIX", BY(Label16), TabArea),
+    ROW(Label12, Label, TabItem2, u"Delphi:", nullptr, nullptr, None),
+    ROW(edDelphi, Edit, TabItem2, nullptr, u"Delphi", BY(Label12), TabArea),
+    ROW(Label10, Label, TabItem2, u"ISO 8601 :", nullptr, nullptr, None),
+    ROW(edISO8601, Edit, TabItem2, nullptr, u"ISO 8601", BY(Label10), TabArea),
+    ROW(Label15, Label, TabItem2, u"Julian :", nullptr, nullptr, None),
+    ROW(edJulian, Edit, TabItem2, nullptr, u"Julian", BY(Label15), TabArea),
+
+    // Tab "Dates": the five rows, the Friday-the-13ths to their right, the two memos below.
+    ROW(Label57, Label, TabItem3, u"Days Until Next", nullptr, nullptr, None),
+    ROW(Label23, Label, TabItem3, u"New Years :", nullptr, nullptr, None),
+    ROW(edNewYears, Edit, TabItem3, nullptr, u"New Years", BY(Label23), TabArea),
+    ROW(edD2NY, Edit, TabItem3, nullptr, u"Days Until Next New Years", nullptr, TabArea),
+    ROW(Label59, Label, TabItem3, u"Good Friday :", nullptr, nullptr, None),
+    ROW(edGFriday, Edit, TabItem3, nullptr, u"Good Friday", BY(Label59), TabArea),
+    ROW(ed2GF, Edit, TabItem3, nullptr, u"Days Until Next Good Friday", nullptr, TabArea),
+    ROW(Label22, Label, TabItem3, u"Easter Sunday :  ", nullptr, nullptr, None),
+    ROW(edEaster, Edit, TabItem3, nullptr, u"Easter Sunday", BY(Label22), TabArea),
+    ROW(edD2Easter, Edit, TabItem3, nullptr, u"Days Until Next Easter Sunday", nullptr, TabArea),
+    ROW(Label56, Label, TabItem3, u"Halloween :", nullptr, nullptr, None),
+    ROW(edHalloween, Edit, TabItem3, nullptr, u"Halloween", BY(Label56), TabArea),
+    ROW(edD2Halloween, Edit, TabItem3, nullptr, u"Days Until Next Halloween", nullptr, TabArea),
+    ROW(Label21, Label, TabItem3, u"Christmas :  ", nullptr, nullptr, None),
+    ROW(edChristmas, Edit, TabItem3, nullptr, u"Christmas", BY(Label21), TabArea),
+    ROW(edD2XMas, Edit, TabItem3, nullptr, u"Days Until Next Christmas", nullptr, TabArea),
+    ROW(Label58, Label, TabItem3, u"Friday 13th:", nullptr, nullptr, None),
+    ROW(mem13, Memo, TabItem3, nullptr, u"Friday 13th", BY(Label58), TabArea),
+    ROW(Label20, Label, TabItem3, u"Dates Next Year (if passed) :  ", nullptr, nullptr, None),
+    ROW(memNxt, Memo, TabItem3, nullptr, u"Dates Next Year (if passed)", BY(Label20), TabArea),
+    ROW(Label66, Label, TabItem3, u"Quarters:", nullptr, nullptr, None),
+    ROW(memQuarters, Memo, TabItem3, nullptr, u"Quarters", BY(Label66), TabArea),
+
+    // Tab "Range Calcs": the two dates, the whole units, the spans, hours, minutes and seconds,
+    // the age and the sign, then each group's six boxes and its "Now" button, and "Go...".
+    ROW(Label33, Label, TabItem4, u"Start Date:", nullptr, nullptr, None),
+    ROW(lblStartDate, Label, TabItem4, u"", u"Start Date", BY(Label33), TabArea),
+    ROW(Label32, Label, TabItem4, u"End Date:", nullptr, nullptr, None),
+    ROW(lblEndDate, Label, TabItem4, u"", u"End Date", BY(Label32), TabArea),
+    ROW(Label35, Label, TabItem4, u"Days Between:", nullptr, nullptr, None),
+    ROW(edDaysBetween, Edit, TabItem4, nullptr, u"Days Between", BY(Label35), TabArea),
+    ROW(Label28, Label, TabItem4, u"Weeks Between:", nullptr, nullptr, None),
+    ROW(edWeeksBetween, Edit, TabItem4, nullptr, u"Weeks Between", BY(Label28), TabArea),
+    ROW(Label31, Label, TabItem4, u"Months Between:", nullptr, nullptr, None),
+    ROW(edMonthsBetween, Edit, TabItem4, nullptr, u"Months Between", BY(Label31), TabArea),
+    ROW(Label38, Label, TabItem4, u"Years Between:", nullptr, nullptr, None),
+    ROW(edYearsBetween, Edit, TabItem4, nullptr, u"Years Between", BY(Label38), TabArea),
+    ROW(Label29, Label, TabItem4, u"Day Span:", nullptr, nullptr, None),
+    ROW(edDaySpan, Edit, TabItem4, nullptr, u"Day Span", BY(Label29), TabArea),
+    ROW(Label37, Label, TabItem4, u"Week Span:", nullptr, nullptr, None),
+    ROW(edWeekSpan, Edit, TabItem4, nullptr, u"Week Span", BY(Label37), TabArea),
+    ROW(Label36, Label, TabItem4, u"Month Span:", nullptr, nullptr, None),
+    ROW(edMonthSpan, Edit, TabItem4, nullptr, u"Month Span", BY(Label36), TabArea),
+    ROW(Label34, Label, TabItem4, u"Year Span:", nullptr, nullptr, None),
+    ROW(edYearSpan, Edit, TabItem4, nullptr, u"Year Span", BY(Label34), TabArea),
+    ROW(Label53, Label, TabItem4, u"Hours:", nullptr, nullptr, None),
+    ROW(edHours, Edit, TabItem4, nullptr, u"Hours", BY(Label53), TabArea),
+    ROW(Label54, Label, TabItem4, u"Minutes:", nullptr, nullptr, None),
+    ROW(edMinutes, Edit, TabItem4, nullptr, u"Minutes", BY(Label54), TabArea),
+    ROW(Label55, Label, TabItem4, u"Seconds:", nullptr, nullptr, None),
+    ROW(edSeconds, Edit, TabItem4, nullptr, u"Seconds", BY(Label55), TabArea),
+    ROW(Label30, Label, TabItem4, u"WeekDays:", nullptr, nullptr, None),
+    ROW(edWeekDays, Edit, TabItem4, nullptr, u"Weekdays", BY(Label30), TabArea),
+    ROW(edAge, Edit, TabItem4, nullptr, u"Age", nullptr, TabArea),
+    ROW(edZodiac, Edit, TabItem4, nullptr, u"Zodiac Sign", nullptr, TabArea),
+    ROW(GroupBox6, GroupBox, TabItem4, u"Start Date and Time", nullptr, nullptr, None),
+    ROW(Label45, Label, GroupBox6, u"Year", nullptr, nullptr, None),
+    ROW(Label44, Label, GroupBox6, u"Month", nullptr, nullptr, None),
+    ROW(Label43, Label, GroupBox6, u"Day", nullptr, nullptr, None),
+    ROW(Label42, Label, GroupBox6, u"Hour", nullptr, nullptr, None),
+    ROW(Label41, Label, GroupBox6, u"Minute", nullptr, nullptr, None),
+    ROW(Label40, Label, GroupBox6, u"Second", nullptr, nullptr, None),
+    ROW(sbStartYr, SpinBox, GroupBox6, nullptr, u"Start Year", BY(Label45), TabArea),
+    ROW(sbStartMth, SpinBox, GroupBox6, nullptr, u"Start Month", BY(Label44), TabArea),
+    ROW(sbStartDay, SpinBox, GroupBox6, nullptr, u"Start Day", BY(Label43), TabArea),
+    ROW(sbStartHr, SpinBox, GroupBox6, nullptr, u"Start Hour", BY(Label42), TabArea),
+    ROW(sbStartMin, SpinBox, GroupBox6, nullptr, u"Start Minute", BY(Label41), TabArea),
+    ROW(sbStartSec, SpinBox, GroupBox6, nullptr, u"Start Second", BY(Label40), TabArea),
+    ROW(rbNowStart, RadioButton, GroupBox6, u"Now", u"Start Now", nullptr, TabArea),
+    ROW(GroupBox5, GroupBox, TabItem4, u"End Date and Time", nullptr, nullptr, None),
+    ROW(Label52, Label, GroupBox5, u"Year", nullptr, nullptr, None),
+    ROW(Label51, Label, GroupBox5, u"Month", nullptr, nullptr, None),
+    ROW(Label50, Label, GroupBox5, u"Day", nullptr, nullptr, None),
+    ROW(Label49, Label, GroupBox5, u"Hour", nullptr, nullptr, None),
+    ROW(Label48, Label, GroupBox5, u"Minute", nullptr, nullptr, None),
+    ROW(Label47, Label, GroupBox5, u"Second", nullptr, nullptr, None),
+    ROW(sbEndYr, SpinBox, GroupBox5, nullptr, u"End Year", BY(Label52), TabArea),
+    ROW(sbEndMth, SpinBox, GroupBox5, nullptr, u"End Month", BY(Label51), TabArea),
+    ROW(sbEndDay, SpinBox, GroupBox5, nullptr, u"End Day", BY(Label50), TabArea),
+    ROW(SbEndHr, SpinBox, GroupBox5, nullptr, u"End Hour", BY(Label49), TabArea),
+    ROW(sbEndMin, SpinBox, GroupBox5, nullptr, u"End Minute", BY(Label48), TabArea),
+    ROW(sbEndSec, SpinBox, GroupBox5, nullptr, u"End Second", BY(Label47), TabArea),
+    ROW(rbNowEnd, RadioButton, GroupBox5, u"Now", u"End Now", nullptr, TabArea),
+    ROW(Button1, Button, TabItem4, u"Go...", u"Go... (Range Calcs)", nullptr, TabArea),
+
+    // Tab "Calculations": the left column (the calendar, the time, the result), the weekday
+    // finder to its right, the six offsets below.
+    ROW(Calendar2, Calendar, TabItem5, nullptr, u"Calculations Date", nullptr, TabArea),
+    ROW(GroupBox8, GroupBox, TabItem5, u"Time", nullptr, nullptr, None),
+    ROW(Label63, Label, GroupBox8, u"Hour / Minute / Second:", nullptr, nullptr, None),
+    ROW(nbHour, NumberBox, GroupBox8, nullptr, u"Hour", BY(Label63), TabArea),
+    ROW(Label62, Label, GroupBox8, u":", nullptr, nullptr, None),
+    ROW(nbMin, NumberBox, GroupBox8, nullptr, u"Minute", nullptr, TabArea),
+    ROW(Label64, Label, GroupBox8, u":", nullptr, nullptr, None),
+    ROW(nbSec, NumberBox, GroupBox8, nullptr, u"Second", nullptr, TabArea),
+    ROW(edAddSub, Edit, TabItem5, nullptr, u"'Subtract from' / 'Add to' Date", nullptr, TabArea),
+    ROW(cbNum, ComboBox, TabItem5, nullptr, u"Which Weekday of the Month", nullptr, TabArea),
+    ROW(cbDay, ComboBox, TabItem5, nullptr, u"Weekday", nullptr, TabArea),
+    ROW(btnFind, Button, TabItem5, u"Go...", u"Go... (Find Weekdays)", nullptr, TabArea),
+    ROW(memFind, Memo, TabItem5, nullptr, u"Weekdays Found", nullptr, TabArea),
+    ROW(GroupBox7, GroupBox, TabItem5, u"'Subtract from' / 'Add to' Date", nullptr, nullptr, None),
+    ROW(Label61, Label, GroupBox7, u"Year", nullptr, nullptr, None),
+    ROW(Label60, Label, GroupBox7, u"Month", nullptr, nullptr, None),
+    ROW(Label19, Label, GroupBox7, u"Day", nullptr, nullptr, None),
+    ROW(Label18, Label, GroupBox7, u"Hour", nullptr, nullptr, None),
+    ROW(Label17, Label, GroupBox7, u"Minute", nullptr, nullptr, None),
+    ROW(Label13, Label, GroupBox7, u"Second", nullptr, nullptr, None),
+    ROW(sbsaYear, SpinBox, GroupBox7, nullptr, u"Years to Add or Subtract", BY(Label61), TabArea),
+    ROW(sbsaMonth, SpinBox, GroupBox7, nullptr, u"Months to Add or Subtract", BY(Label60), TabArea),
+    ROW(sbsaDay, SpinBox, GroupBox7, nullptr, u"Days to Add or Subtract", BY(Label19), TabArea),
+    ROW(sbsaHour, SpinBox, GroupBox7, nullptr, u"Hours to Add or Subtract", BY(Label18), TabArea),
+    ROW(sbsaMinute, SpinBox, GroupBox7, nullptr, u"Minutes to Add or Subtract", BY(Label17), TabArea),
+    ROW(sbsaSecond, SpinBox, GroupBox7, nullptr, u"Seconds to Add or Subtract", BY(Label13), TabArea),
+
+    // Tab "Time": the zone rows, the two groups, the result and "Go...".
+    ROW(Label70, Label, TabItem6, u"Universal Date / Time :", nullptr, nullptr, None),
+    ROW(edUT, Edit, TabItem6, nullptr, u"Universal Date / Time", BY(Label70), TabArea),
+    ROW(Label71, Label, TabItem6, u"TimeZone :", nullptr, nullptr, None),
+    ROW(edTZName, Edit, TabItem6, nullptr, u"Time Zone", BY(Label71), TabArea),
+    ROW(cbDLSavings, CheckBox, TabItem6, u"Is Daylight Savings", nullptr, nullptr, TabArea),
+    ROW(Label72, Label, TabItem6, u"UTC Offset :", nullptr, nullptr, None),
+    ROW(edTZNameAbb, Edit, TabItem6, nullptr, u"Time Zone Abbreviation", BY(Label72), TabArea),
+    ROW(edTZLocTimeType, Edit, TabItem6, nullptr, u"UTC Offset", nullptr, TabArea),
+    ROW(GroupBox10, GroupBox, TabItem6, u"Time Start", nullptr, nullptr, None),
+    ROW(Label74, Label, GroupBox10, u"Hour / Min / Sec:", nullptr, nullptr, None),
+    ROW(HrStart, NumberBox, GroupBox10, nullptr, u"Time Start Hour", BY(Label74), TabArea),
+    ROW(Label73, Label, GroupBox10, u":", nullptr, nullptr, None),
+    ROW(MinStart, NumberBox, GroupBox10, nullptr, u"Time Start Minute", nullptr, TabArea),
+    ROW(Label75, Label, GroupBox10, u":", nullptr, nullptr, None),
+    ROW(SecStart, NumberBox, GroupBox10, nullptr, u"Time Start Second", nullptr, TabArea),
+    ROW(GroupBox11, GroupBox, TabItem6, u"Time End", nullptr, nullptr, None),
+    ROW(Label77, Label, GroupBox11, u"Hour / Min / Sec:", nullptr, nullptr, None),
+    ROW(HrEnd, NumberBox, GroupBox11, nullptr, u"Time End Hour", BY(Label77), TabArea),
+    ROW(Label76, Label, GroupBox11, u":", nullptr, nullptr, None),
+    ROW(MinEnd, NumberBox, GroupBox11, nullptr, u"Time End Minute", nullptr, TabArea),
+    ROW(Label78, Label, GroupBox11, u":", nullptr, nullptr, None),
+    ROW(SecEnd, NumberBox, GroupBox11, nullptr, u"Time End Second", nullptr, TabArea),
+    ROW(edTime, Edit, TabItem6, nullptr, u"Time Difference", nullptr, TabArea),
+    ROW(btnTimeGo, Button, TabItem6, u"Go...", u"Go... (Time Difference)", nullptr, TabArea),
+
+    // Tab "Settings": the left column, then the about panel with its buttons and the help.
+    ROW(Image1, Custom, TabItem7, nullptr, u"Quillory", nullptr, None),
+    ROW(Label67, Label, TabItem7, u"Quillory", nullptr, nullptr, None),
+    ROW(Label26, Label, TabItem7, u"First Day Of Week: ", nullptr, nullptr, None),
+    ROW(ceDayofWeek, ComboBox, TabItem7, nullptr, u"First Day Of Week", BY(Label26), TabArea),
+    ROW(cbweekNumbers, CheckBox, TabItem7, u"Show Week Numbers", nullptr, nullptr, TabArea),
+    ROW(cbAnimate, CheckBox, TabItem7, u"Animate On / Off", nullptr, nullptr, TabArea),
+    ROW(Label27, Label, TabItem7, u"Date Format: ", nullptr, nullptr, None),
+    ROW(cbDateFormat, ComboBox, TabItem7, nullptr, u"Date Format", BY(Label27), TabArea),
+    ROW(edExample, Edit, TabItem7, nullptr, u"Date Format Example", nullptr, TabArea),
+    ROW(Label69, Label, TabItem7, u"Custom Date Format:", nullptr, nullptr, None),
+    ROW(ceCustomFormat, ClearingEdit, TabItem7, nullptr, u"Custom Date Format", BY(Label69), TabArea),
+    ROW(edCustomFormat, Edit, TabItem7, nullptr, u"Custom Date Format Preview", nullptr, None),
+    ROW(Label68, Label, TabItem7,
+        u"The custom Format will be saved to the Date Format options (bottom).  Only one custom format can be saved.",
+        nullptr, nullptr, None),
+    ROW(VP, Custom, TabItem7, nullptr, u"About", nullptr, TabArea),
+    ROW(Button2, Button, TabItem7, u"Home", nullptr, nullptr, TabArea),
+    ROW(Button3, Button, TabItem7, u"Email", nullptr, nullptr, TabArea),
+    ROW(Expander1, Expander, TabItem7, u"Help - Custom Format", nullptr, nullptr, TabArea),
+    ROW(Memo1, Memo, Expander1, nullptr, u"Help - Custom Format", nullptr, None),
+
+    // The status bar: the clock at the left, the scale at the right.
+    ROW(lblDateTime, Label, StatusBar1, u"", u"Date and Time", nullptr, None),
+    ROW(Text1, Label, StatusBar1, u"Scale:", nullptr, nullptr, None),
+    ROW(ScaleTrack, TrackBar, StatusBar1, nullptr, u"Scale", BY(Text1), Window),
+    ROW(TextScale, Label, StatusBar1, u"100%", u"Scale", nullptr, None),
+};
+
+#undef BY
+#undef ROW
+
+QWidget* Create(const ControlRow& row, QWidget* parent) {
+    const QString caption = row.caption ? QString::fromUtf16(row.caption) : QString();
+    const QString name = QString::fromUtf16(row.name);
+    switch (row.kind) {
+        case Kind::Label: return MakeLabel(parent, name, caption);
+        case Kind::Edit: return MakeEdit(parent, name);
+        case Kind::CheckBox: return Named(new QCheckBox(caption, parent), name);
+        case Kind::RadioButton: return Named(new QRadioButton(caption, parent), name);
+        case Kind::Button: return Named(new QPushButton(caption, parent), name);
+        case Kind::SpinBox: return Named(new controls::SpinBox(parent), name);
+        case Kind::NumberBox: return MakeNumberBox(parent, name);
+        case Kind::ComboBox: return Named(new QComboBox(parent), name);
+        case Kind::Memo: return MakeMemo(parent, name);
+        case Kind::ClearingEdit: return Named(new controls::ClearingEdit(parent), name);
+        case Kind::GroupBox: return Named(new QGroupBox(caption, parent), name);
+        case Kind::Calendar: return Named(new controls::MonthCalendar(parent), name);
+        case Kind::TrackBar: return Named(new controls::TrackBar(parent), name);
+        case Kind::Expander: return Named(new controls::Expander(caption, parent), name);
+        case Kind::Custom: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const ControlRow> ControlTable() { return kControls; }
+
+void CreateControls(Form& form) {
+    for (const ControlRow& row : kControls) {
+        if (row.kind == Kind::Custom) continue;
+        row.record(form, Create(row, row.parent(form)));
+    }
+}
+
+}  // namespace quillory::app

@@ -1,0 +1,48 @@
+#pragma once
+// One table of the window's controls. Each row: the control's member of the form and its object
+// name (one and the same), its kind, the control it is created in, the text it shows of its own
+// (a caption, a button's or a group's title), its accessible name, the label that captions it,
+// and the tab chain it stands in. Rows stand in reading order, which is the order of the tab
+// chains (tab_order.h), and each parent before its children.
+//
+// The builders create every control from its row and then give it what is particular to it
+// (sizes, ranges, entries, fonts) and lay it out; accessibility names the controls from it; the
+// tab order walks it. The structure around the controls (the year panel, the scaled tab area
+// and its pages, the status bar, the timer) and the three controls of kind Custom (the scaled
+// tab area, the program's picture and the about panel) are built by hand.
+
+#include <span>
+
+#include "app/form.h"
+
+namespace quillory::app {
+
+enum class Kind {
+    Label, Edit, CheckBox, RadioButton, Button, SpinBox, NumberBox, ComboBox, Memo, ClearingEdit, GroupBox,
+    Calendar, TrackBar, Expander,
+    Custom,  // built by hand
+};
+
+// The window's chain (the year panel, the tab area as one stop, the scale slider) or the tab
+// area's (the controls of every tab).
+enum class TabChain { None, Window, TabArea };
+
+struct ControlRow {
+    const char16_t* name;
+    Kind kind;
+    QWidget* (*control)(const Form&);
+    void (*record)(Form&, QWidget*);
+    QWidget* (*parent)(const Form&);
+    const char16_t* caption;         // nullptr: it shows no text of its own
+    const char16_t* accessibleName;  // nullptr: none (a label's own text names it)
+    QLabel* (*captionLabel)(const Form&);  // nullptr: no label captions it
+    TabChain chain;
+};
+
+std::span<const ControlRow> ControlTable();
+
+// Creates the controls of every row that is not Custom and records them in the form. The
+// structure they are created in must exist.
+void CreateControls(Form& form);
+
+}  // namespace quillory::app

@@ -1,0 +1,15 @@
+#include "app/system_zone.h"
+
+#include "services/local_zone.h"
+
+namespace quillory::app {
+
+std::int64_t SystemTimeZone::GetUtcOffset(DateTime moment) const { return services::GetUtcOffset(moment); }
+
+std::u16string SystemTimeZone::GetDisplayName(DateTime moment) const { return services::GetDisplayName(moment); }
+
+std::u16string SystemTimeZone::GetAbbreviation(DateTime moment) const { return services::GetAbbreviation(moment); }
+
+bool SystemTimeZone::IsDaylightTime(DateTime moment) const { return services::IsDaylightTime(moment); }
+
+}  // namespace quillory::app

@@ -1,0 +1,17 @@
+#pragma once
+// The operating system's local time zone (services/local_zone.h) answering the four questions
+// of the "Time" tab's passes.
+
+#include "views/time_zone.h"
+
+namespace quillory::app {
+
+class SystemTimeZone final : public views::TTimeZone {
+public:
+    std::int64_t GetUtcOffset(DateTime moment) const override;
+    std::u16string GetDisplayName(DateTime moment) const override;
+    std::u16string GetAbbreviation(DateTime moment) const override;
+    bool IsDaylightTime(DateTime moment) const override;
+};
+
+}  // namespace quillory::app

@@ -1,0 +1,94 @@
+#include "app/window_sink.h"
+
+#include <QSignalBlocker>
+
+#include <array>
+
+#include "app/control_table.h"
+#include "services/event_relay.h"
+#include "services/text.h"
+#include "views/time_tab.h"
+
+namespace quillory::app {
+namespace {
+
+using views::Field;
+
+bool SameName(const char16_t* name, std::string_view objectName) {
+    std::size_t i = 0;
+    for (; name[i] != u'\0'; ++i) {
+        if (i == objectName.size() || name[i] != static_cast<char16_t>(objectName[i])) return false;
+    }
+    return i == objectName.size();
+}
+
+// The control table's row of each field, found once by the name both share.
+const ControlRow& RowOf(Field field) {
+    static const std::array<const ControlRow*, views::kFieldCount> rows = [] {
+        std::array<const ControlRow*, views::kFieldCount> found{};
+        for (const views::FieldInfo& info : views::kFields) {
+            for (const ControlRow& row : ControlTable()) {
+                if (SameName(row.name, info.objectName)) found[views::IndexOf(info.field)] = &row;
+            }
+            Q_ASSERT_X(found[views::IndexOf(info.field)], "WindowSink", "a field without its control");
+        }
+        return found;
+    }();
+    return *rows[views::IndexOf(field)];
+}
+
+}  // namespace
+
+template <class Control>
+Control* WindowSink::control(Field field) const {
+    return static_cast<Control*>(RowOf(field).control(form_));
+}
+
+void WindowSink::Text(Field field, std::u16string_view text) {
+    if (RowOf(field).kind == Kind::Label) {
+        control<QLabel>(field)->setText(services::qs(text));
+    } else {
+        control<QLineEdit>(field)->setText(services::qs(text));
+    }
+    if (form_.writeObserver) form_.writeObserver->Text(field, text);
+}
+
+void WindowSink::Number(Field field, int value) {
+    if (RowOf(field).kind == Kind::NumberBox) {
+        auto* box = control<controls::NumberBox>(field);
+        box->setValue(value);
+        box->setText(services::qs(views::TwoDigitText(services::u16(box->text()))));
+    } else {
+        control<controls::SpinBox>(field)->setValue(value);
+    }
+    if (form_.writeObserver) form_.writeObserver->Number(field, value);
+}
+
+void WindowSink::Check(Field field, bool checked) {
+    auto* box = control<QCheckBox>(field);
+    const QSignalBlocker quiet(box);
+    box->setChecked(checked);
+    if (form_.writeObserver) form_.writeObserver->Check(field, checked);
+}
+
+void WindowSink::ClearLines(Field field) {
+    control<controls::Memo>(field)->clear();
+    if (form_.writeObserver) form_.writeObserver->ClearLines(field);
+}
+
+void WindowSink::AddLine(Field field, std::u16string_view line) {
+    control<controls::Memo>(field)->addLine(line);
+    if (form_.writeObserver) form_.writeObserver->AddLine(field, line);
+}
+
+void WindowSink::SetLines(Field field, const std::vector<std::u16string>& lines) {
+    control<controls::Memo>(field)->setLines(lines);
+    if (form_.writeObserver) form_.writeObserver->SetLines(field, lines);
+}
+
+void WindowSink::Message(std::u16string_view text) {
+    services::ShowMessage(std::u16string(text));
+    if (form_.writeObserver) form_.writeObserver->Message(text);
+}
+
+}  // namespace quillory::app

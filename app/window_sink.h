@@ -1,0 +1,32 @@
+#pragma once
+// The window's sink: writes each field of a pass into the control of the same name, as the
+// control's kind takes it. A check mark is set without raising its change (the check boxes'
+// handlers would only set the same mark again); a number box raises its change, whose handler
+// shows the value with two digits, and is then padded itself in case its value did not change.
+// Every write also goes to the form's write observer, when there is one.
+
+#include "app/form.h"
+#include "views/sink.h"
+
+namespace quillory::app {
+
+class WindowSink final : public views::Sink {
+public:
+    explicit WindowSink(Form& form) : form_(form) {}
+
+    void Text(views::Field field, std::u16string_view text) override;
+    void Number(views::Field field, int value) override;
+    void Check(views::Field field, bool checked) override;
+    void ClearLines(views::Field field) override;
+    void AddLine(views::Field field, std::u16string_view line) override;
+    void SetLines(views::Field field, const std::vector<std::u16string>& lines) override;
+    void Message(std::u16string_view text) override;
+
+private:
+    template <class Control>
+    Control* control(views::Field field) const;
+
+    Form& form_;
+};
+
+}  // namespace quillory::app
