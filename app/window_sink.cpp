@@ -39,9 +39,25 @@ const ControlRow& RowOf(Field field) {
 
 }  // namespace
 
+WindowSink::~WindowSink() { showLines(); }
+
 template <class Control>
 Control* WindowSink::control(Field field) const {
     return static_cast<Control*>(RowOf(field).control(form_));
+}
+
+std::vector<std::u16string>& WindowSink::lines(Field field, bool kept) {
+    for (auto& [memo, gathered] : memoLines_) {
+        if (memo == field) return gathered;
+    }
+    std::vector<std::u16string> shown;
+    if (kept) shown = control<controls::Memo>(field)->lines();
+    return memoLines_.emplace_back(field, std::move(shown)).second;
+}
+
+void WindowSink::showLines() {
+    for (const auto& [memo, gathered] : memoLines_) control<controls::Memo>(memo)->setLines(gathered);
+    memoLines_.clear();
 }
 
 void WindowSink::Text(Field field, std::u16string_view text) {
@@ -72,21 +88,23 @@ void WindowSink::Check(Field field, bool checked) {
 }
 
 void WindowSink::ClearLines(Field field) {
-    control<controls::Memo>(field)->clear();
+    lines(field, false).clear();
     if (form_.writeObserver) form_.writeObserver->ClearLines(field);
 }
 
 void WindowSink::AddLine(Field field, std::u16string_view line) {
-    control<controls::Memo>(field)->addLine(line);
+    lines(field, true).emplace_back(line);
     if (form_.writeObserver) form_.writeObserver->AddLine(field, line);
 }
 
-void WindowSink::SetLines(Field field, const std::vector<std::u16string>& lines) {
-    control<controls::Memo>(field)->setLines(lines);
-    if (form_.writeObserver) form_.writeObserver->SetLines(field, lines);
+void WindowSink::SetLines(Field field, const std::vector<std::u16string>& all) {
+    lines(field, false) = all;
+    if (form_.writeObserver) form_.writeObserver->SetLines(field, all);
 }
 
+// The box waits for the user: what was written before it is shown first.
 void WindowSink::Message(std::u16string_view text) {
+    showLines();
     services::ShowMessage(std::u16string(text));
     if (form_.writeObserver) form_.writeObserver->Message(text);
 }
