@@ -25,7 +25,6 @@
 #include "datetime/format_settings.h"
 #include "services/text.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace quillory;
 using app::Form;
@@ -113,11 +112,7 @@ struct BadInputWindowTest : FixedClockWindowTest {
     QString text(const char* name) { return Take(f())[QString::fromLatin1(name)]; }
 
     // The user's ways in.
-    static void retype(QAbstractSpinBox* box, const char* keys) {
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClicks(box, QString::fromLatin1(keys));
-    }
+    static void retype(QAbstractSpinBox* box, const char* keys) { Retype(box, keys); }
     // Selects the text and types over it: a box held at a failing value fails no more on the way.
     static void typeOver(QAbstractSpinBox* box, const char* keys) {
         box->selectAll();
@@ -135,18 +130,8 @@ struct BadInputWindowTest : FixedClockWindowTest {
         ADD_FAILURE() << "no tab " << caption;
     }
     // Clicks a day of the month the calendar shows.
-    static void clickDay(controls::MonthCalendar* calendar, int day) {
-        auto* view = calendar->grid()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-        const QDate selected = calendar->grid()->selectedDate();
-        const QModelIndex current = view->currentIndex();
-        const int firstDayColumn = view->model()->columnCount() - 7;
-        const int cell = current.row() * 7 + current.column() - firstDayColumn + (day - selected.day());
-        const QModelIndex target = view->model()->index(cell / 7, cell % 7 + firstDayColumn);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(target).center());
-    }
-    static void pressInGrid(controls::MonthCalendar* calendar, Qt::Key key) {
-        QTest::keyClick(calendar->grid()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")), key);
-    }
+    static void clickDay(controls::MonthCalendar* calendar, int day) { ClickDay(calendar, day); }
+    static void pressInGrid(controls::MonthCalendar* calendar, Qt::Key key) { QTest::keyClick(DayGrid(calendar), key); }
     static void clickMonths(controls::MonthCalendar* calendar, int months) {
         auto* next = calendar->findChild<QToolButton*>(QStringLiteral("nextMonth"));
         for (int i = 0; i < months; ++i) QTest::mouseClick(next, Qt::LeftButton);

@@ -14,9 +14,6 @@
 #include "datetime/format_settings.h"
 #include "services/user_locale.h"
 
-// Texts in failure messages as text, not as code units.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 using namespace quillory;
 using app::Form;
 
@@ -35,20 +32,6 @@ struct DayRefreshTest : FixedClockWindowTest {
         Q_EMIT f().Calendar1->dayPicked();
     }
 };
-
-struct FieldRow {
-    QLineEdit* Form::*field;
-    const char* name;
-    const char* text;
-};
-
-#define FIELD(name, text) FieldRow{&Form::name, #name, text}
-
-void expectFields(const Form& form, const std::vector<FieldRow>& rows, const char* why) {
-    for (const FieldRow& row : rows) {
-        EXPECT_EQ((form.*row.field)->text(), QString::fromUtf8(row.text)) << row.name << " of " << why;
-    }
-}
 
 TEST_F(DayRefreshTest, EveryFieldOfTheDay) {
     const struct {
@@ -101,7 +84,7 @@ TEST_F(DayRefreshTest, EveryFieldOfTheDay) {
     };
     for (const auto& c : cases) {
         pick(c.day);
-        expectFields(f(), c.fields, c.why);
+        ExpectFields(f(), c.fields, c.why);
     }
 }
 
@@ -144,7 +127,7 @@ TEST_F(DayRefreshTest, TheTurnOfTheYearAndLeapDays) {
     };
     for (const auto& c : cases) {
         pick(c.day);
-        expectFields(f(), c.fields, c.why);
+        ExpectFields(f(), c.fields, c.why);
     }
 }
 

@@ -56,12 +56,6 @@ QStringList entries(const QComboBox* box) {
     return list;
 }
 
-QStringList lines(const controls::Memo* memo) {
-    QStringList list;
-    for (const std::u16string& line : memo->lines()) list << services::qs(line);
-    return list;
-}
-
 struct ControlRow {
     const char* name;
     const QObject* (*get)(const Form&);
@@ -445,7 +439,7 @@ TEST_F(MainWindowTest, ListsHoldTheirEntries) {
 }
 
 TEST_F(MainWindowTest, HelpTextHasItsThirteenLines) {
-    EXPECT_EQ(lines(f().Memo1),
+    EXPECT_EQ(Lines(f().Memo1),
               QStringList({QStringLiteral("d = Day number no-leading 0 "), QStringLiteral("dd = Day number as 2 digits "),
                            QStringLiteral("ddd = Day using ShortDayNames (Sun) "),
                            QStringLiteral("dddd = Day using LongDayNames (Sunday) "),

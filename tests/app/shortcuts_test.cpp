@@ -19,7 +19,6 @@
 using namespace quillory;
 using app::Form;
 
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -15,19 +15,10 @@
 #include "services/text.h"
 #include "services/user_locale.h"
 
-// Texts in failure messages as text, not as code units.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 using namespace quillory;
 using app::Form;
 
 namespace {
-
-QStringList lines(const controls::Memo* memo) {
-    QStringList list;
-    for (const std::u16string& line : memo->lines()) list << services::qs(line);
-    return list;
-}
 
 struct YearRefreshTest : FixedClockWindowTest {
 
@@ -35,29 +26,13 @@ struct YearRefreshTest : FixedClockWindowTest {
     void showDay(int year, int month, int day) { f().Calendar1->setValue(ComposeDate(year, month, day)); }
 
     // Replaces the year box's text by typing, one keystroke at a time.
-    void typeYear(const char* text) {
-        f().spYear->selectAll();
-        QTest::keyClick(f().spYear, Qt::Key_Backspace);
-        QTest::keyClicks(f().spYear, QString::fromLatin1(text));
-    }
+    void typeYear(const char* text) { Retype(f().spYear, text); }
 };
-
-struct FieldRow {
-    QLineEdit* Form::*field;
-    const char* name;
-    const char* text;
-};
-
-#define FIELD(name, text) FieldRow{&Form::name, #name, text}
-
-void expectFields(const Form& form, std::initializer_list<FieldRow> rows) {
-    for (const FieldRow& row : rows) EXPECT_EQ((form.*row.field)->text(), QString::fromUtf8(row.text)) << row.name;
-}
 
 TEST_F(YearRefreshTest, FillsEveryFieldOfTheYearForAnEarlyDay) {
     showDay(2013, 2, 5);
     EXPECT_FALSE(f().cbLeapYear->isChecked());
-    expectFields(f(), {
+    ExpectFields(f(), {
         FIELD(edRoman, "MMXIII"),
         FIELD(edFirst, "Tuesday 1 of January 2013"),
         FIELD(edLast, "Tuesday 31 of December 2013"),
@@ -76,10 +51,10 @@ TEST_F(YearRefreshTest, FillsEveryFieldOfTheYearForAnEarlyDay) {
         FIELD(edWeeksinYear, "52"),
         FIELD(edDaysinYear, "365"),
     });
-    EXPECT_EQ(lines(f().memNxt), QStringList{QStringLiteral("New Years:  Wednesday 1 of January 2014")});
-    EXPECT_EQ(lines(f().mem13),
+    EXPECT_EQ(Lines(f().memNxt), QStringList{QStringLiteral("New Years:  Wednesday 1 of January 2014")});
+    EXPECT_EQ(Lines(f().mem13),
               (QStringList{QStringLiteral("Friday 13 of September 2013"), QStringLiteral("Friday 13 of December 2013")}));
-    EXPECT_EQ(lines(f().memQuarters), (QStringList{
+    EXPECT_EQ(Lines(f().memQuarters), (QStringList{
                                           QStringLiteral("Current Quarter: 1st"),
                                           QStringLiteral("1:   Tuesday 1 of January 2013 - Sunday 31 of March 2013"),
                                           QStringLiteral("2:   Monday 1 of April 2013 - Sunday 30 of June 2013"),
@@ -91,7 +66,7 @@ TEST_F(YearRefreshTest, FillsEveryFieldOfTheYearForAnEarlyDay) {
 
 TEST_F(YearRefreshTest, HolidaysAlreadyPassedCountToNextYearsDates) {
     showDay(2013, 11, 1);
-    expectFields(f(), {
+    ExpectFields(f(), {
         FIELD(edNewYears, "Tuesday 1 of January 2013"),
         FIELD(edD2NY, "61"),
         FIELD(edGFriday, "Friday 29 of March 2013"),
@@ -102,13 +77,13 @@ TEST_F(YearRefreshTest, HolidaysAlreadyPassedCountToNextYearsDates) {
         FIELD(edFirst, "Tuesday 1 of January 2013"),
         FIELD(edZodiac, "Scorpio"),
     });
-    EXPECT_EQ(lines(f().memNxt), (QStringList{
+    EXPECT_EQ(Lines(f().memNxt), (QStringList{
                                      QStringLiteral("New Years:  Wednesday 1 of January 2014"),
                                      QStringLiteral("Good Friday:  Friday 18 of April 2014"),
                                      QStringLiteral("Easter Sunday:  Sunday 20 of April 2014"),
                                      QStringLiteral("Halloween:  Friday 31 of October 2014"),
                                  }));
-    EXPECT_EQ(lines(f().memQuarters).first(), QStringLiteral("Current Quarter: 4th"));
+    EXPECT_EQ(Lines(f().memQuarters).first(), QStringLiteral("Current Quarter: 4th"));
 }
 
 TEST_F(YearRefreshTest, OnTheHolidayItselfATimeOfDayCountsAsPassed) {
@@ -127,9 +102,9 @@ TEST_F(YearRefreshTest, OnTheHolidayItselfATimeOfDayCountsAsPassed) {
     for (const auto& c : cases) {
         f().Calendar1->setValue(c.value);
         EXPECT_EQ(f().edD2XMas->text(), QString::fromLatin1(c.daysToChristmas)) << c.why;
-        EXPECT_EQ(lines(f().memNxt).size(), c.nextYearLines) << c.why;
+        EXPECT_EQ(Lines(f().memNxt).size(), c.nextYearLines) << c.why;
     }
-    EXPECT_EQ(lines(f().memNxt).last(), QStringLiteral("Christmas:  Thursday 25 of December 2014"));
+    EXPECT_EQ(Lines(f().memNxt).last(), QStringLiteral("Christmas:  Thursday 25 of December 2014"));
 }
 
 TEST_F(YearRefreshTest, ANewYearInTheBoxMovesBothCalendarsToTheSameDay) {
@@ -138,7 +113,7 @@ TEST_F(YearRefreshTest, ANewYearInTheBoxMovesBothCalendarsToTheSameDay) {
     EXPECT_EQ(f().Calendar1->value(), ComposeDate(2014, 2, 5));
     EXPECT_EQ(f().Calendar2->value(), ComposeDateTime(2014, 2, 5, 10, 30, 15, 250)) << "keeps its own time of day";
     EXPECT_FALSE(f().cbLeapYear->isChecked());
-    expectFields(f(), {
+    ExpectFields(f(), {
         FIELD(edRoman, "MMXIV"),
         FIELD(edFirst, "Wednesday 1 of January 2014"),
         FIELD(edNewYears, "Wednesday 1 of January 2014"),
@@ -146,7 +121,7 @@ TEST_F(YearRefreshTest, ANewYearInTheBoxMovesBothCalendarsToTheSameDay) {
         FIELD(edGFriday, "Friday 18 of April 2014"),
         FIELD(edDate, "Wednesday, 05 February 2014"),
     });
-    EXPECT_EQ(lines(f().memNxt), QStringList{QStringLiteral("New Years:  Thursday 1 of January 2015")});
+    EXPECT_EQ(Lines(f().memNxt), QStringList{QStringLiteral("New Years:  Thursday 1 of January 2015")});
     EXPECT_TRUE(shown.empty());
 }
 
@@ -155,7 +130,7 @@ TEST_F(YearRefreshTest, PickingADayInAnotherYearPutsThatYearInTheBox) {
     EXPECT_EQ(f().spYear->text(), QStringLiteral("2016"));
     EXPECT_TRUE(f().cbLeapYear->isChecked());
     EXPECT_EQ(f().Calendar2->value(), ComposeDateTime(2016, 7, 4, 10, 30, 15, 250));
-    expectFields(f(), {FIELD(edRoman, "MMXVI"), FIELD(edDaysinYear, "366"), FIELD(edZodiac, "Cancer")});
+    ExpectFields(f(), {FIELD(edRoman, "MMXVI"), FIELD(edDaysinYear, "366"), FIELD(edZodiac, "Cancer")});
 }
 
 TEST_F(YearRefreshTest, TheGuardRefusesShortLongAndEarlyYears) {
@@ -186,7 +161,7 @@ TEST_F(YearRefreshTest, TheCalendarMovedBeforeTheFirstYearLeavesEveryFieldAsItWa
     EXPECT_EQ(f().spYear->text(), QStringLiteral("1600"));
     EXPECT_EQ(f().Calendar2->value(), ComposeDateTime(1600, 3, 1, 10, 30, 15, 250));
     EXPECT_FALSE(f().cbLeapYear->isChecked()) << "1600 is a leap year, but the guard refused it";
-    expectFields(f(), {FIELD(edRoman, "MMXIII"), FIELD(edDate, "Tuesday, 05 February 2013")});
+    ExpectFields(f(), {FIELD(edRoman, "MMXIII"), FIELD(edDate, "Tuesday, 05 February 2013")});
 }
 
 TEST_F(YearRefreshTest, TheLeapMarkSpringsBackWhenClicked) {
@@ -215,7 +190,7 @@ TEST_F(YearRefreshTest, MovingTwentyNinthFebruaryIntoACommonYearFailsAfterTheLea
     EXPECT_EQ(shown, std::vector<std::u16string>{u"Invalid argument to date encode."});
     EXPECT_FALSE(f().cbLeapYear->isChecked());
     EXPECT_EQ(f().Calendar1->value(), ComposeDate(2012, 2, 29));
-    expectFields(f(), {
+    ExpectFields(f(), {
         FIELD(edRoman, "MMXII"),
         FIELD(edFirst, "Sunday 1 of January 2012"),
         FIELD(edDaysinMonth, "29"),
@@ -229,7 +204,7 @@ TEST_F(YearRefreshTest, YearNineThousandNineHundredNinetyNineStopsAtTheFirstPass
     EXPECT_EQ(shown, std::vector<std::u16string>{u"Invalid argument to date encode."}) << "shown once";
     EXPECT_EQ(f().Calendar1->value(), ComposeDate(9999, 2, 5)) << "the move came before the failure";
     EXPECT_EQ(f().Calendar2->value(), ComposeDateTime(9999, 2, 5, 10, 30, 15, 250));
-    expectFields(f(), {
+    ExpectFields(f(), {
         FIELD(edRoman, "MMMMMMMMMCMXCIX"),
         FIELD(edNewYears, "Friday 1 of January 9999"),
         FIELD(edD2NY, "330"),
@@ -237,7 +212,7 @@ TEST_F(YearRefreshTest, YearNineThousandNineHundredNinetyNineStopsAtTheFirstPass
         FIELD(edFirst, "Tuesday 1 of January 2013"),
         FIELD(edDate, "Tuesday, 05 February 2013"),
     });
-    EXPECT_TRUE(lines(f().memNxt).isEmpty());
+    EXPECT_TRUE(Lines(f().memNxt).isEmpty());
 }
 
 }  // namespace
