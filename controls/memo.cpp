@@ -1,5 +1,6 @@
 #include "controls/memo.h"
 
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -26,10 +27,15 @@ std::vector<std::u16string> Memo::lines() const {
     return result;
 }
 
+// As QTextEdit::setPlainText leaves a memo (no undo history, the cursor at the start, the view
+// at the top), without its search for the cursor through the new text's layout.
 void Memo::setLines(const std::vector<std::u16string>& lines) {
     QStringList texts;
     for (const std::u16string& line : lines) texts << services::qs(line);
-    setPlainText(texts.join(QLatin1Char('\n')));
+    document()->setPlainText(texts.join(QLatin1Char('\n')));
+    document()->setModified(false);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
 void Memo::addLine(std::u16string_view line) {
