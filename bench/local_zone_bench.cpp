@@ -94,7 +94,7 @@ void BM_ZoneRefreshQuestionsQt(benchmark::State& state) {
         benchmark::DoNotOptimize(qtSystemZone().displayName(now.daylight ? QTimeZone::DaylightTime
                                                                          : QTimeZone::StandardTime,
                                                             QTimeZone::LongName));
-        benchmark::DoNotOptimize(services::AbbreviationText(qtRead(kPicked).offset));
+        benchmark::DoNotOptimize(AbbreviationText(qtRead(kPicked).offset));
         benchmark::DoNotOptimize(qtRead(kPicked).offset);
         benchmark::DoNotOptimize(qtRead(kPicked).daylight);
         benchmark::DoNotOptimize(qtRead(kNow).offset);

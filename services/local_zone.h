@@ -20,6 +20,7 @@
 
 #include "datetime/date_time.h"
 #include "datetime/errors.h"
+#include "datetime/offset_text.h"
 
 namespace quillory::services {
 
@@ -45,11 +46,5 @@ std::u16string GetAbbreviation(DateTime moment);
 
 bool IsDaylightTime(DateTime moment);
 
-// "GMT", or "GMT" with the sign, two-digit hours and ":mm" when the minutes are not 0; leftover
-// seconds are dropped: GMT+10, GMT-05, GMT+05:30.
-std::u16string AbbreviationText(std::int64_t offsetSeconds);
-
-// The offset as a time span with a fixed colon: 10:00:00, 05:30:00, -05:00:00, 00:00:00.
-std::u16string OffsetSpanText(std::int64_t offsetSeconds);
 
 }  // namespace quillory::services

@@ -3,21 +3,11 @@
 #include <cstdint>
 
 #include "datetime/date_format.h"
+#include "datetime/offset_text.h"
 #include "toolkit/text_helpers.h"
 #include "views/field_text.h"
 
 namespace quillory::views {
-namespace {
-
-// The offset as a time span with a fixed colon: 10:00:00, 05:30:00, -05:00:00, 00:00:00.
-std::u16string OffsetSpanText(std::int64_t offsetSeconds) {
-    const std::int64_t magnitude = offsetSeconds < 0 ? -offsetSeconds : offsetSeconds;
-    const auto twoDigits = [](std::int64_t n) { return PadLeft(DecimalText(n), 2, u'0'); };
-    return (offsetSeconds < 0 ? u"-" : u"") + twoDigits(magnitude / 3600) + u":" + twoDigits(magnitude / 60 % 60) +
-           u":" + twoDigits(magnitude % 60);
-}
-
-}  // namespace
 
 void ZoneRefresh(const ZoneInputs& in, Sink& sink) {
     sink.Text(Field::edTZName, in.zone.GetDisplayName(in.now));
