@@ -48,6 +48,12 @@ bool hasProperty(icalcomponent* event, icalproperty_kind kind) {
     return icalcomponent_get_first_property(event, kind) != nullptr;
 }
 
+// libical keeps a date as written, 20231345 included.
+bool isDayOfMonth(const icaltimetype& t) {
+    return t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= DaysInMonth(t.month, IsLeapYear(t.year));
+}
+
+// Of a date that isDayOfMonth, within the years 1 to 10000.
 std::int32_t serialDayOf(const icaltimetype& t) { return SerialDayOf(t.year, t.month, t.day); }
 
 bool isEmpty(const short* list) { return list[0] == ICAL_RECURRENCE_ARRAY_MAX; }
@@ -57,6 +63,14 @@ bool hasOne(const short* list) { return list[0] != ICAL_RECURRENCE_ARRAY_MAX && 
 struct Refused {
     std::u16string why;
 };
+
+void checkRule(const HolidayRule& rule) {
+    try {
+        CheckHolidayRule(rule);
+    } catch (const HolidayRuleError& e) {
+        throw Refused{u"cannot be a holiday: " + e.message()};
+    }
+}
 
 // The day part of a yearly recurrence, from its BYxxx parts and the first day.
 DayRule yearlyRule(const icalrecurrencetype& r, const icaltimetype& start, const std::u16string& ruleText) {
@@ -93,9 +107,11 @@ HolidayRule ruleOf(icalcomponent* event, const icaltimetype& start) {
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) throw Refused{u"is cancelled"};
     if (!start.is_date) throw Refused{u"is not an all-day event"};
     if (start.year < kFirstYear || start.year > kLastYear) throw Refused{u"lies outside the years 1 to 9999"};
+    if (!isDayOfMonth(start)) throw Refused{u"starts on a day that does not exist"};
     if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
         const icaltimetype t = icalproperty_get_dtend(end);
         if (!t.is_date) throw Refused{u"is not an all-day event"};
+        if (!isDayOfMonth(t)) throw Refused{u"ends on a day that does not exist"};
         if (t.year < kFirstYear || t.year > kLastYear + 1 || serialDayOf(t) - serialDayOf(start) > 1)
             throw Refused{u"lasts more than one day"};
     } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
@@ -119,18 +135,15 @@ HolidayRule ruleOf(icalcomponent* event, const icaltimetype& start) {
     const Buffer text(icalrecurrencetype_as_string_r(&r));
     const std::u16string ruleText = u"RRULE:" + FromUtf8(text ? text.get() : "");
     rule.day = yearlyRule(r, start, ruleText).From(start.year);
-    try {
-        CheckHolidayRule(rule);
-    } catch (const HolidayRuleError& e) {
-        throw Refused{u"cannot be a holiday: " + e.message()};
-    }
+    checkRule(rule);  // before its day is looked for
     if (RuleDayIn(rule.day, ShapeOfYear(start.year)) != serialDayOf(start))
         throw Refused{u"starts on a day that is not one of its recurrences (" + ruleText + u")"};
     int last = kLastYear;
     if (!icaltime_is_null_time(r.until)) {
+        if (!isDayOfMonth(r.until)) throw Refused{u"recurs until a day that does not exist (" + ruleText + u")"};
         last = std::min(r.until.year, kLastYear);
         // UNTIL is the last day that may recur: a recurrence after it in its year is not one.
-        if (last >= start.year && RuleDayIn(rule.day, ShapeOfYear(last)) > serialDayOf(r.until)) --last;
+        if (last >= start.year && r.until.year <= kLastYear && RuleDayIn(rule.day, ShapeOfYear(last)) > serialDayOf(r.until)) --last;
     } else if (r.count > 0) {
         if (rule.day.kind == RuleKind::FixedDate && rule.day.month == 2 && rule.day.day == 29)
             throw Refused{u"recurs on 29 February a number of times (COUNT), not in years (" + ruleText + u")"};
@@ -159,7 +172,9 @@ void importEvents(icalcomponent* calendar, IcsImport& out) {
                                                                             : icaltime_null_time();
         try {
             if (icaltime_is_null_time(start)) throw Refused{u"has no start date"};
-            out.rules.push_back(ruleOf(event, start));
+            HolidayRule rule = ruleOf(event, start);
+            checkRule(rule);  // a single date is not checked on the way
+            out.rules.push_back(std::move(rule));
         } catch (const Refused& refused) {
             const bool stopped = !refused.why.empty() && refused.why.back() == u'.';
             out.refused.push_back(labelOf(event, start) + u" " + refused.why + (stopped ? u"" : u"."));

@@ -100,6 +100,19 @@ TEST(HolidayIcs, RefusesWhatARuleCannotSayAndImportsTheRest) {
         {"SUMMARY:Nowhen", "\"Nowhen\" has no start date."},
         {"SUMMARY:" + std::string(201, 'x') + "\nDTSTART;VALUE=DATE:20240101\nRRULE:FREQ=YEARLY",
          "\"" + std::string(201, 'x') + "\" (2024-01-01) cannot be a holiday: The name is longer than 200 characters."},
+        {"SUMMARY:" + std::string(201, 'y') + "\nDTSTART;VALUE=DATE:20240101",
+         "\"" + std::string(201, 'y') + "\" (2024-01-01) cannot be a holiday: The name is longer than 200 characters."},
+        {"SUMMARY:Wide\xC2\xA0\nDTSTART;VALUE=DATE:20240101",
+         "\"Wide\xC2\xA0\" (2024-01-01) cannot be a holiday: The name \"Wide\xC2\xA0\" has blanks at its start or end."},
+        // libical keeps the digits of a date as they are.
+        {"SUMMARY:Nonesuch\nDTSTART;VALUE=DATE:20231345", "\"Nonesuch\" (2023-13-45) starts on a day that does not exist."},
+        {"SUMMARY:Nonesuch\nDTSTART;VALUE=DATE:20230230", "\"Nonesuch\" (2023-02-30) starts on a day that does not exist."},
+        {"SUMMARY:Nonesuch\nDTSTART;VALUE=DATE:10105562\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=4TH",
+         "\"Nonesuch\" (1010-55-62) starts on a day that does not exist."},
+        {"SUMMARY:Nonesuch\nDTSTART;VALUE=DATE:20230501\nDTEND;VALUE=DATE:20230500",
+         "\"Nonesuch\" (2023-05-01) ends on a day that does not exist."},
+        {"SUMMARY:Nonesuch\nDTSTART;VALUE=DATE:20000101\nRRULE:FREQ=YEARLY;UNTIL=20201399",
+         "\"Nonesuch\" (2000-01-01) recurs until a day that does not exist (RRULE:FREQ=YEARLY;UNTIL=20201399)."},
     };
     std::vector<std::string> events = {"SUMMARY:Kept\nDTSTART;VALUE=DATE:20240501"};
     std::vector<std::string> messages;
