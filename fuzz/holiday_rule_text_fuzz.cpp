@@ -69,8 +69,9 @@ void checkSpan(const HolidaySet& set, WorkingWeek week, std::int32_t a, std::int
     const std::int32_t working = WorkingDaysBetween(a, b, week, set, endDate);
     const std::int32_t holidays = HolidayDaysBetween(a, b, week, set, endDate);
     require(working >= 0 && holidays >= 0 && working + holidays == WorkingWeekdaysIn(first, last, week));
-    // Placing every year is linear in the years: a few centuries at most.
-    if (last - first < 150'000) require(holidays == HolidayDaysOnWorkingDaysByYear(set, week, first, last));
+    // Placing every year and listing every holiday is linear in the years: a few centuries at most.
+    if (last - first >= 150'000) return;
+    require(holidays == HolidayDaysOnWorkingDaysByYear(set, week, first, last));
     std::set<DateTime> days;
     for (const DatedHoliday& h : HolidaysOnWorkingDays(a, b, week, set, endDate)) {
         require(h.date >= first && h.date <= last && week.isWorkingDay(static_cast<std::int32_t>(h.date)));

@@ -38,8 +38,9 @@ struct Reach {
         early = std::min(early, day - year.jan1);
         late = std::max(late, day - (year.jan1 + (year.leap ? 365 : 364)));
     }
-    // The last holiday of any rule year lies before the first of the next one.
-    bool yearsApart() const { return late < 1 + early; }
+    // The last holiday of any rule year lies before the first of the next one, i.e. late < 1 +
+    // early, said so that a reach with no holiday at all (INT32_MIN, INT32_MAX) does not overflow.
+    bool yearsApart() const { return late <= early; }
 };
 
 // Places the holidays of one rule year alone: the placements of the listed rules in a year of

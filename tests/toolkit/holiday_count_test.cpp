@@ -101,6 +101,26 @@ TEST(HolidayCount, RandomSetsAgreeWithPlacingEveryYear) {
     }
 }
 
+// Counted by class, the years between hold no holiday of these sets: nothing reaches across a
+// turn of the year, and nothing overflows in finding that out.
+TEST(HolidayCount, SetsWithNoHolidayInTheYearsBetween) {
+    const struct {
+        HolidaySet set;
+        std::int32_t count;
+        const char* why;
+    } cases[] = {
+        {{Rule(DayRule::Single(1, 1, 1))}, 1, "one date in the first year (a Monday)"},
+        {{Rule(DayRule::Single(9999, 12, 31))}, 1, "one date in the last year (a Friday)"},
+        {{Rule(DayRule::Single(1, 1, 1)), Rule(DayRule::Single(9999, 12, 31))}, 2, "one at either end"},
+        {{Rule(DayRule::Single(1, 1, 6))}, 0, "one date on a Saturday"},
+    };
+    const WorkingWeek week = WorkingWeek::MondayToFriday();
+    for (const auto& c : cases) {
+        EXPECT_EQ(HolidayDaysOnWorkingDays(c.set, week, kFirstSerialDay, kLastSerialDay), c.count) << c.why;
+        EXPECT_EQ(HolidayDaysOnWorkingDaysByYear(c.set, week, kFirstSerialDay, kLastSerialDay), c.count) << c.why;
+    }
+}
+
 TEST(HolidayCount, EmptyCases) {
     const HolidaySet set = HolidaySetOf(*FindHolidayPreset(u"us"));
     EXPECT_EQ(HolidayDaysOnWorkingDays(set, WorkingWeek::MondayToFriday(), 100, 99), 0);
