@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include <libical/ical.h>
+
 #include "toolkit/holiday_ics.h"
 #include "toolkit/holiday_rule_text.h"
 #include "toolkit/holiday_rules.h"
@@ -43,9 +45,17 @@ void checkExportOfYear(const HolidaySet& set, WorkingWeek week, int year) {
     }
 }
 
+// libical keeps its temporary strings in a ring that frees each one some thousand strings later;
+// freed at the end of each input, they leave the fuzzer's leak check (which runs when an input
+// frees less than it allocates) nothing but real leaks to look at.
+struct FreeLibicalRing {
+    ~FreeLibicalRing() { icalmemory_free_ring(); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    const FreeLibicalRing freeRing;
     IcsImport imported;
     try {
         imported = HolidaysFromIcs(std::string_view(reinterpret_cast<const char*>(data), size));
