@@ -117,7 +117,8 @@ HolidayRule ruleOf(icalcomponent* event, const icaltimetype& start) {
     } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
         const icaldurationtype d = icalproperty_get_duration(duration);
         if (d.hours != 0 || d.minutes != 0 || d.seconds != 0) throw Refused{u"is not an all-day event"};
-        if (d.is_neg || d.weeks * 7 + d.days > 1) throw Refused{u"lasts more than one day"};
+        // Not weeks × 7 + days: in unsigned arithmetic P3067833783W would come to one day.
+        if (d.is_neg || d.weeks > 0 || d.days > 1) throw Refused{u"lasts more than one day"};
     }
     HolidayRule rule;
     rule.name = nameOf(icalcomponent_get_summary(event));

@@ -76,6 +76,9 @@ TEST(HolidayIcs, RefusesWhatARuleCannotSayAndImportsTheRest) {
         {"SUMMARY:Festival\nDTSTART;VALUE=DATE:20240701\nDTEND;VALUE=DATE:20240704",
          "\"Festival\" (2024-07-01) lasts more than one day."},
         {"SUMMARY:Festival\nDTSTART;VALUE=DATE:20240701\nDURATION:P2D", "\"Festival\" (2024-07-01) lasts more than one day."},
+        {"SUMMARY:Festival\nDTSTART;VALUE=DATE:20240701\nDURATION:P1W", "\"Festival\" (2024-07-01) lasts more than one day."},
+        {"SUMMARY:Festival\nDTSTART;VALUE=DATE:20240701\nDURATION:P3067833783W",
+         "\"Festival\" (2024-07-01) lasts more than one day."},  // 7 times as many days is 1 modulo 2^32
         {"SUMMARY:Pay day\nDTSTART;VALUE=DATE:20240101\nRRULE:FREQ=MONTHLY;BYMONTHDAY=1",
          "\"Pay day\" (2024-01-01) recurs other than once a year on a day or weekday of a month "
          "(RRULE:FREQ=MONTHLY;BYMONTHDAY=1)."},
