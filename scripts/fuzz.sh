@@ -13,7 +13,8 @@ seconds="${1:-60}"
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz
 
-for target in format_date_value_fuzz parse_short_date_fuzz date_reader_fuzz ini_file_fuzz; do
+for target in format_date_value_fuzz parse_short_date_fuzz date_reader_fuzz ini_file_fuzz \
+              tzif_reader_fuzz posix_zone_rule_fuzz holiday_rule_text_fuzz holiday_ics_fuzz; do
   echo "== $target: $seconds s"
   mkdir -p "build-fuzz/work/$target" build-fuzz/artifacts
   status=0
