@@ -28,7 +28,8 @@ namespace quillory {
 struct PosixZoneRule {
     struct Time {
         std::string abbreviation;
-        std::int32_t utcOffset = 0;  // seconds east, within ±(24:59:59)
+        std::int32_t utcOffset = 0;  // seconds east, within ±(24:59:59), or (unwritten daylight
+                                     // offset) an hour east of a standard offset within it
     };
     struct Change {
         enum class Form { Julian, DayOfYear, MonthWeekDay };  // Jn, n, Mm.w.d
