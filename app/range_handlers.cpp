@@ -29,7 +29,7 @@ void ClearCheck(QRadioButton* button) {
 
 void NowInto(Form& form, views::RangeSide side, QRadioButton* button) {
     WindowSink sink(form);
-    views::NowIntoBoxes(side, NowValue(), sink);
+    views::DateTimeIntoBoxes(side, NowValue(), sink);
     ClearCheck(button);
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/go_to_date_popup.h"
 #include "services/event_relay.h"
 
 namespace quillory::app {
@@ -40,6 +41,7 @@ void InstallShortcuts(Form& f) {
         Bind(f, keys, [&f] { StepTab(f, -1); });
     }
     Bind(f, QKeySequence(Qt::CTRL | Qt::Key_Q), [&f] { f.Form1->close(); });
+    Bind(f, QKeySequence(Qt::CTRL | Qt::Key_G), [&f] { OpenGoToDate(f); });
 
     // A push button outside a dialog takes Enter only as an auto-default button.
     for (QPushButton* go : {f.Button1, f.btnFind, f.btnTimeGo}) go->setAutoDefault(true);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "app/build_helpers.h"
+#include "app/go_to_date_popup.h"
 #include "app/window_parts.h"
 
 namespace quillory::app {
@@ -42,6 +43,9 @@ void BuildYearPanel(Form& f) {
     row->setSpacing(4);
     row->addLayout(fields, 1);
     row->addWidget(f.Calendar1);
+
+    f.Panel1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    f.Panel1->addAction(GoToDateAction(f));
 }
 
 void BuildStatusBar(Form& f) {

@@ -66,8 +66,8 @@ void RangeCalculation(const RangeInputs& in, Sink& sink) {
     sink.Text(Field::edAge, AgeText(inOrder ? AgeParts(start, end) : AgeParts(end, start)));
 }
 
-void NowIntoBoxes(RangeSide side, DateTime now, Sink& sink) {
-    const DateTimeParts p = SplitDateTime(now);
+void DateTimeIntoBoxes(RangeSide side, DateTime value, Sink& sink) {
+    const DateTimeParts p = SplitDateTime(value);
     const int parts[6] = {p.year, p.month, p.day, p.hour, p.minute, p.second};
     const SideFields& fields = side == RangeSide::Start ? kStartFields : kEndFields;
     for (int i = 0; i < 6; ++i) sink.Number(fields[i], parts[i]);

@@ -28,7 +28,8 @@ void RangeCalculation(const RangeInputs& in, Sink& sink);
 
 enum class RangeSide { Start, End };
 
-// The side's six boxes from one clock reading, the millisecond dropped.
-void NowIntoBoxes(RangeSide side, DateTime now, Sink& sink);
+// The side's six boxes from a date-time (a clock reading for "Now", a typed date), the
+// millisecond dropped.
+void DateTimeIntoBoxes(RangeSide side, DateTime value, Sink& sink);
 
 }  // namespace quillory::views

@@ -115,14 +115,14 @@ TEST(RangeCalcsPass, ASideThatIsNoDateRaisesBeforeAnyWrite) {
 TEST(RangeCalcsPass, NowFillsTheSixBoxesOfOneSide) {
     const DateTime now = ComposeDateTime(2013, 2, 5, 14, 7, 9, 600);
     RecordSink sink;
-    NowIntoBoxes(RangeSide::End, now, sink);
+    DateTimeIntoBoxes(RangeSide::End, now, sink);
     const std::vector<Field> end = {Field::sbEndYr, Field::sbEndMth, Field::sbEndDay,
                                     Field::SbEndHr, Field::sbEndMin, Field::sbEndSec};
     EXPECT_EQ(FieldsInOrder(sink), end);
     const int parts[] = {2013, 2, 5, 14, 7, 9};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(sink[end[i]].number, parts[i]) << InfoOf(end[i]).objectName;
     RecordSink start;
-    NowIntoBoxes(RangeSide::Start, now, start);
+    DateTimeIntoBoxes(RangeSide::Start, now, start);
     EXPECT_EQ(start[Field::sbStartYr].number, 2013);
     EXPECT_EQ(start[Field::sbStartSec].number, 9);
     EXPECT_FALSE(start[Field::sbEndYr].written);
