@@ -1,6 +1,7 @@
 #include "app/go_to_date_popup.h"
 
 #include <QAction>
+#include <QPalette>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -37,16 +38,20 @@ QString ValueText(const Form& form, const DateReading& reading) {
     return services::qs(text);
 }
 
-// The text with the character at the column (counted in UTF-16 code units from 1) underlined
-// in bold; a column past the end marks a blank there, where something was expected.
-QString MarkedText(const QString& text, int column) {
+// The text with the character at the column (counted in UTF-16 code units from 1) in bold,
+// underlined and in the palette's highlight; a column past the end marks a blank there, where
+// something was expected.
+QString MarkedText(const QString& text, int column, const QPalette& palette) {
     const qsizetype at = std::clamp<qsizetype>(column - 1, 0, text.size());
     qsizetype length = at < text.size() ? 1 : 0;
     if (length && text.at(at).isHighSurrogate() && at + 1 < text.size()) length = 2;
     const QString marked = length ? text.mid(at, length).toHtmlEscaped() : QStringLiteral("&nbsp;");
-    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + text.left(at).toHtmlEscaped() +
-           QStringLiteral("<b><u>") + marked + QStringLiteral("</u></b>") + text.mid(at + length).toHtmlEscaped() +
-           QStringLiteral("</span>");
+    const QString highlight = QStringLiteral("<span style=\"background-color:%1; color:%2\">")
+                                  .arg(palette.color(QPalette::Highlight).name(),
+                                       palette.color(QPalette::HighlightedText).name());
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + text.left(at).toHtmlEscaped() + highlight +
+           QStringLiteral("<b><u>") + marked + QStringLiteral("</u></b></span>") +
+           text.mid(at + length).toHtmlEscaped() + QStringLiteral("</span>");
 }
 
 }  // namespace
@@ -124,7 +129,7 @@ void GoToDatePopup::showReading() {
 
 void GoToDatePopup::showError(const QString& text, const std::u16string& message, int column) {
     preview_->setTextFormat(Qt::RichText);
-    preview_->setText(services::qs(message).toHtmlEscaped() + QStringLiteral("<br>") + MarkedText(text, column));
+    preview_->setText(MarkedText(text, column, palette()) + QStringLiteral("<br>") + services::qs(message).toHtmlEscaped());
 }
 
 // The target is set after the popup has gone, so that a message of its chain stands alone.
@@ -143,15 +148,14 @@ void GoToDatePopup::enter() {
     SetDateTarget(form_, target_, reading.value);
 }
 
-// Over the area's top-left corner, kept on the area's screen.
+// Over the area's top-left corner, kept within the window and on its screen.
 void GoToDatePopup::placeOver(const QRect& area) {
     adjustSize();
+    QRect room = form_.Form1->frameGeometry();
+    if (const QScreen* screen = QGuiApplication::screenAt(area.center())) room &= screen->availableGeometry();
     QPoint at = area.topLeft();
-    if (const QScreen* screen = QGuiApplication::screenAt(area.center())) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
-    }
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
     move(at);
 }
 

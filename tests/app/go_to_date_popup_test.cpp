@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -28,6 +29,17 @@ namespace {
 
 // The main calendar's value when the window opens: the fixed clock's moment.
 const DateTime kOpened = ComposeDateTime(2013, 2, 5, 10, 30, 15, 250);
+
+// "+3[q]": the text, then the part in brackets in bold, underlined and highlighted, then the rest.
+QRegularExpression MarkPattern(const char* marked) {
+    const QString m = QString::fromUtf8(marked);
+    const qsizetype open = m.indexOf(u'['), close = m.indexOf(u']');
+    return QRegularExpression(QRegularExpression::escape(m.left(open)) +
+                              QStringLiteral("<span style=\"background-color:#[0-9a-f]{6}; color:#[0-9a-f]{6}\"><b><u>") +
+                              QRegularExpression::escape(m.mid(open + 1, close - open - 1)) +
+                              QStringLiteral("</u></b></span>") + QRegularExpression::escape(m.mid(close + 1)) +
+                              QStringLiteral("</span>"));
+}
 
 struct GoToDateTest : FixedClockWindowTest {
     views::RecordSink writes;
@@ -74,7 +86,7 @@ TEST_F(GoToDateTest, ThePreviewShowsWhatTheTextReadsAs) {
     const struct {
         const char* text;
         const char* preview;  // a value's text, or an error's message
-        const char* marked;   // the error's marked text, with the mark in bold underline
+        const char* marked;   // the error's text, the marked part in brackets
         const char* note;
         const char* why;
     } cases[] = {
@@ -86,13 +98,13 @@ TEST_F(GoToDateTest, ThePreviewShowsWhatTheTextReadsAs) {
         {"5/3/2024", "Friday 3 of May 2024", nullptr, "Read in the locale's order: month, day, year",
          "an ambiguous short date, in en_US order"},
         {"2024-05-03", "Friday 3 of May 2024", nullptr, "", "the same date unambiguous: no note"},
-        {"+3q", "Unknown unit 'q' at column 3: use y, m, w, d, h, min or s", "+3<b><u>q</u></b>", "",
+        {"+3q", "Unknown unit 'q' at column 3: use y, m, w, d, h, min or s", "+3[q]", "",
          "the column's character is marked"},
-        {"today +2 wd", "Working days are not available at column 10", "today +2 <b><u>w</u></b>d", "",
+        {"today +2 wd", "Working days are not available at column 10", "today +2 [w]d", "",
          "the window has no working days for the reader yet"},
-        {"  +3q", "Unknown unit 'q' at column 5: use y, m, w, d, h, min or s", "  +3<b><u>q</u></b>", "",
+        {"  +3q", "Unknown unit 'q' at column 5: use y, m, w, d, h, min or s", "  +3[q]", "",
          "columns count the blanks before the text"},
-        {"next", "Expected a weekday after 'next' at column 5: such as next friday", "next<b><u>&nbsp;</u></b>", "",
+        {"next", "Expected a weekday after 'next' at column 5: such as next friday", "next[&nbsp;]", "",
          "a column past the end marks where more was expected"},
         {"", "", nullptr, "", "an empty line reads as nothing yet"},
     };
@@ -102,9 +114,9 @@ TEST_F(GoToDateTest, ThePreviewShowsWhatTheTextReadsAs) {
         const QString preview = p.preview()->text();
         if (c.marked) {
             EXPECT_EQ(p.preview()->textFormat(), Qt::RichText) << c.why;
-            EXPECT_TRUE(preview.startsWith(QString::fromUtf8(c.preview).toHtmlEscaped() + QStringLiteral("<br>")))
+            EXPECT_TRUE(preview.endsWith(QStringLiteral("<br>") + QString::fromUtf8(c.preview).toHtmlEscaped()))
                 << c.why << ": " << preview.toStdString();
-            EXPECT_TRUE(preview.contains(QString::fromUtf8(c.marked))) << c.why << ": " << preview.toStdString();
+            EXPECT_TRUE(preview.contains(MarkPattern(c.marked))) << c.why << ": " << preview.toStdString();
         } else {
             EXPECT_EQ(preview, QString::fromUtf8(c.preview)) << c.why;
         }
