@@ -67,6 +67,7 @@ GoToDatePopup::GoToDatePopup(Form& form)
     line_->setObjectName(QStringLiteral("GoToDateLine"));
     preview_->setObjectName(QStringLiteral("GoToDatePreview"));
     note_->setObjectName(QStringLiteral("GoToDateNote"));
+    setAttribute(Qt::WA_WindowPropagation);  // the window's palette and font, as its controls take them
     setFrameShape(QFrame::StyledPanel);
     setFixedWidth(kWidth);
 
