@@ -853,6 +853,9 @@ private:
     Unit unit(const Number& count, bool leading) {
         const int column = in_.column();
         const std::u16string_view word = in_.wordAhead();
+        // "14:" is a time cut short, not a count without its unit.
+        if (word.empty() && count.digits <= 2 && isTimeSeparator(in_.peek()))
+            Fail(column + 1, u"Expected two digits of minutes", u"such as 14:05");
         if (word.empty() || in_.matchLength(u"ago") == word.size())
             Fail(column, u"Expected a unit after " + ForMessage(count.text), unitHint());
         if (const auto unit = unitNamed(word)) {

@@ -499,6 +499,8 @@ TEST(DateReader, ErrorsSayWhatWasExpectedAndWhere) {
             {u"2026-12-16 12:60", 15, u"Minute 60 out of range at column 15: use 0 to 59", ""},
             {u"2026-12-16 12:00:60", 18, u"Second 60 out of range at column 18: use 0 to 59", ""},
             {u"2026-12-16 2:5", 14, u"Expected two digits of minutes at column 14: such as 14:05", ""},
+            {u"2026-12-16 14:", 15, u"Expected two digits of minutes at column 15: such as 14:05", "a time cut short"},
+            {u"14:", 4, u"Expected two digits of minutes at column 4: such as 14:05", "a time alone, cut short"},
             {u"9999-12-31 +1d", 12, u"Date out of range at column 12: years 1 to 9999 only", "past the last day"},
             {u"9999-12-31 23:59:59.999 +1s", 25, u"Date out of range at column 25: years 1 to 9999 only", ""},
             {u"0001-01-01 -1s", 12, u"Date out of range at column 12: years 1 to 9999 only", "before the first day"},
