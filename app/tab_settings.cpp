@@ -65,7 +65,8 @@ void BuildSettingsTab(Form& f) {
     f.VP->setRenderHint(QPainter::Antialiasing);
     auto* scene = new QGraphicsScene(0, 0, 215, 119, f.VP);
     f.VP->setScene(scene);
-    f.Image3D1 = scene->addPixmap(Picture(QStringLiteral(":/resources/maker_logo.svg"), 90));
+    f.Image3D1 = new Image3DItem(Picture(QStringLiteral(":/resources/maker_logo.svg"), 90));
+    scene->addItem(f.Image3D1);
     f.Image3D1->setPos((215 - 90) / 2.0, (119 - 90) / 2.0);
     f.T3D = new Text3DItem(QStringLiteral("Brindlewick"));
     scene->addItem(f.T3D);
@@ -85,6 +86,7 @@ void BuildSettingsTab(Form& f) {
         QObject::connect(animation, &QVariantAnimation::valueChanged, f.VP,
                          [item = item](const QVariant& degrees) { SetTurn(*item, degrees.toDouble()); });
     }
+    DriveByPanelClock(*f.VP, {f.FloatAnimation1, f.FloatAnimation2});
     // Both turn from the window's creation on; start-up switches them as the settings say.
     SwitchAboutAnimations(f, true);
 

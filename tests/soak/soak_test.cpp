@@ -88,12 +88,15 @@ struct SoakTest : UserRoundsTest {
         QPixmapCache::setCacheLimit(kDefaultPixmapCacheLimit);
     }
 
-    // Lets deferred deletions and posted events run, as the idle event loop would. Qt's line
-    // edits keep every keystroke for undo, as they should: their histories are dropped here
-    // (the texts stay) so that what is measured is the program's own memory.
+    // Lets deferred deletions and posted events run, as the idle event loop would: also the
+    // deletions those events schedule (a relayout of the main window leaves a finished geometry
+    // animation of Qt's behind, which the next pass of the loop deletes). Qt's line edits keep
+    // every keystroke for undo, as they should: their histories are dropped here (the texts
+    // stay) so that what is measured is the program's own memory.
     void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QLineEdit* edit : window->findChildren<QLineEdit*>() + f().ControlRoot->findChildren<QLineEdit*>()) {
             const QSignalBlocker quiet(edit);
             edit->QLineEdit::setText(edit->text());
