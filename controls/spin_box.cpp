@@ -1,5 +1,7 @@
 #include "controls/spin_box.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
 
@@ -110,14 +112,40 @@ bool SpinBox::change(double value) {
     return true;
 }
 
-void SpinBox::onTextEdited(const QString& text) {
+std::optional<double> SpinBox::read(const QString& text) const {
     QString digits = text;
     digits.replace(decimalSeparator(), QLatin1Char('.'));
     const qsizetype point = digits.indexOf(QLatin1Char('.'));
     if (point >= 0) digits.truncate(point + 3);  // cut to two decimals before reading
     bool ok = false;
     const double typed = digits.toDouble(&ok);
-    if (ok) value_ = std::clamp(cut(typed), minimum_, maximum_);
+    // Digits beyond a double's range read as infinity, and are clamped as any large number is.
+    if (!ok && !std::isinf(typed)) return std::nullopt;
+    return std::clamp(cut(typed), minimum_, maximum_);
+}
+
+void SpinBox::onTextEdited(const QString& text) {
+    if (const std::optional<double> typed = read(text)) value_ = *typed;
+    Q_EMIT valueChanged();
+}
+
+void SpinBox::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) commitText();
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) commitText();
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+// The value's own text replaces a typed one that differs ("02013", "10000" in a year box).
+// Handlers read the text, so the change is raised as a keystroke's would be.
+void SpinBox::commitText() {
+    if (!read(text())) return;
+    const QString own = textFromValue(value_);
+    if (text() == own) return;
+    lineEdit()->setText(own);
     Q_EMIT valueChanged();
 }
 

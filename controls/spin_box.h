@@ -2,13 +2,20 @@
 // The spin box: a number between a minimum and a maximum, stepped by its buttons and the
 // up and down keys, or typed. A box takes whole numbers or, when it takes fractions, values
 // with two decimals. Typed text that reads as a number sets the value, cut (not rounded) to
-// two decimals (whole numbers for a whole box) and clamped; the text stays as typed.
+// two decimals (whole numbers for a whole box) and clamped (digits beyond any double's range
+// too); the text stays as typed while the user types. Leaving the box with Tab or Shift+Tab,
+// or pressing Enter in it, commits the typed text: the box then shows the value's own text.
+// A text that gave no value (empty, a lone sign) stays, and so does any text when the focus
+// leaves otherwise (a click elsewhere reads the box as it stands).
 //
 // valueChanged() is raised after every keystroke that changes the text (also when the value
-// stays the same, or the text does not read as a number), when a button or key steps the
-// value, and when the program sets a different value; never when it sets the value it holds.
+// stays the same, or the text does not read as a number), when committing changes the text,
+// when a button or key steps the value, and when the program sets a different value; never
+// when it sets the value it holds.
 
 #include <QAbstractSpinBox>
+
+#include <optional>
 
 namespace quillory::controls {
 
@@ -42,11 +49,16 @@ Q_SIGNALS:
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     double cut(double value) const;
     bool change(double value);
+    // The value a text gives, cut and clamped; none when it does not read as a number.
+    std::optional<double> read(const QString& text) const;
     void onTextEdited(const QString& text);
+    void commitText();
 
     double value_ = 0;
     double minimum_ = 0;
