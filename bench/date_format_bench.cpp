@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "datetime/date_pattern.h"
 #include "datetime/errors.h"
 #include "datetime/number_text.h"
+#include "bench/ratio_reporter.h"
 
 // Counts every heap allocation of the process. GCC takes the replaced pair for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -274,41 +274,6 @@ BENCHMARK(BM_SnprintfG)->Name("Float/snprintf");
 BENCHMARK(BM_GroupedText)->Name("Grouped/GroupedText");
 BENCHMARK(BM_SnprintfF)->Name("Grouped/snprintf");
 
-// The console report, then "ours / C library" for each pair.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) {
-                // The fastest repetition: the machine is shared, and noise only ever adds time.
-                const auto [at, fresh] = times_.emplace(run.benchmark_name(), run.GetAdjustedCPUTime());
-                if (!fresh && run.GetAdjustedCPUTime() < at->second) at->second = run.GetAdjustedCPUTime();
-            }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nRatio (ours / C library, the fastest repetitions):\n");
-        for (const char* text : {"LongDate", "IsoDateTime"})
-            for (const char* mode : {"", "NewValue", "DayAfterDay"})
-                for (const char* ours : {"FormatDateValue", "DatePattern", "DatePatternUtf8"})
-                    ratio(std::string(text) + mode + "/" + ours, std::string(text) + mode + "/strftime");
-        ratio("Float/FloatText", "Float/snprintf");
-        ratio("Grouped/GroupedText", "Grouped/snprintf");
-    }
-
-private:
-    void ratio(const std::string& ours, const std::string& theirs) const {
-        const auto a = times_.find(ours);
-        const auto b = times_.find(theirs);
-        if (a != times_.end() && b != times_.end() && b->second > 0)
-            std::printf("  %-40s %.2f\n", ours.c_str(), a->second / b->second);
-    }
-
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 // The pairs must time the same texts: every form of ours against strftime, for the values and
@@ -352,10 +317,13 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, interleave);
     argc = static_cast<int>(args.size());
     argv = args.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& times) {
+        std::printf("Ratio (ours / C library, the fastest repetitions):\n");
+        for (const char* text : {"LongDate", "IsoDateTime"})
+            for (const char* mode : {"", "NewValue", "DayAfterDay"})
+                for (const char* ours : {"FormatDateValue", "DatePattern", "DatePatternUtf8"})
+                    times.PrintRatio(std::string(text) + mode + "/" + ours, std::string(text) + mode + "/strftime");
+        times.PrintRatio("Float/FloatText", "Float/snprintf");
+        times.PrintRatio("Grouped/GroupedText", "Grouped/snprintf");
+    });
 }

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "datetime/date_time.h"
 
 namespace {
@@ -118,38 +118,12 @@ BENCHMARK(BM_SplitDateTimeChrono);
 BENCHMARK(BM_ComposeDate);
 BENCHMARK(BM_ComposeDateChrono);
 
-// Keeps the CPU time of each run so that the summary can set the pairs side by side.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                cpuTime_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatios() const {
-        std::printf("\nTime over the <chrono> reference (target: at most 1.5)\n");
-        for (const char* name : {"BM_SplitDateTime", "BM_ComposeDate"}) {
-            const auto ours = cpuTime_.find(name);
-            const auto reference = cpuTime_.find(std::string(name) + "Chrono");
-            if (ours == cpuTime_.end() || reference == cpuTime_.end()) continue;
-            std::printf("  %-18s %.2f\n", name + 3, ours->second / reference->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> cpuTime_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return quillory::bench::RunWithRatios(argc, argv, [](const quillory::bench::RatioReporter& times) {
+        std::printf("Time over the <chrono> reference (target: at most 1.5)\n");
+        for (const std::string name : {"BM_SplitDateTime", "BM_ComposeDate"})
+            times.PrintRatio(name, name + "Chrono", name.c_str() + 3);
+    });
 }

@@ -14,12 +14,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "services/ini_file.h"
 
 namespace {
@@ -104,43 +104,18 @@ BENCHMARK(BM_IniFile)->Apply(Shapes);
 BENCHMARK(BM_PlainRead)->Apply(Shapes);
 BENCHMARK(BM_QSettings)->Apply(Shapes);
 
-// The console report, then ours against each reference for each shape.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) {
-                // The fastest repetition: the machine is shared, and noise only ever adds time.
-                const auto [at, fresh] = times_.emplace(run.benchmark_name(), run.GetAdjustedCPUTime());
-                if (!fresh && run.GetAdjustedCPUTime() < at->second) at->second = run.GetAdjustedCPUTime();
-            }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nRatio (ours / reference; the aim: under 1 s either way):\n");
-        for (const char* shape : {"shape:0", "shape:1"})
-            for (const char* reference : {"BM_PlainRead", "BM_QSettings"}) {
-                const auto ours = times_.find(std::string("BM_IniFile/") + shape);
-                const auto theirs = times_.find(std::string(reference) + '/' + shape);
-                if (ours != times_.end() && theirs != times_.end() && theirs->second > 0)
-                    std::printf("  %s, ours %.1f ms / %s %.1f ms: %.2f\n",
-                                shape[6] == '0' ? "empty lines" : "short keys ", ours->second, reference,
-                                theirs->second, ours->second / theirs->second);
-            }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return quillory::bench::RunWithRatios(argc, argv, [](const quillory::bench::RatioReporter& times) {
+        std::printf("Ratio (ours / reference; the aim: under 1 s either way):\n");
+        for (const std::string shape : {"shape:0", "shape:1"})
+            for (const std::string reference : {"BM_PlainRead", "BM_QSettings"}) {
+                const auto ours = times.Seconds("BM_IniFile/" + shape);
+                const auto theirs = times.Seconds(reference + '/' + shape);
+                if (!ours || !theirs || *theirs <= 0) continue;
+                std::printf("  %s, ours %.1f ms / %s %.1f ms: %.2f\n", shape == "shape:0" ? "empty lines" : "short keys ",
+                            *ours * 1e3, reference.c_str(), *theirs * 1e3, *ours / *theirs);
+            }
+    });
 }

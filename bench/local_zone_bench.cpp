@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <string>
 
+#include "bench/ratio_reporter.h"
 #include "services/local_zone.h"
 
 namespace {
@@ -102,37 +102,11 @@ void BM_ZoneRefreshQuestionsQt(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoneRefreshQuestionsQt);
 
-// Keeps the fastest CPU time of each benchmark so that the summary can set the pair side by side.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const auto [kept, added] = cpuTime_.emplace(run.run_name.function_name, run.GetAdjustedCPUTime());
-            if (!added && run.GetAdjustedCPUTime() < kept->second) kept->second = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio() const {
-        const auto ours = cpuTime_.find("BM_ZoneRefreshQuestions");
-        const auto reference = cpuTime_.find("BM_ZoneRefreshQuestionsQt");
-        if (ours == cpuTime_.end() || reference == cpuTime_.end()) return;
-        std::printf("\nTime over Qt's zone (target: at most 1.0): %.2f\n", ours->second / reference->second);
-    }
-
-private:
-    std::map<std::string, double> cpuTime_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& times) {
+        if (const auto ratio = times.Ratio("BM_ZoneRefreshQuestions", "BM_ZoneRefreshQuestionsQt"))
+            std::printf("Time over Qt's zone (target: at most 1.0): %.2f\n", *ratio);
+    });
 }

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "toolkit/holiday_presets.h"
 #include "toolkit/serial_days.h"
 #include "toolkit/working_days.h"
@@ -88,35 +88,6 @@ BENCHMARK(BM_WidestSpan_England_DayWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneYear_England)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddWidest_TwelveRules)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) {
-                // The fastest repetition: the machine is shared, and noise only ever adds time.
-                const double seconds = run.GetAdjustedCPUTime() * 1e-6;  // reported in µs
-                const auto [at, fresh] = times_.emplace(run.benchmark_name(), seconds);
-                if (!fresh && seconds < at->second) at->second = seconds;
-            }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nWidest span (years 1 to 9999), ours against the day walk:\n");
-        for (const char* ours : {"BM_WidestSpan_TwelveRules", "BM_WidestSpan_England"}) {
-            const auto a = times_.find(ours);
-            const auto b = times_.find(std::string(ours) + "_DayWalk");
-            if (a == times_.end() || b == times_.end()) continue;
-            std::printf("  %-28s %8.1f µs (target < 50 µs)  ratio %.5f (%.0f times faster)\n", ours + 3, a->second * 1e6,
-                        a->second / b->second, b->second / a->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 bool SameCounts() {
     bool same = true;
     for (const HolidaySet& set : {twelveRules(), england()}) {
@@ -134,10 +105,14 @@ bool SameCounts() {
 
 int main(int argc, char** argv) {
     if (!SameCounts()) return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, [](const bench::RatioReporter& times) {
+        std::printf("Widest span (years 1 to 9999), ours against the day walk:\n");
+        for (const std::string ours : {"BM_WidestSpan_TwelveRules", "BM_WidestSpan_England"}) {
+            const auto seconds = times.Seconds(ours);
+            const auto ratio = times.Ratio(ours, ours + "_DayWalk");
+            if (!seconds || !ratio) continue;
+            std::printf("  %-28s %8.1f µs (target < 50 µs)  ratio %.5f (%.0f times faster)\n", ours.c_str() + 3,
+                        *seconds * 1e6, *ratio, 1 / *ratio);
+        }
+    });
 }
