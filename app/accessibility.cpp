@@ -47,7 +47,7 @@ void ApplyAccessibility(Form& f) {
         if (row.accessibleName) {
             const QString name = QString::fromUtf16(row.accessibleName);
             // A label is named by the text it shows: an output label's name describes it instead.
-            if (row.kind == Kind::Label) {
+            if (IsLabel(row.kind)) {
                 control->setAccessibleDescription(name);
             } else {
                 control->setAccessibleName(name);

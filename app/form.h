@@ -24,11 +24,14 @@
 
 #include "controls/clearing_edit.h"
 #include "controls/expander.h"
+#include "controls/isolating_label.h"
 #include "controls/memo.h"
 #include "controls/month_calendar.h"
 #include "controls/number_box.h"
 #include "controls/spin_box.h"
+#include "controls/status_notice.h"
 #include "controls/track_bar.h"
+#include "services/desktop_color_scheme.h"
 #include "toolkit/date_format_presets.h"
 
 namespace quillory::views {
@@ -39,10 +42,12 @@ namespace quillory::app {
 
 using controls::ClearingEdit;
 using controls::Expander;
+using controls::IsolatingLabel;
 using controls::Memo;
 using controls::MonthCalendar;
 using controls::NumberBox;
 using controls::SpinBox;
+using controls::StatusNotice;
 using controls::TrackBar;
 
 using quillory::kCustomFormatIndex;  // the custom entry (lbCustomFormat) in cbDateFormat
@@ -82,7 +87,8 @@ struct Form {
 
     // The status bar and the clock.
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* lblDateTime = nullptr;
+    IsolatingLabel* lblDateTime = nullptr;
+    StatusNotice* lblLinkNotice = nullptr;  // stands in the clock's place for a few seconds
     QLabel* Text1 = nullptr;
     TrackBar* ScaleTrack = nullptr;
     QLabel* TextScale = nullptr;
@@ -297,8 +303,13 @@ struct Form {
     ClearingEdit* ceCustomFormat = nullptr;
     QLineEdit* edCustomFormat = nullptr;
     QLabel* Label68 = nullptr;
+    QLabel* lblTheme = nullptr;
+    QComboBox* cbTheme = nullptr;  // System, Light or Dark
     Expander* Expander1 = nullptr;
     Memo* Memo1 = nullptr;
+
+    // The desktop's light or dark preference, which the theme "System" follows.
+    services::DesktopColorScheme* desktopScheme = nullptr;
 
     // Sees every write of the passes as well, after the control (tests count passes with it).
     views::Sink* writeObserver = nullptr;

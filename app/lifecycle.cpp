@@ -5,6 +5,7 @@
 #include "app/constrained_form.h"
 #include "app/presentation.h"
 #include "app/settings.h"
+#include "app/theme.h"
 #include "datetime/clock.h"
 
 namespace quillory::app {
@@ -14,9 +15,10 @@ void FormCreate(Form& form) {
     {
         // Restored values run no handler: the steps below apply them.
         const QSignalBlocker b1(form.cbweekNumbers), b2(form.ceDayofWeek), b3(form.cbDateFormat),
-            b4(form.cbAnimate);
+            b4(form.cbAnimate), b5(form.cbTheme);
         ReadSettings(form);
     }
+    cbThemeChange(form);  // the colours before anything is shown
     if (auto* window = qobject_cast<ConstrainedForm*>(form.Form1)) window->setOuterMinimumSize(QSize(600, 670));
     cbweekNumbersChange(form);
     ceDayOfWeekChange(form);

@@ -12,6 +12,8 @@
 #include "app/lifecycle.h"
 #include "app/presentation.h"
 #include "app/shortcuts.h"
+#include "app/theme.h"
+#include "app/tool_tips.h"
 #include "app/window_parts.h"
 #include "datetime/clock.h"
 #include "services/text.h"
@@ -67,6 +69,7 @@ MainWindow::MainWindow(services::ErrorDisplay display, QWidget* parent) : app::C
     build();
     wire();
     app::ApplyAccessibility(form_);
+    app::ApplyToolTips(form_);
     app::InstallShortcuts(form_);
     services::RunHandler([this] { app::FormCreate(form_); });
 }
@@ -141,6 +144,8 @@ void MainWindow::build() {
 
     app::BuildStatusBar(f);
 
+    f.desktopScheme = new services::DesktopColorScheme(this);
+
     f.Timer1 = app::Named(new QTimer(this), u"Timer1");
     f.Timer1->setInterval(1000);
     f.Timer1->start();
@@ -170,6 +175,8 @@ void MainWindow::wire() {
     on(f.ceDayofWeek, &QComboBox::activated, [&f] { app::ceDayOfWeekChange(f); });
     on(f.cbDateFormat, &QComboBox::activated, [&f] { app::cbDateFormatChange(f); });
     on(f.cbAnimate, &QCheckBox::toggled, [&f] { app::cbAnimateChange(f); });
+    on(f.cbTheme, &QComboBox::activated, [&f] { app::cbThemeChange(f); });
+    on(f.desktopScheme, &services::DesktopColorScheme::changed, [&f] { app::cbThemeChange(f); });
     on(f.ceCustomFormat, &controls::ClearingEdit::committed, [&f] { app::ceCustomFormatChange(f); });
     on(f.ceCustomFormat, &controls::ClearingEdit::keyReleased, [&f] { app::ceCustomFormatKeyUp(f); });
     on(f.Button2, &QPushButton::clicked, [&f] { app::Button2Click(f); });

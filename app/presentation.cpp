@@ -6,17 +6,13 @@
 #include "app/display_format.h"
 #include "app/fly_in.h"
 #include "app/handlers.h"
+#include "app/links.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
-#include "services/shell.h"
 #include "services/text.h"
 
 namespace quillory::app {
 namespace {
-
-// The maker's addresses, handed to the desktop by the two link buttons.
-constexpr std::u16string_view kHomePage = u"https://quillory.example.com/";
-constexpr std::u16string_view kMailAddress = u"brindlewick@example.com";
 
 // The "Range Calcs" date boxes whose year reads 0 take the main calendar's date.
 void PrefillRangeDates(Form& form) {
@@ -66,16 +62,17 @@ void TabControl1Change(Form& form) {
 
 void Anim3DClick(Form& form) { RunFlyIn(*form.ScaleRoot, *form.ControlRootItem); }
 
-void Button2Click(Form& /*form*/) { services::TMisc::Open(kHomePage); }
+void Button2Click(Form& form) { OpenHomePage(form); }
 
-void Button3Click(Form& /*form*/) {
-    services::TMisc::Open(u"mailto:" + std::u16string(kMailAddress) + u"?Subject=Quillory");
-}
+void Button3Click(Form& form) { OpenMailLink(form); }
 
+// The date and the time are the locale's: each reads in its own direction (an Arabic date
+// carries right-to-left marks) without reordering the words around them.
 void Timer1Timer(Form& form) {
-    const std::u16string text =
-        u" Date: " + ShortDateText(TodayValue()) + u"        Time: " + LongTimeText(TimeNowValue());
-    form.lblDateTime->setText(services::qs(text));
+    form.lblDateTime->setParts({{QStringLiteral(" Date: ")},
+                                {services::qs(ShortDateText(TodayValue())), true},
+                                {QStringLiteral("        Time: ")},
+                                {services::qs(LongTimeText(TimeNowValue())), true}});
 }
 
 void SwitchAboutAnimations(Form& form, bool on) {

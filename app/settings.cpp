@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/theme.h"
 #include "services/ini_file.h"
 #include "services/settings_path.h"
 
@@ -15,6 +16,9 @@ namespace {
 using services::IniFile;
 
 const QString kSection = QStringLiteral("Settings");
+// The program's own choices beyond the seven, in a section of their own.
+const QString kAppearance = QStringLiteral("Appearance");
+const QString kThemeKey = QStringLiteral("Theme");
 
 // Restored positions are used as they are, only kept where Qt's pixel arithmetic cannot
 // overflow (a hand-edited 0x7FFFFFFF would).
@@ -104,6 +108,8 @@ void ReadSettings(Form& form) {
     if (path.empty()) return;  // no directory for it: the layout's values stay
     const IniFile file(path);
     for (const Setting& s : kSettings) s.restore(form, Read(file, s, s.fallback(form)));
+    const Theme theme = ThemeNamed(file.ReadString(kAppearance, kThemeKey, ThemeName(Theme::System)));
+    form.cbTheme->setCurrentIndex(static_cast<int>(theme));
 }
 
 void SaveSettings(Form& form) {
@@ -111,6 +117,11 @@ void SaveSettings(Form& form) {
     if (path.empty()) return;
     IniFile file(path);
     for (const Setting& s : kSettings) Write(file, s, s.saved(form));
+    // A file that never held a theme keeps holding none while it is the default.
+    const auto theme = static_cast<Theme>(std::max(form.cbTheme->currentIndex(), 0));
+    if (theme != Theme::System || file.ValueExists(kAppearance, kThemeKey)) {
+        file.WriteString(kAppearance, kThemeKey, ThemeName(theme));
+    }
     file.UpdateFile();  // raises "Unable to write to <path>"; the old file stays whole
 }
 

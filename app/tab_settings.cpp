@@ -1,6 +1,6 @@
 // Tab "Settings": the program's picture and name, the about panel with the two link buttons,
 // the first-day-of-week list, the two switches, the date-format list with its example, the
-// custom pattern with its preview and note, and the help expander.
+// custom pattern with its preview and note, the theme, and the help expander.
 #include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +11,7 @@
 #include "app/about_panel.h"
 #include "app/build_helpers.h"
 #include "app/presentation.h"
+#include "app/theme.h"
 #include "app/window_parts.h"
 #include "toolkit/date_format_presets.h"
 
@@ -99,6 +100,8 @@ void BuildSettingsTab(Form& f) {
     f.ceDayofWeek->setCurrentIndex(0);
     for (const char16_t* pattern : kDateFormatPresets) f.cbDateFormat->addItem(QString::fromUtf16(pattern));
     f.cbDateFormat->setCurrentIndex(kDefaultFormatIndex);
+    for (const char16_t* name : kThemeNames) f.cbTheme->addItem(QString::fromUtf16(name));
+    f.cbTheme->setCurrentIndex(static_cast<int>(Theme::System));
     for (QComboBox* box : {f.ceDayofWeek, f.cbDateFormat}) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(10);
@@ -134,8 +137,10 @@ void BuildSettingsTab(Form& f) {
     choices->addWidget(f.ceCustomFormat, 6, 0, 1, 2);
     choices->addWidget(f.edCustomFormat, 7, 0, 1, 2);
     choices->addWidget(f.Label68, 8, 0, 1, 2);
+    choices->addWidget(f.lblTheme, 9, 0);
+    choices->addWidget(f.cbTheme, 9, 1, Qt::AlignLeft);
     choices->setColumnStretch(1, 1);
-    choices->setRowStretch(9, 1);
+    choices->setRowStretch(10, 1);
 
     auto* left = new QVBoxLayout;
     left->addLayout(name);

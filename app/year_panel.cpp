@@ -54,12 +54,15 @@ void BuildStatusBar(Form& f) {
     f.ScaleTrack->setFixedWidth(100);
     f.TextScale->setAlignment(Qt::AlignCenter);
     f.TextScale->setMinimumWidth(40);
-    for (QLabel* label : {f.lblDateTime, f.Text1, f.TextScale}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{f.lblDateTime, f.Text1, f.TextScale}) {
         QFont font = label->font();
         font.setPointSize(11);
         label->setFont(font);
     }
     f.StatusBar1->addWidget(f.lblDateTime);
+    // A notice (a link no program took) stands in the clock's place for a few seconds.
+    f.StatusBar1->addWidget(f.lblLinkNotice, 1);
+    f.lblLinkNotice->standIn(f.lblDateTime);
     f.StatusBar1->addPermanentWidget(f.Text1);
     f.StatusBar1->addPermanentWidget(f.ScaleTrack);
     f.StatusBar1->addPermanentWidget(f.TextScale);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <utility>
 
+#include "controls/calendar_look.h"
 #include "datetime/clock.h"
 #include "services/event_relay.h"
 #include "services/user_locale.h"
@@ -85,6 +86,16 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), value_(NowValue
     column->addLayout(bar);
     column->addWidget(grid_, 1);
 
+    InstallCalendarLook(grid_);
+    const struct {
+        QWidget* part;
+        const char* tip;
+    } tips[] = {
+        {prevMonth_, "Previous month"}, {nextMonth_, "Next month"}, {monthButton_, "Choose the month"},
+        {yearEdit_, "Type the year and press Enter"}, {today_, "Go to today"},
+    };
+    for (const auto& t : tips) t.part->setToolTip(tr(t.tip));
+
     // A press or a key in the day grid begins a new pick.
     if (auto* view = grid_->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))) {
         view->installEventFilter(this);
@@ -111,6 +122,7 @@ void MonthCalendar::setDate(DateTime date) {
 
 void MonthCalendar::setWeekNumbersShown(bool shown) {
     grid_->setVerticalHeaderFormat(shown ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
+    FitDayNames(*grid_);  // the days share the width with the week column or not
 }
 
 bool MonthCalendar::weekNumbersShown() const {

@@ -12,6 +12,9 @@
 // A pick (a click in the grid, the today button) is one event: when the handlers of its value
 // change fail, it raises no dayPicked(), so their error is shown once; while it raises
 // dayPicked(), pickChangedValue() tells whether the same pick raised valueChanged() first.
+//
+// Presentation: the grid keeps its day names, week column and weekend colours readable at its
+// size and on its palette (controls/calendar_look.h); the bar's buttons have tooltips.
 
 #include <QWidget>
 

@@ -209,6 +209,10 @@ IniFile::Found IniFile::find(const QString& section, const QString& key) const {
     return found;
 }
 
+bool IniFile::ValueExists(const QString& section, const QString& key) const {
+    return find(section, key).keyBegin >= 0;
+}
+
 bool IniFile::readValue(const QString& section, const QString& key, QString* value) const {
     const Found found = find(section, key);
     if (found.keyBegin < 0) return false;

@@ -67,6 +67,8 @@ public:
     // The file's full path, as the write error names it.
     QString path() const;
 
+    // Whether the section holds the key (whatever its value).
+    bool ValueExists(const QString& section, const QString& key) const;
     QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
     int ReadInteger(const QString& section, const QString& key, int fallback) const;
     bool ReadBool(const QString& section, const QString& key, bool fallback) const;

@@ -17,13 +17,10 @@ ShellOpener& opener() {
 
 void SetShellOpener(ShellOpener o) { opener() = std::move(o); }
 
-void TMisc::Open(std::u16string_view sCommand) {
+bool TMisc::Open(std::u16string_view sCommand) {
     const QString address = qs(sCommand);
-    if (opener()) {
-        opener()(address);
-    } else {
-        QDesktopServices::openUrl(QUrl(address));
-    }
+    if (opener()) return opener()(address);
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
 }  // namespace quillory::services

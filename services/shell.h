@@ -1,6 +1,10 @@
 #pragma once
 // The desktop shell's open action: hands an address (a web page, a mail link) to the desktop,
 // which picks the program for it. The opener is replaceable so that tests open nothing.
+//
+// Whether it worked is what the desktop says at once: false when it has no program for the
+// address (no web browser, no mail program, no launcher) or could not start one. A program that
+// starts and then fails is not seen.
 
 #include <QString>
 
@@ -9,14 +13,15 @@
 
 namespace quillory::services {
 
-using ShellOpener = std::function<void(const QString& address)>;
+// Returns whether the desktop took the address.
+using ShellOpener = std::function<bool(const QString& address)>;
 
 // Replaces the opener; an empty function restores the desktop's (QDesktopServices).
 void SetShellOpener(ShellOpener opener);
 
 struct TMisc {
-    // Asks the desktop to open sCommand; whether it could is not looked at.
-    static void Open(std::u16string_view sCommand);
+    // Asks the desktop to open sCommand; returns whether it took it.
+    static bool Open(std::u16string_view sCommand);
 };
 
 }  // namespace quillory::services

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -38,11 +39,15 @@ constexpr int kShortFlyIn = 300;  // ms
 struct PresentationTest : ::testing::Test {
     std::vector<std::u16string> shown;
     std::vector<QString> opened;
+    bool desktopTakesLinks = true;  // what the desktop answers the links
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         SetClockSource(FixedNow);
-        services::SetShellOpener([this](const QString& address) { opened.push_back(address); });
+        services::SetShellOpener([this](const QString& address) {
+            opened.push_back(address);
+            return desktopTakesLinks;
+        });
         app::SetFlyInDuration(kShortFlyIn);
         window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
     }
@@ -454,6 +459,58 @@ TEST_F(PresentationTest, HomeAndEmailHandTheirAddressesToTheDesktop) {
     f().Button3->click();
     EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("https://quillory.example.com/"),
                                             QStringLiteral("mailto:brindlewick@example.com?Subject=Quillory")}));
+}
+
+// A link that no program took is told in the status bar, in the clock's place, for a few
+// seconds, with the address to copy; one that was taken says nothing.
+TEST_F(PresentationTest, ALinkThatNoProgramTookIsToldInTheStatusBarForAFewSeconds) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const struct {
+        QPushButton* Form::*button;
+        bool taken;
+        const char* address;  // shown in the notice; nullptr: no notice
+    } cases[] = {
+        {&Form::Button2, false, "https://quillory.example.com/"},
+        {&Form::Button3, false, "brindlewick@example.com"},
+        {&Form::Button2, true, nullptr},
+        {&Form::Button3, true, nullptr},
+    };
+    controls::StatusNotice* notice = f().lblLinkNotice;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address ? c.address : "taken");
+        desktopTakesLinks = c.taken;
+        (f().*c.button)->click();
+        EXPECT_EQ(notice->isVisible(), c.address != nullptr);
+        EXPECT_EQ(f().lblDateTime->isVisible(), c.address == nullptr) << "the notice stands in the clock's place";
+        if (!c.address) continue;
+        EXPECT_TRUE(notice->text().contains(QString::fromLatin1(c.address))) << notice->text().toStdString();
+        EXPECT_TRUE(notice->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        EXPECT_TRUE(notice->timer()->isActive());
+        EXPECT_GE(notice->timer()->interval(), 3000);
+        EXPECT_LE(notice->timer()->interval(), 15000);
+        notice->timer()->setInterval(20);  // the few seconds, shortened
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 1000));
+        EXPECT_TRUE(f().lblDateTime->isVisible()) << "the clock is back";
+    }
+}
+
+// The about panel's home page is the one that software centres show from the metainfo.
+TEST_F(PresentationTest, TheHomePageIsTheMetainfosHomepage) {
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../dist/com.example.Quillory.metainfo.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString homepage;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("url") &&
+            xml.attributes().value(QStringLiteral("type")) == QStringLiteral("homepage")) {
+            homepage = xml.readElementText();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    f().Button2->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], homepage);
 }
 
 }  // namespace

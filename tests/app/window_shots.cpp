@@ -1,0 +1,50 @@
+// Screenshots of the real window for looking at, run by hand (not by ctest), best under Xvfb
+// with the xcb platform:
+//   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link]
+// saves <folder>/<name>-tab<N>.png for each of the seven tabs, under a fixed clock, in the
+// user's locale. "link" also shows the notice of a link that no program took.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "app/theme.h"
+#include "datetime/clock.h"
+#include "services/settings_path.h"
+#include "services/shell.h"
+#include "services/user_locale.h"
+
+using namespace quillory;
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3) return 2;
+    const QDir folder(args[1]);
+    const QString name = args[2];
+    const QTemporaryDir settings;
+    services::SetSettingsFileOverride(settings.filePath(QStringLiteral("quillory.ini")));
+    SetClockSource([] { return LocalClockReading{2026, 12, 16, 10, 30, 15, 250}; });
+    services::InstallUserLocale();
+    services::SetShellOpener([](const QString&) { return false; });
+
+    MainWindow window([](const std::u16string&) {});
+    app::Form& f = window.form();
+    f.cbAnimate->setChecked(false);
+    if (args.size() > 3) {
+        f.cbTheme->setCurrentIndex(static_cast<int>(app::ThemeNamed(args[3])));
+        app::cbThemeChange(f);
+    }
+    if (args.size() > 4 && args[4] == QStringLiteral("1")) f.cbweekNumbers->click();
+    f.Expander1->setExpanded(true);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    if (args.size() > 5 && args[5] == QStringLiteral("link")) f.Button2->click();
+    for (int tab = 0; tab < f.TabControl1->count(); ++tab) {
+        f.TabControl1->setCurrentIndex(tab);
+        QTest::qWait(200);
+        window.grab().save(folder.filePath(QStringLiteral("%1-tab%2.png").arg(name).arg(tab + 1)));
+    }
+    return 0;
+}
