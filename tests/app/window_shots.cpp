@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     f.Expander1->setExpanded(true);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    QTest::qWait(1100);  // the status-bar clock has ticked
     if (args.size() > 5 && args[5] == QStringLiteral("link")) f.Button2->click();
     for (int tab = 0; tab < f.TabControl1->count(); ++tab) {
         f.TabControl1->setCurrentIndex(tab);
