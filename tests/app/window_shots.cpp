@@ -2,12 +2,16 @@
 // with the xcb platform:
 //   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link]
 // saves <folder>/<name>-tab<N>.png for each of the seven tabs, under a fixed clock, in the
-// user's locale. "link" also shows the notice of a link that no program took.
+// user's locale. "link" also shows the notice of a link that no program took; "flyin" instead
+// saves <name>-flyin.png halfway through a tab's fly-in and <name>-about.png with the about
+// panel turning.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "app/fly_in.h"
 #include "app/main_window.h"
 #include "app/theme.h"
 #include "datetime/clock.h"
@@ -42,6 +46,17 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(1100);  // the status-bar clock has ticked
     if (args.size() > 5 && args[5] == QStringLiteral("link")) f.Button2->click();
+    if (args.size() > 5 && args[5] == QStringLiteral("flyin")) {
+        f.TabControl1->setCurrentWidget(f.TabItem7);
+        f.cbAnimate->setChecked(true);
+        QTest::qWait(700);
+        window.grab().save(folder.filePath(name + QStringLiteral("-about.png")));
+        app::SetFlyInDuration(1600);
+        // The fly-in runs the event loop until it is over: the shot is taken from inside it.
+        QTimer::singleShot(500, &window, [&] { window.grab().save(folder.filePath(name + QStringLiteral("-flyin.png"))); });
+        f.TabControl1->setCurrentIndex(1);
+        return 0;
+    }
     for (int tab = 0; tab < f.TabControl1->count(); ++tab) {
         f.TabControl1->setCurrentIndex(tab);
         QTest::qWait(200);
