@@ -8,9 +8,10 @@
 //
 // The builders create every control from its row and then give it what is particular to it
 // (sizes, ranges, entries, fonts) and lay it out; accessibility names the controls from it; the
-// tab order walks it; the tooltips come from it (app/tool_tips.h). The structure around the controls (the year panel, the scaled tab area
-// and its pages, the status bar, the timer) and the three controls of kind Custom (the scaled
-// tab area, the program's picture and the about panel) are built by hand.
+// tab order walks it; the tooltips come from it (app/tool_tips.h). The structure around the
+// controls (the year panel, the scaled tab area and its pages, the status bar, the timer) and
+// the three controls of kind Custom (the scaled tab area, the program's picture and the about
+// panel) are built by hand.
 
 #include <span>
 

@@ -9,14 +9,14 @@ std::u16string MailLink() { return u"mailto:" + std::u16string(kMailAddress) + u
 
 void OpenHomePage(Form& form) {
     if (services::TMisc::Open(kHomePage)) return;
-    form.lblLinkNotice->showFor(QStringLiteral("No web browser could open ") + services::qs(kHomePage),
-                                kLinkNoticeMs);
+    const QString notice = QStringLiteral("No web browser took the link. The home page: ") + services::qs(kHomePage);
+    form.lblLinkNotice->showFor(notice, kLinkNoticeMs);
 }
 
 void OpenMailLink(Form& form) {
     if (services::TMisc::Open(MailLink())) return;
-    form.lblLinkNotice->showFor(QStringLiteral("No mail program could open; write to ") + services::qs(kMailAddress),
-                                kLinkNoticeMs);
+    const QString notice = QStringLiteral("No mail program took the link. The address: ") + services::qs(kMailAddress);
+    form.lblLinkNotice->showFor(notice, kLinkNoticeMs);
 }
 
 }  // namespace quillory::app

@@ -35,7 +35,9 @@ struct CalendarLookTest : FixedClockWindowTest {
 };
 
 // The gap the grid's delegate keeps on each side of a cell's text.
-int CellMargin(const QWidget* view) { return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1; }
+int CellMargin(const QWidget* view) {
+    return view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
 
 // How many pixels of a cell differ from the colour of its corner (its background).
 int InkIn(const QImage& image, QRect cell) {

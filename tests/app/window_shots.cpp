@@ -53,7 +53,9 @@ int main(int argc, char** argv) {
         window.grab().save(folder.filePath(name + QStringLiteral("-about.png")));
         app::SetFlyInDuration(1600);
         // The fly-in runs the event loop until it is over: the shot is taken from inside it.
-        QTimer::singleShot(500, &window, [&] { window.grab().save(folder.filePath(name + QStringLiteral("-flyin.png"))); });
+        QTimer::singleShot(500, &window, [&] {
+            window.grab().save(folder.filePath(name + QStringLiteral("-flyin.png")));
+        });
         f.TabControl1->setCurrentIndex(1);
         return 0;
     }
