@@ -9,13 +9,13 @@ std::u16string MailLink() { return u"mailto:" + std::u16string(kMailAddress) + u
 
 void OpenHomePage(Form& form) {
     if (services::TMisc::Open(kHomePage)) return;
-    const QString notice = QStringLiteral("No web browser took the link. The home page: ") + services::qs(kHomePage);
+    const QString notice = QStringLiteral("No web browser: ") + services::qs(kHomePage);
     form.lblLinkNotice->showFor(notice, kLinkNoticeMs);
 }
 
 void OpenMailLink(Form& form) {
     if (services::TMisc::Open(MailLink())) return;
-    const QString notice = QStringLiteral("No mail program took the link. The address: ") + services::qs(kMailAddress);
+    const QString notice = QStringLiteral("No mail program: ") + services::qs(kMailAddress);
     form.lblLinkNotice->showFor(notice, kLinkNoticeMs);
 }
 

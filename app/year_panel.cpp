@@ -60,7 +60,9 @@ void BuildStatusBar(Form& f) {
         label->setFont(font);
     }
     f.StatusBar1->addWidget(f.lblDateTime);
-    // A notice (a link no program took) stands in the clock's place for a few seconds.
+    // A notice (a link no program took) stands in the clock's place for a few seconds. It takes
+    // the room the scale leaves and no more; cut off, it shows its whole text as a tooltip.
+    f.lblLinkNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f.StatusBar1->addWidget(f.lblLinkNotice, 1);
     f.lblLinkNotice->standIn(f.lblDateTime);
     f.StatusBar1->addPermanentWidget(f.Text1);

@@ -466,6 +466,7 @@ TEST_F(PresentationTest, HomeAndEmailHandTheirAddressesToTheDesktop) {
 TEST_F(PresentationTest, ALinkThatNoProgramTookIsToldInTheStatusBarForAFewSeconds) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->resize(window->minimumWidth(), window->height());  // the least room for the notice
     const struct {
         QPushButton* Form::*button;
         bool taken;
@@ -486,6 +487,9 @@ TEST_F(PresentationTest, ALinkThatNoProgramTookIsToldInTheStatusBarForAFewSecond
         if (!c.address) continue;
         EXPECT_TRUE(notice->text().contains(QString::fromLatin1(c.address))) << notice->text().toStdString();
         EXPECT_TRUE(notice->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+        QApplication::processEvents();  // the status bar's layout
+        EXPECT_GE(f().TextScale->width(), f().TextScale->minimumWidth()) << "the scale keeps its room";
+        EXPECT_TRUE(f().StatusBar1->rect().contains(f().TextScale->geometry()));
         EXPECT_TRUE(notice->timer()->isActive());
         EXPECT_GE(notice->timer()->interval(), 3000);
         EXPECT_LE(notice->timer()->interval(), 15000);
