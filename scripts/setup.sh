@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils imagemagick xdotool
   fonts-dejavu-core tzdata
   desktop-file-utils appstream
+  dbus-daemon
   clang libclang-rt-dev
 )
 

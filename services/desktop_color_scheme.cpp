@@ -46,8 +46,11 @@ DesktopColorScheme::DesktopColorScheme(QObject* parent) : QObject(parent) {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
+    // QtDBus finds the slot by its parameter types' names, which a type's metatype gives only once
+    // registered: without this the connection fails until a D-Bus variant was seen elsewhere.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(kPortal, kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                SLOT(onSettingChanged(QString,QString,QDBusVariant)));
     // Asking a portal that does not run would start one, which can take seconds.
     const QDBusConnectionInterface* names = bus.interface();
     if (!names || !names->isServiceRegistered(kPortal).value()) return;
