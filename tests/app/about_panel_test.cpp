@@ -118,6 +118,14 @@ struct AboutPanelTest : FixedClockWindowTest {
         f().cbAnimate->setChecked(on);
         QTest::qWait(250);  // past the delay, and a few frames
     }
+    // The animations start after their delay, and the panel's clock takes them over (pauses
+    // them) once the window is shown; on a busy machine that can take longer than the delay.
+    void waitForTakeOver() {
+        (void)QTest::qWaitFor([this] {
+            return f().FloatAnimation1->state() == QAbstractAnimation::Paused &&
+                   f().FloatAnimation2->state() == QAbstractAnimation::Paused;
+        }, 5000);
+    }
     void expectStill(const char* why) {
         SCOPED_TRACE(why);
         QSignalSpy text(f().FloatAnimation1, &QVariantAnimation::valueChanged);
@@ -197,7 +205,7 @@ TEST_F(AboutPanelTest, ThePanelRepaintsOnlyWhenAPictureChangesAndOnlyWhenSeen) {
 TEST_F(AboutPanelTest, TheClockTurnsTheItemsOnlyWhileThePanelCanBeSeen) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(100);
+    waitForTakeOver();
     expectStill("the first tab showing");
 
     f().TabControl1->setCurrentWidget(f().TabItem7);  // returns after the fly-in
@@ -221,7 +229,7 @@ TEST_F(AboutPanelTest, TheClockTurnsTheItemsOnlyWhileThePanelCanBeSeen) {
 TEST_F(AboutPanelTest, SwitchingStillWorksAsBeforeOnceTheClockHasTakenOver) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTest::qWait(100);
+    waitForTakeOver();
     ASSERT_EQ(f().FloatAnimation2->state(), QAbstractAnimation::Paused);
 
     const int time = f().FloatAnimation2->currentTime();
@@ -237,6 +245,7 @@ TEST_F(AboutPanelTest, SwitchingStillWorksAsBeforeOnceTheClockHasTakenOver) {
     EXPECT_EQ(app::Turn(*f().Image3D1), 360);
 
     animate(true);
+    waitForTakeOver();
     for (QVariantAnimation* a : {f().FloatAnimation1, f().FloatAnimation2}) {
         EXPECT_EQ(a->state(), QAbstractAnimation::Paused) << "taken over again, and still unseen";
         EXPECT_EQ(a->startValue().toDouble(), 0);
