@@ -10,6 +10,9 @@
 #include <QStringView>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
+
+#include <cmath>
 
 #include "controls/memo.h"
 #include "controls/number_box.h"
@@ -64,6 +67,16 @@ inline void FitToText(QLineEdit* edit, QStringView longest) {
     } else {
         edit->setMinimumWidth(needed);
     }
+}
+
+// Makes a memo exactly as tall as `lines` whole lines of its font, so that none shows cut in half.
+// The lines are laid out as the memo lays out its own, in its font and margins.
+inline void FitToLines(controls::Memo* memo, int lines) {
+    QTextDocument probe;
+    probe.setDefaultFont(memo->font());
+    probe.setDocumentMargin(memo->document()->documentMargin());
+    probe.setPlainText(QStringList(lines, QStringLiteral("0")).join(QLatin1Char('\n')));
+    memo->setFixedHeight(static_cast<int>(std::ceil(probe.size().height())) + 2 * memo->frameWidth());
 }
 
 // The longest date the default display format "dddd d of mmmm yyyy" writes: the longest day

@@ -1,5 +1,6 @@
 #include "app/date_reader_context.h"
 
+#include "app/work_calendar.h"
 #include "datetime/clock.h"
 
 namespace quillory::app {
@@ -10,9 +11,8 @@ DateReaderContext ReaderContext(const Form& form) {
     context.now = NowValue();
     // Qt::DayOfWeek counts Monday = 1 .. Sunday = 7, as the reader does.
     context.firstDayOfWeek = static_cast<int>(form.Calendar1->firstDayOfWeek());
-    // The window keeps no working week or holidays yet. Without this function a wd term reads
-    // as "Working days are not available"; the window's working days join here.
-    context.addWorkingDays = nullptr;
+    // The working week of the Settings tab and the holiday rules, as they stand now.
+    context.addWorkingDays = WorkingDaysAdderOf(form);
     return context;
 }
 

@@ -39,6 +39,10 @@ class Sink;
 }
 
 namespace quillory::app {
+class WorkCalendar;
+}
+
+namespace quillory::app {
 
 using controls::ClearingEdit;
 using controls::Expander;
@@ -227,6 +231,15 @@ struct Form {
     SpinBox* sbEndSec = nullptr;
     QRadioButton* rbNowEnd = nullptr;
     QPushButton* Button1 = nullptr;
+    // The span's working days, beside its other results.
+    QLabel* lblWorkingDays = nullptr;
+    QLineEdit* edWorkingDays = nullptr;
+    QLabel* lblHolidays = nullptr;
+    QLineEdit* edHolidays = nullptr;
+    Memo* memHolidays = nullptr;
+    QCheckBox* cbIncludeEndDate = nullptr;
+    QLabel* lblDaysInclusive = nullptr;
+    QLineEdit* edDaysInclusive = nullptr;
 
     // Tab "Calculations".
     MonthCalendar* Calendar2 = nullptr;
@@ -255,6 +268,12 @@ struct Form {
     SpinBox* sbsaHour = nullptr;
     SpinBox* sbsaMinute = nullptr;
     SpinBox* sbsaSecond = nullptr;
+    // Working days added to Calendar2's day.
+    QGroupBox* gbAddWorkingDays = nullptr;
+    SpinBox* sbAddWorkingDays = nullptr;
+    QLineEdit* edAddWorkingDays = nullptr;
+    QLabel* lblAddWorkingDaysRule = nullptr;
+    Memo* memSkippedHolidays = nullptr;
 
     // Tab "Time".
     QLabel* Label70 = nullptr;
@@ -307,6 +326,20 @@ struct Form {
     QComboBox* cbTheme = nullptr;  // System, Light or Dark
     Expander* Expander1 = nullptr;
     Memo* Memo1 = nullptr;
+    // The working week, Monday to Sunday, and the holidays.
+    QLabel* lblWorkingWeek = nullptr;
+    QCheckBox* cbWorkMon = nullptr;
+    QCheckBox* cbWorkTue = nullptr;
+    QCheckBox* cbWorkWed = nullptr;
+    QCheckBox* cbWorkThu = nullptr;
+    QCheckBox* cbWorkFri = nullptr;
+    QCheckBox* cbWorkSat = nullptr;
+    QCheckBox* cbWorkSun = nullptr;
+    QPushButton* btnHolidays = nullptr;
+
+    // Not a control: the holiday rules and what else working days are counted with
+    // (app/work_calendar.h).
+    WorkCalendar* workCalendar = nullptr;
 
     // The desktop's light or dark preference, which the theme "System" follows.
     services::DesktopColorScheme* desktopScheme = nullptr;

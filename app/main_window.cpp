@@ -15,6 +15,8 @@
 #include "app/theme.h"
 #include "app/tool_tips.h"
 #include "app/window_parts.h"
+#include "app/work_calendar.h"
+#include "app/working_days_handlers.h"
 #include "datetime/clock.h"
 #include "services/text.h"
 
@@ -124,6 +126,7 @@ void MainWindow::build() {
     setStatusBar(f.StatusBar1);
 
     app::CreateControls(f);
+    f.workCalendar = new app::WorkCalendar(this);
 
     app::BuildYearPanel(f);
     for (const auto& t : tabs) {
@@ -188,6 +191,7 @@ void MainWindow::wire() {
     on(f.Calendar2, &controls::MonthCalendar::valueChanged, [&f] { app::Calendar2DayChange(f); });
     on(f.Calendar2, &controls::MonthCalendar::dayPicked, [&f] { app::Calendar2DayChange(f); });
     on(f.Button1, &QPushButton::clicked, [&f] { app::ceStartChange(f); });
+    on(f.cbIncludeEndDate, &QCheckBox::toggled, [&f] { app::cbIncludeEndDateChange(f); });
     on(f.rbNowStart, &QRadioButton::clicked, [&f] { app::rbNowStartClick(f); });
     on(f.rbNowEnd, &QRadioButton::clicked, [&f] { app::rbNowEndClick(f); });
     on(f.btnFind, &QPushButton::clicked, [&f] { app::btnFindClick(f); });
@@ -197,11 +201,16 @@ void MainWindow::wire() {
     for (NumberBox* box : {f.nbHour, f.nbMin, f.nbSec}) {
         on(box, &NumberBox::valueChanged, [&f, box] { app::nbChange(f, *box); });
     }
+    on(f.sbAddWorkingDays, &SpinBox::valueChanged, [&f] { app::sbAddWorkingDaysChange(f); });
     on(f.cbDLSavings, &QCheckBox::toggled, [&f] { app::cbDLSavingsChange(f); });
     for (NumberBox* box : {f.HrStart, f.MinStart, f.SecStart, f.HrEnd, f.MinEnd, f.SecEnd}) {
         on(box, &NumberBox::valueChanged, [&f, box] { app::TimeChange(f, *box); });
     }
     on(f.btnTimeGo, &QPushButton::clicked, [&f] { app::btnTimeGoClick(f); });
+    for (QCheckBox* day : {f.cbWorkMon, f.cbWorkTue, f.cbWorkWed, f.cbWorkThu, f.cbWorkFri, f.cbWorkSat, f.cbWorkSun}) {
+        on(day, &QCheckBox::toggled, [&f] { app::WorkingWeekChange(f); });
+    }
+    on(f.btnHolidays, &QPushButton::clicked, [&f] { app::btnHolidaysClick(f); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

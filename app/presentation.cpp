@@ -7,6 +7,7 @@
 #include "app/fly_in.h"
 #include "app/handlers.h"
 #include "app/links.h"
+#include "app/working_days_handlers.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "services/text.h"
@@ -57,6 +58,7 @@ void TabControl1Change(Form& form) {
         PrefillRangeDates(form);
     } else if (caption == QStringLiteral("Calculations")) {
         sbSubAddChange(form);
+        sbAddWorkingDaysChange(form);
     }
 }
 

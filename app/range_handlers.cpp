@@ -4,6 +4,7 @@
 #include "app/display_format.h"
 #include "app/handlers.h"
 #include "app/window_sink.h"
+#include "app/working_days_handlers.h"
 #include "datetime/clock.h"
 #include "views/range_calcs.h"
 
@@ -45,6 +46,7 @@ void ceStartChange(Form& form) {
     };
     WindowSink sink(form);
     views::RangeCalculation(in, sink);
+    MeasureWorkingDays(form, in, sink);
 }
 
 void rbNowStartClick(Form& form) { NowInto(form, views::RangeSide::Start, form.rbNowStart); }

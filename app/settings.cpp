@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/theme.h"
+#include "app/work_calendar.h"
 #include "services/ini_file.h"
 #include "services/settings_path.h"
 
@@ -110,6 +111,7 @@ void ReadSettings(Form& form) {
     for (const Setting& s : kSettings) s.restore(form, Read(file, s, s.fallback(form)));
     const Theme theme = ThemeNamed(file.ReadString(kAppearance, kThemeKey, ThemeName(Theme::System)));
     form.cbTheme->setCurrentIndex(static_cast<int>(theme));
+    ReadWorkCalendar(form, file);
 }
 
 void SaveSettings(Form& form) {
@@ -122,6 +124,7 @@ void SaveSettings(Form& form) {
     if (theme != Theme::System || file.ValueExists(kAppearance, kThemeKey)) {
         file.WriteString(kAppearance, kThemeKey, ThemeName(theme));
     }
+    WriteWorkCalendar(form, file);
     file.UpdateFile();  // raises "Unable to write to <path>"; the old file stays whole
 }
 

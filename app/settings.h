@@ -9,7 +9,8 @@
 //   Animate          mark of cbAnimate (default on)
 //   CustomFormat     text of the custom entry of cbDateFormat (default "d/m/y")
 //
-// Section "Appearance" holds the theme (app/theme.h).
+// Section "Appearance" holds the theme (app/theme.h); sections of their own the working week
+// and the holidays (app/work_calendar.h).
 //
 // A missing or unreadable key gives its default. When no directory can be made for the file
 // both operations do nothing. SaveSettings writes all seven keys and replaces the file at once;

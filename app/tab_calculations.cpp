@@ -1,5 +1,6 @@
 // Tab "Calculations": Calendar2 with the time of day and the offset result below it, the
-// weekday finder to its right, and the six offsets at the bottom.
+// weekday finder to its right, the six offsets, and below them the working days added to
+// Calendar2's day with the holidays they skip.
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -53,6 +54,32 @@ void BuildCalculationsTab(Form& f) {
         offsets->addWidget(boxes[i], 1, i);
     }
 
+    // Working days: the number and the day reached, the rule under them, the holidays skipped
+    // at their right.
+    SetUpSpinBox(f.sbAddWorkingDays, 0, -99999, 99999, false);
+    f.sbAddWorkingDays->setFixedWidth(f.sbsaYear->sizeHint().width());
+    FitToText(f.edAddWorkingDays, kLongestDate);
+    f.edAddWorkingDays->setMaximumWidth(f.edAddWorkingDays->minimumWidth());
+    // One line under the number; the number's tooltip says the rule whole.
+    QFont small = f.lblAddWorkingDaysRule->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    f.lblAddWorkingDaysRule->setFont(small);
+    f.memSkippedHolidays->setPlaceholderText(QStringLiteral("Holidays skipped"));
+    auto* workingDays = new QGridLayout(f.gbAddWorkingDays);
+    workingDays->addWidget(f.sbAddWorkingDays, 0, 0);
+    workingDays->addWidget(f.edAddWorkingDays, 0, 1);
+    workingDays->addWidget(f.lblAddWorkingDaysRule, 1, 0, 1, 2);
+    workingDays->addWidget(f.memSkippedHolidays, 0, 2, 2, 1);
+    workingDays->setColumnStretch(2, 1);
+    // Tight, so that the group fits in the space below the offsets and moves nothing above it.
+    const QMargins margins = workingDays->contentsMargins();
+    workingDays->setContentsMargins(margins.left(), 2, margins.right(), 2);
+    workingDays->setVerticalSpacing(0);
+    // Narrower than a date with a name: its lines wrap rather than hide behind a scroll bar.
+    f.memSkippedHolidays->setLineWrapMode(QTextEdit::WidgetWidth);
+    f.memSkippedHolidays->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitToLines(f.memSkippedHolidays, 2);
+
     auto* finderRow = new QHBoxLayout;
     finderRow->addWidget(f.cbNum);
     finderRow->addWidget(f.cbDay, 1);
@@ -73,6 +100,7 @@ void BuildCalculationsTab(Form& f) {
     auto* column = new QVBoxLayout(f.TabItem5);
     column->addLayout(top);
     column->addWidget(f.GroupBox7);
+    column->addWidget(f.gbAddWorkingDays);
     column->addStretch(1);
 }
 

@@ -1,5 +1,6 @@
 // Tab "Range Calcs": the two dates, three columns of results, the age line with the zodiac
-// sign, the start and end date-times as six spin boxes each, and the "Go..." button.
+// sign, the start and end date-times as six spin boxes each, and the "Go..." button; in the
+// space above and beside "Go...", the span's working days and holidays.
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -89,9 +90,32 @@ void BuildRangeCalcsTab(Form& f) {
     age->addWidget(f.edAge);
     age->addWidget(f.edZodiac, 1);
 
+    // The working days: the counts in one row, the list of holidays beside "Go...". "Days
+    // (inclusive)" shows while the end date is included and keeps its place meanwhile.
+    auto* counts = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.lblWorkingDays, f.edWorkingDays, f.lblHolidays, f.edHolidays,
+                                                      f.cbIncludeEndDate}) {
+        counts->addWidget(w);
+    }
+    counts->addStretch(1);
+    for (QLineEdit* edit : {f.edWorkingDays, f.edHolidays, f.edDaysInclusive}) {
+        ShapeEdit(edit, 0, Qt::AlignRight | Qt::AlignVCenter);
+        FitToText(edit, QStringLiteral("3,652,059"));
+        edit->setMaximumWidth(edit->minimumWidth());
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{f.lblDaysInclusive, f.edDaysInclusive}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        w->setVisible(false);
+    }
+    FitToLines(f.memHolidays, 3);
+
     auto* go = new QHBoxLayout;
-    go->addStretch(1);
-    go->addWidget(f.Button1);
+    go->addWidget(f.lblDaysInclusive);
+    go->addWidget(f.edDaysInclusive);
+    go->addWidget(f.memHolidays, 1);
+    go->addWidget(f.Button1, 0, Qt::AlignBottom);
 
     auto* column = new QVBoxLayout(f.TabItem4);
     column->addLayout(dates);
@@ -100,6 +124,7 @@ void BuildRangeCalcsTab(Form& f) {
     column->addWidget(f.GroupBox6);
     column->addWidget(f.GroupBox5);
     column->addStretch(1);
+    column->addLayout(counts);
     column->addLayout(go);
 }
 

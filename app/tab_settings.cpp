@@ -1,6 +1,7 @@
 // Tab "Settings": the program's picture and name, the about panel with the two link buttons,
 // the first-day-of-week list, the two switches, the date-format list with its example, the
-// custom pattern with its preview and note, the theme, and the help expander.
+// custom pattern with its preview and note, the theme, and the help expander; at the bottom of
+// the left column the working week and the "Holidays…" button.
 #include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +13,9 @@
 #include "app/build_helpers.h"
 #include "app/presentation.h"
 #include "app/theme.h"
+#include "app/work_calendar.h"
 #include "app/window_parts.h"
+#include "services/user_locale.h"
 #include "toolkit/date_format_presets.h"
 
 namespace quillory::app {
@@ -142,9 +145,18 @@ void BuildSettingsTab(Form& f) {
     choices->setColumnStretch(1, 1);
     choices->setRowStretch(10, 1);
 
+    // The working week in two rows, Monday first; the settings file may replace the locale's.
+    SetWorkingWeek(f, services::LocaleWorkingWeek());
+    auto* week = new QGridLayout;
+    week->addWidget(f.lblWorkingWeek, 0, 0, 1, 4);
+    QCheckBox* const days[] = {f.cbWorkMon, f.cbWorkTue, f.cbWorkWed, f.cbWorkThu, f.cbWorkFri, f.cbWorkSat, f.cbWorkSun};
+    for (int i = 0; i < 7; ++i) week->addWidget(days[i], 1 + i / 4, i % 4);
+    week->addWidget(f.btnHolidays, 2, 3);
+
     auto* left = new QVBoxLayout;
     left->addLayout(name);
     left->addLayout(choices, 1);
+    left->addLayout(week);
 
     auto* links = new QVBoxLayout;
     links->addWidget(f.Button2);

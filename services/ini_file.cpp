@@ -221,6 +221,38 @@ bool IniFile::readValue(const QString& section, const QString& key, QString* val
     return true;
 }
 
+std::vector<IniFile::Line> IniFile::ReadSection(const QString& section) const {
+    const NameMatcher sectionName(section);
+    QByteArrayView text = file_.text;
+    if (text.startsWith(kUtf8Mark)) text = text.sliced(kUtf8Mark.size());
+    std::vector<Line> lines;
+    bool inside = false;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype begin = at;
+        while (at < text.size() && !IsLineEnd(text[at])) ++at;
+        const QByteArrayView line = Trimmed(text.sliced(begin, at - begin));
+        ++at;  // a "\r\n" leaves an empty line behind, passed over as blank
+        if (line.isEmpty()) continue;
+        if (const auto name = line.front() == '[' ? SectionName(line) : std::nullopt) {
+            if (inside) break;  // only the first section of that name counts
+            inside = sectionName.matches(*name);
+            continue;
+        }
+        if (!inside) continue;
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0) {
+            lines.push_back({false, QString(), QString::fromUtf8(line)});
+        } else {
+            // The value keeps its blanks, as ReadString gives it; the line was trimmed only at its end.
+            const QByteArrayView raw = text.sliced(begin, at - 1 - begin);
+            const QByteArrayView value = raw.sliced(raw.indexOf('=') + 1);
+            lines.push_back({true, QString::fromUtf8(Trimmed(line.first(equals))), QString::fromUtf8(value)});
+        }
+    }
+    return lines;
+}
+
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
     QString value;
     if (!readValue(section, key, &value)) return fallback;
@@ -258,6 +290,15 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     }
     if (at > 0 && !IsLineEnd(file[at - 1])) lines.prepend(newline_);  // a last line without its end
     file.insert(at, lines);
+}
+
+void IniFile::DeleteKey(const QString& section, const QString& key) {
+    const Found found = find(section, key);
+    if (found.keyBegin < 0) return;
+    const QByteArray& file = file_.text;
+    qsizetype end = found.keyEnd;
+    if (end < file.size()) end += file[end] == '\r' && end + 1 < file.size() && file[end + 1] == '\n' ? 2 : 1;
+    file_.text.remove(found.keyBegin, end - found.keyBegin);
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {

@@ -40,6 +40,7 @@
 #include <QString>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "services/file_encoding.h"
 
@@ -73,9 +74,20 @@ public:
     int ReadInteger(const QString& section, const QString& key, int fallback) const;
     bool ReadBool(const QString& section, const QString& key, bool fallback) const;
 
+    // One non-blank line of a section, for sections whose keys are not known in advance.
+    struct Line {
+        bool keyed = false;  // holds an "="
+        QString key;         // blanks around it dropped; empty for a line without "="
+        QString text;        // the value after the first "=", whole (not cut); else the line, trimmed
+    };
+    // The lines of the first section of that name, in file order, duplicate keys included.
+    std::vector<Line> ReadSection(const QString& section) const;
+
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
+    // Removes the key's line (the first of that name) with its line end; nothing when missing.
+    void DeleteKey(const QString& section, const QString& key);
 
     // Saves the file with every write made so far. Throws IniFileError when it cannot.
     void UpdateFile();

@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include "datetime/format_settings.h"
+#include "toolkit/working_week.h"
 
 namespace quillory::services {
 
@@ -18,6 +19,12 @@ TFormatSettings FormatSettingsFromLocale(const QLocale& locale);
 
 // The first day of the week of the user's locale.
 Qt::DayOfWeek LocaleFirstDayOfWeek();
+
+// The days the locale works on (QLocale::weekdays(): Monday to Friday in most, Sunday to Thursday
+// where the weekend is Friday and Saturday).
+WorkingWeek WorkingWeekOf(const QLocale& locale);
+// ... of the user's locale.
+WorkingWeek LocaleWorkingWeek();
 
 // Fills the shared locale record from QLocale::system() (which follows LC_ALL, LC_TIME and LANG)
 // and registers the same source for private records. Called once at start-up, before the

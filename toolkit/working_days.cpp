@@ -116,4 +116,8 @@ DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const H
     return static_cast<DateTime>(begin);
 }
 
+std::function<DateTime(DateTime, std::int64_t)> WorkingDaysAdder(WorkingWeek week, HolidaySet set) {
+    return [week, set = std::move(set)](DateTime from, std::int64_t n) { return AddWorkingDays(from, n, week, set); };
+}
+
 }  // namespace quillory

@@ -33,6 +33,7 @@
 // day." from AddWorkingDays with an empty week; HolidayRuleError for a rule that is not valid.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "datetime/date_time.h"
@@ -56,5 +57,9 @@ std::vector<DatedHoliday> HolidaysOnWorkingDays(DateTime start, DateTime end, Wo
 
 // Midnight of the working day n working days from the date (the rule above).
 DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const HolidaySet& set);
+
+// AddWorkingDays with this week and these holidays, kept by value: the function the date
+// reader's wd unit calls (DateReaderContext::addWorkingDays, toolkit/date_reader.h).
+std::function<DateTime(DateTime, std::int64_t)> WorkingDaysAdder(WorkingWeek week, HolidaySet set);
 
 }  // namespace quillory

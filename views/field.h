@@ -28,8 +28,10 @@ enum class Field {
     edMonthSpan, edYearsBetween, edYearSpan, edWeekDays, edHours, edMinutes, edSeconds, edAge,
     sbStartYr, sbStartMth, sbStartDay, sbStartHr, sbStartMin, sbStartSec,
     sbEndYr, sbEndMth, sbEndDay, SbEndHr, sbEndMin, sbEndSec,
+    edWorkingDays, edHolidays, memHolidays, edDaysInclusive,
     // Tab "Calculations".
     memFind, nbHour, nbMin, nbSec, edAddSub,
+    edAddWorkingDays, memSkippedHolidays,
     // Tab "Time".
     edTZName, edTZNameAbb, edTZLocTimeType, cbDLSavings, edUT, HrStart, MinStart, SecStart, HrEnd, MinEnd, SecEnd,
     edTime,
@@ -90,10 +92,13 @@ inline constexpr FieldInfo kFields[] = {
     QUILLORY_FIELD(sbEndYr, Number),         QUILLORY_FIELD(sbEndMth, Number),
     QUILLORY_FIELD(sbEndDay, Number),        QUILLORY_FIELD(SbEndHr, Number),
     QUILLORY_FIELD(sbEndMin, Number),        QUILLORY_FIELD(sbEndSec, Number),
+    QUILLORY_FIELD(edWorkingDays, Text),     QUILLORY_FIELD(edHolidays, Text),
+    QUILLORY_FIELD(memHolidays, Lines),      QUILLORY_FIELD(edDaysInclusive, Text),
 
     QUILLORY_FIELD(memFind, Lines),          QUILLORY_FIELD(nbHour, Number),
     QUILLORY_FIELD(nbMin, Number),           QUILLORY_FIELD(nbSec, Number),
     QUILLORY_FIELD(edAddSub, Text),
+    QUILLORY_FIELD(edAddWorkingDays, Text),  QUILLORY_FIELD(memSkippedHolidays, Lines),
 
     QUILLORY_FIELD(edTZName, Text),          QUILLORY_FIELD(edTZNameAbb, Text),
     QUILLORY_FIELD(edTZLocTimeType, Text),   QUILLORY_FIELD(cbDLSavings, Check),

@@ -21,11 +21,6 @@ constexpr SideFields kEndFields = {Field::sbEndYr, Field::sbEndMth, Field::sbEnd
 
 int IntegerPart(double box) { return static_cast<int>(std::trunc(box)); }
 
-DateTime Compose(const DateTimeBoxes& b) {
-    return ComposeDateTime(IntegerPart(b.year), IntegerPart(b.month), IntegerPart(b.day), IntegerPart(b.hour),
-                           IntegerPart(b.minute), IntegerPart(b.second), 0);
-}
-
 std::u16string AgeText(const AgeBreakdown& a) {
     return DecimalText(a.years) + u" years  " + DecimalText(a.months) + u" months  " + DecimalText(a.days) +
            u" days " + DecimalText(a.hours) + u" hours " + DecimalText(a.minutes) + u" minutes " +
@@ -34,9 +29,14 @@ std::u16string AgeText(const AgeBreakdown& a) {
 
 }  // namespace
 
+DateTime ComposeBoxes(const DateTimeBoxes& b) {
+    return ComposeDateTime(IntegerPart(b.year), IntegerPart(b.month), IntegerPart(b.day), IntegerPart(b.hour),
+                           IntegerPart(b.minute), IntegerPart(b.second), 0);
+}
+
 void RangeCalculation(const RangeInputs& in, Sink& sink) {
-    const DateTime start = Compose(in.start);
-    const DateTime end = Compose(in.end);
+    const DateTime start = ComposeBoxes(in.start);
+    const DateTime end = ComposeBoxes(in.end);
     if (CompareDays(start, end) == 1) {
         sink.Message(u"StartDate must be before the End Date");
         return;

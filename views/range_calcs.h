@@ -15,6 +15,9 @@ struct DateTimeBoxes {
     double year, month, day, hour, minute, second;
 };
 
+// The date-time of one side's boxes. Raises ConversionError "'%s' is not a valid date and time".
+DateTime ComposeBoxes(const DateTimeBoxes& boxes);
+
 struct RangeInputs {
     DateTimeBoxes start, end;
     std::u16string_view displayFormat;

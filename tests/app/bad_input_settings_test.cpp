@@ -31,10 +31,12 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/work_calendar.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "services/ini_file.h"
 #include "services/settings_path.h"
+#include "services/work_calendar_file.h"
 #include "tests/services/locked_path.h"
 
 using namespace quillory;
@@ -204,6 +206,46 @@ TEST_F(BadSettingsTest, OddFilesGiveDefaultsAndTheirOtherBytesSurviveTheSave) {
         services::SetSettingsFileOverride(path);
         EXPECT_EQ(IniFile(path).ReadInteger(QStringLiteral("Settings"), QStringLiteral("DateFormat"), -1),
                   c.dateFormat);
+    }
+}
+
+// Holiday sections that hold nothing, lines that are no rule, binary bytes or more than is read:
+// the rules that can be read are taken, the keys of "Settings" are read as ever, and the file's
+// other lines survive the save byte for byte (unchanged rules are not written back).
+QByteArray HugeHolidays() {
+    QByteArray bytes = "[Holidays]\n";
+    for (int i = 1; i <= services::kMaxHolidayRules + 500; ++i)
+        bytes += "Holiday" + QByteArray::number(i) + "=Day " + QByteArray::number(i) + ": 03-01\n";
+    bytes += "Long=" + QByteArray(IniFile::kMaxValueLength + 10, 'x') + "\n";
+    return bytes + "[Settings]\nDateFormat=9\n";
+}
+
+TEST_F(BadSettingsTest, OddHolidaySectionsLoseNothingElse) {
+    const struct {
+        QByteArray bytes;
+        std::size_t rules;
+        const char* why;
+    } cases[] = {
+        {"[Holidays]\n[Settings]\nDateFormat=9\n", 0, "an empty section"},
+        {"[Settings]\nDateFormat=9\n[Holidays]", 0, "a section name alone at the end"},
+        {Bytes("[Holidays]\nHoliday1=Christmas Day: 12-25\nHoliday2=Xmas: 13-25\n\x00\xFF\xFE junk\n"
+               "Holiday3=caf\xE9: 12-26\nHoliday1=Again: 12-24\n=: 01-01\nHoliday4=Boxing Day: 12-26\n"
+               "[Settings]\nDateFormat=9\n"),
+         2, "malformed lines among good ones"},
+        {HugeHolidays(), static_cast<std::size_t>(services::kMaxHolidayRules), "more rules than are read, a line too long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(Store(path, c.bytes));
+        Run([&](app::Form& f) {
+            EXPECT_EQ(f.workCalendar->holidays.size(), c.rules);
+            EXPECT_EQ(f.cbDateFormat->currentIndex(), 9);
+            EXPECT_TRUE(f.cbWorkMon->isChecked() && !f.cbWorkSun->isChecked()) << "the locale's week";
+        });
+        EXPECT_TRUE(shown.empty()) << "a window never shown names nothing";
+        const QByteArray saved = Load(path);
+        ExpectOtherLinesKept(c.bytes, saved);
+        EXPECT_TRUE(saved.contains("WeekNumbers=1"));
     }
 }
 
@@ -507,6 +549,9 @@ TEST_F(BadSettingsTest, TheProgramStartsAndEndsOverEveryOddFile) {
          [](const QString& ini) { Store(ini, Utf16WithMark("[Settings]\r\nDateFormat=9\r\n", false)); }, Save::Written},
         {"UTF-16 big-endian with its mark",
          [](const QString& ini) { Store(ini, Utf16WithMark("[Settings]\nDateFormat=9\n", true)); }, Save::Written},
+        {"a holiday line that is no rule: named on the error stream, kept",
+         [](const QString& ini) { Store(ini, "[Holidays]\nHoliday1=Xmas: 13-25\n[Settings]\nDateFormat=9\n"); },
+         Save::Written},
         {"a Latin-1 byte in the custom pattern",
          [](const QString& ini) { Store(ini, "[Settings]\nCustomFormat=caf\xE9 d\n"); }, Save::Written},
         {"just under the largest size",
@@ -563,6 +608,10 @@ TEST_F(BadSettingsTest, TheProgramStartsAndEndsOverEveryOddFile) {
             continue;
         }
         EXPECT_EQ(run.errors.count(QStringLiteral("Unable to write")), 0) << run.errors.toStdString();
+        if (bytesBefore.contains("[Holidays]")) {
+            EXPECT_EQ(run.errors.count(QStringLiteral("\nHoliday1=Xmas: 13-25 (There is no month 13.)\n")), 1)
+                << run.errors.toStdString();
+        }
         const QByteArray saved = Load(ini);
         const QByteArray text = AsUtf8(saved);
         EXPECT_TRUE(text.contains("[Settings]") && text.contains("Animate=") && text.contains("CustomFormat="));

@@ -423,3 +423,52 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(Load(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("quillory.ini")});
 }
+
+// Sections whose keys are not known in advance (the holiday rules): every line in file order, and
+// keys removed with their line ends.
+TEST_F(IniFileTest, ReadsTheLinesOfASection) {
+    Store(path, "[Other]\nA=1\n[Holidays]\n  Holiday1 = Christmas: 12-25 \nstray line \n\nHoliday1=again\n; note=x\n"
+                "[HOLIDAYS]\nLater=2\n");
+    const IniFile ini(path);
+    const std::vector<IniFile::Line> lines = ini.ReadSection(QStringLiteral("holidays"));
+    ASSERT_EQ(lines.size(), 4u);
+    const struct {
+        bool keyed;
+        const char* key;
+        const char* text;
+        const char* why;
+    } expected[] = {
+        {true, "Holiday1", " Christmas: 12-25 ", "the value keeps its blanks, as ReadString gives it"},
+        {false, "", "stray line", "a line without \"=\", trimmed"},
+        {true, "Holiday1", "again", "a duplicate key is a line like any other"},
+        {true, "; note", "x", "comments are the caller's"},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].keyed, expected[i].keyed) << expected[i].why;
+        EXPECT_EQ(lines[i].key, QString::fromLatin1(expected[i].key)) << expected[i].why;
+        EXPECT_EQ(lines[i].text, QString::fromLatin1(expected[i].text)) << expected[i].why;
+    }
+    EXPECT_TRUE(ini.ReadSection(QStringLiteral("Missing")).empty());
+}
+
+TEST_F(IniFileTest, DeletesAKeysLineWithItsLineEnd) {
+    const struct {
+        QByteArray before;
+        const char* key;
+        QByteArray after;
+        const char* why;
+    } cases[] = {
+        {"[H]\nK=1\nL=2\n[I]\nK=3\n", "K", "[H]\nL=2\n[I]\nK=3\n", "only in its section"},
+        {"[H]\r\nK=1\r\nL=2", "L", "[H]\r\nK=1\r\n", "the last line, without its end"},
+        {"[H]\r\nK=1\r\nL=2", "K", "[H]\r\nL=2", "a CRLF line end goes with it"},
+        {"[H]\nK=1\nK=2\n", "k", "[H]\nK=2\n", "the first of duplicates, any case"},
+        {"[H]\nK=1\n", "M", "[H]\nK=1\n", "a missing key: nothing"},
+    };
+    for (const auto& c : cases) {
+        Store(path, c.before);
+        IniFile ini(path);
+        ini.DeleteKey(QStringLiteral("H"), QString::fromLatin1(c.key));
+        ini.UpdateFile();
+        EXPECT_EQ(Load(path), c.after) << c.why;
+    }
+}

@@ -165,3 +165,15 @@ TEST(WorkingDays, Errors) {
               "February has no day 30.");
     EXPECT_EQ(WorkingDaysBetween(Date(2000, 1, 1), Date(2001, 1, 1), WorkingWeek(), kEngland), 0);
 }
+
+// The date reader's function keeps the week and the holidays it was made with: the window's set
+// may change afterwards.
+TEST(WorkingDays, TheAdderKeepsItsWeekAndHolidays) {
+    HolidaySet set = {Rule(DayRule::Fixed(12, 25), u"Christmas Day")};
+    const auto add = WorkingDaysAdder(kMondayToFriday, set);
+    set.clear();
+    EXPECT_EQ(DateText(add(Date(2026, 12, 24), 1)), "2026-12-28") << "Friday 25 December is a holiday";
+    EXPECT_EQ(DateText(add(Date(2026, 12, 28), -1)), "2026-12-24");
+    EXPECT_EQ(ErrorMessage([] { WorkingDaysAdder(WorkingWeek(), {})(Date(2026, 1, 1), 1); }),
+              "The working week has no working day.");
+}

@@ -1,0 +1,75 @@
+// Working days and holidays: the working week, the holidays' dialog, the working days of a
+// "Range Calcs" span and "Add working days".
+#include "app/working_days_handlers.h"
+
+#include "app/display_format.h"
+#include "app/holidays_dialog.h"
+#include "app/window_sink.h"
+#include "app/work_calendar.h"
+#include "services/event_relay.h"
+#include "views/range_working_days.h"
+#include "views/working_days_offset.h"
+
+namespace quillory::app {
+namespace {
+
+void CountWorkingDays(Form& form, const views::MeasuredSpan& span, std::u16string_view format, views::Sink& sink) {
+    views::RangeWorkingDays({span, form.cbIncludeEndDate->isChecked(), WorkingWeekOf(form),
+                             form.workCalendar->holidays, format, FormatSettings()},
+                            sink);
+}
+
+// The span last measured, counted again.
+void RecountWorkingDays(Form& form) {
+    const auto& span = form.workCalendar->measuredSpan;
+    if (!span) return;
+    const std::u16string format = DisplayFormat(form);
+    WindowSink sink(form);
+    CountWorkingDays(form, *span, format, sink);
+}
+
+}  // namespace
+
+void MeasureWorkingDays(Form& form, const views::RangeInputs& in, views::Sink& sink) {
+    const auto span = views::SpanOfBoxes(in.start, in.end);
+    if (!span) return;
+    form.workCalendar->measuredSpan = span;
+    CountWorkingDays(form, *span, in.displayFormat, sink);
+}
+
+void cbIncludeEndDateChange(Form& form) {
+    const bool included = form.cbIncludeEndDate->isChecked();
+    form.lblDaysInclusive->setVisible(included);
+    form.edDaysInclusive->setVisible(included);
+    RecountWorkingDays(form);
+}
+
+void sbAddWorkingDaysChange(Form& form) {
+    const std::u16string format = DisplayFormat(form);
+    WindowSink sink(form);
+    views::WorkingDaysOffset({form.Calendar2->value(), form.sbAddWorkingDays->value(), WorkingWeekOf(form),
+                              form.workCalendar->holidays, format, FormatSettings()},
+                             sink);
+}
+
+void WorkingWeekChange(Form& form) {
+    RecountWorkingDays(form);
+    sbAddWorkingDaysChange(form);
+}
+
+void btnHolidaysClick(Form& form) {
+    auto* dialog = new HolidaysDialog(form.workCalendar->holidays, WorkingWeekOf(form), YearPart(form.Calendar1->value()),
+                                      DisplayFormat(form), form.workCalendar->fromFile.unread, form.Form1);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QDialog::accepted, form.Form1,
+                     [&form, dialog] { services::RunHandler([&] { SetHolidays(form, dialog->rules()); }); });
+    dialog->open();
+}
+
+void SetHolidays(Form& form, HolidaySet rules) {
+    if (rules == form.workCalendar->holidays) return;
+    form.workCalendar->holidays = std::move(rules);
+    WorkingWeekChange(form);
+}
+
+}  // namespace quillory::app

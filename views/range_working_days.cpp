@@ -1,0 +1,34 @@
+#include "views/range_working_days.h"
+
+#include <cmath>
+
+#include "datetime/number_text.h"
+#include "toolkit/working_days.h"
+#include "views/holiday_lines.h"
+
+namespace quillory::views {
+
+std::optional<MeasuredSpan> SpanOfBoxes(const DateTimeBoxes& start, const DateTimeBoxes& end) {
+    const MeasuredSpan span{ComposeBoxes(start), ComposeBoxes(end)};
+    if (CompareDays(span.start, span.end) == 1) return std::nullopt;
+    return span;
+}
+
+void RangeWorkingDays(const RangeWorkingDaysInputs& in, Sink& sink) {
+    const EndDate endDate = in.includeEndDate ? EndDate::Included : EndDate::Excluded;
+    const DateTime firstDay = std::trunc(in.span.start);
+    const DateTime endDay = std::trunc(in.span.end);
+    const auto count = [&](Field field, double value) { sink.Text(field, GroupedText(in.locale, value, 0)); };
+    count(Field::edWorkingDays, WorkingDaysBetween(in.span.start, in.span.end, in.week, in.holidays, endDate));
+    count(Field::edHolidays, HolidayDaysBetween(in.span.start, in.span.end, in.week, in.holidays, endDate));
+    const DateTime lastDay = in.includeEndDate ? endDay : endDay - 1;
+    sink.SetLines(Field::memHolidays,
+                  HolidayLines(firstDay, lastDay, in.week, in.holidays, in.displayFormat, in.locale));
+    if (in.includeEndDate) {
+        count(Field::edDaysInclusive, endDay - firstDay + 1);
+    } else {
+        sink.Text(Field::edDaysInclusive, u"");
+    }
+}
+
+}  // namespace quillory::views
