@@ -6,9 +6,9 @@
 #include "app/display_format.h"
 #include "app/handlers.h"
 #include "app/quietly.h"
-#include "app/system_zone.h"
 #include "app/window_sink.h"
 #include "datetime/clock.h"
+#include "services/system_time_zone.h"
 #include "services/text.h"
 #include "views/day_refresh.h"
 #include "views/time_tab.h"
@@ -49,7 +49,7 @@ void FollowMainCalendar(Form& form) {
 // The day refresh and the zone refresh it ends in.
 void RefreshDay(const EventReading& in, DateTime picked, views::Sink& sink) {
     views::DayRefresh({picked, std::trunc(in.now), in.locale()}, sink);
-    const SystemTimeZone zone;
+    const services::SystemTimeZone zone;
     views::ZoneRefresh({picked, in.now, in.displayFormat, FormatSettings(), zone}, sink);
 }
 

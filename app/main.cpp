@@ -1,49 +1,9 @@
-#include <QApplication>
-#include <QIcon>
-#include <QTimer>
-
-#include <cstdio>
-
-#include "app/main_window.h"
-#include "services/user_locale.h"
-
-namespace {
-
-// QUILLORY_QUIT_AFTER_SHOW=1: quit as soon as the window has painted its first frame. Qt closes
-// the window on the way out, so the settings are saved as at any exit.
-class QuitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
-
-}  // namespace
+// With arguments the program answers on the command line (cli/), without them it opens the
+// window, which lives in a module of its own (window_main.cpp).
+#include "app/window_loader.h"
+#include "cli/command_line.h"
 
 int main(int argc, char* argv[]) {
-    using namespace quillory;
-    QApplication app(argc, argv);
-    // Lets the desktop match the window to its launcher (com.example.Quillory.desktop) and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quillory"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/quillory.svg")));
-    services::InstallUserLocale();
-    const bool unattended = qEnvironmentVariable("QUILLORY_QUIT_AFTER_SHOW") == QStringLiteral("1");
-    // An unattended run has nobody to close a message box (a failed save at exit would wait
-    // for ever): its messages go to the standard error stream.
-    services::ErrorDisplay display;
-    if (unattended) {
-        display = [](const std::u16string& message) {
-            std::fprintf(stderr, "%s\n", QString::fromStdU16String(message).toUtf8().constData());
-        };
-    }
-    MainWindow window(display);
-    QuitAfterFirstPaint quitter;
-    if (unattended) window.installEventFilter(&quitter);
-    window.show();
-    return app.exec();
+    if (argc > 1) return quillory::cli::RunCommandLine(argc, argv);
+    return quillory::RunWindow(argc, argv);
 }

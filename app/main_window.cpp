@@ -8,6 +8,7 @@
 #include "app/accessibility.h"
 #include "app/build_helpers.h"
 #include "app/control_table.h"
+#include "app/fact_menu.h"
 #include "app/handlers.h"
 #include "app/lifecycle.h"
 #include "app/presentation.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(services::ErrorDisplay display, QWidget* parent) : app::C
     app::ApplyAccessibility(form_);
     app::ApplyToolTips(form_);
     app::InstallShortcuts(form_);
+    app::InstallFactMenu(form_);
     services::RunHandler([this] { app::FormCreate(form_); });
 }
 

@@ -69,7 +69,7 @@ const Setting kSettings[] = {
     {u"Animate", Kind::Boolean, [](const Form&) -> QVariant { return true; },
      [](Form& f, const QVariant& v) { f.cbAnimate->setChecked(v.toBool()); },
      [](const Form& f) -> QVariant { return f.cbAnimate->isChecked(); }},
-    {u"CustomFormat", Kind::Text, [](const Form&) -> QVariant { return QStringLiteral("d/m/y"); },
+    {u"CustomFormat", Kind::Text, [](const Form&) -> QVariant { return QString::fromUtf16(kDefaultCustomFormat); },
      [](Form& f, const QVariant& v) { f.cbDateFormat->setItemText(kCustomFormatIndex, v.toString()); },
      [](const Form& f) -> QVariant { return f.cbDateFormat->itemText(kCustomFormatIndex); }},
 };

@@ -4,6 +4,8 @@
 
 #include "app/build_helpers.h"
 #include "app/window_parts.h"
+#include "services/text.h"
+#include "views/field.h"
 
 namespace quillory::app {
 namespace {
@@ -32,7 +34,7 @@ void BuildDateTab(Form& f) {
         ShapeEdit(count, 46, Qt::AlignCenter);
     }
     for (QLineEdit* first : {f.edDaysinYear, f.edWeeksinYear, f.edMonthsinYear}) SetFont(first, true);
-    f.edMonthsinYear->setText(QStringLiteral("12"));
+    f.edMonthsinYear->setText(services::qs(views::kMonthsInYear));
 
     auto* dateRow = new QHBoxLayout(f.GroupBox2);
     dateRow->addWidget(f.edDate, 3);

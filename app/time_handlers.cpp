@@ -2,9 +2,9 @@
 // two times of day.
 #include "app/display_format.h"
 #include "app/handlers.h"
-#include "app/system_zone.h"
 #include "app/window_sink.h"
 #include "datetime/clock.h"
+#include "services/system_time_zone.h"
 #include "services/text.h"
 #include "views/time_tab.h"
 
@@ -12,7 +12,7 @@ namespace quillory::app {
 
 void btnTimeZoneClick(Form& form) {
     const std::u16string format = DisplayFormat(form);
-    const SystemTimeZone zone;
+    const services::SystemTimeZone zone;
     WindowSink sink(form);
     views::ZoneRefresh({form.Calendar1->value(), NowValue(), format, FormatSettings(), zone}, sink);
 }
@@ -20,7 +20,7 @@ void btnTimeZoneClick(Form& form) {
 // The check box only displays: a click springs back at once.
 void cbDLSavingsChange(Form& form) {
     WindowSink sink(form);
-    views::DaylightMark(SystemTimeZone(), form.Calendar1->value(), sink);
+    views::DaylightMark(services::SystemTimeZone(), form.Calendar1->value(), sink);
 }
 
 // A text that already has two digits raises nothing when written back.

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "app/control_table.h"
 #include "services/event_relay.h"
 #include "services/text.h"
 #include "views/time_tab.h"
@@ -22,8 +21,10 @@ bool SameName(const char16_t* name, std::string_view objectName) {
     return i == objectName.size();
 }
 
+}  // namespace
+
 // The control table's row of each field, found once by the name both share.
-const ControlRow& RowOf(Field field) {
+const ControlRow& ControlRowOf(Field field) {
     static const std::array<const ControlRow*, views::kFieldCount> rows = [] {
         std::array<const ControlRow*, views::kFieldCount> found{};
         for (const views::FieldInfo& info : views::kFields) {
@@ -37,13 +38,11 @@ const ControlRow& RowOf(Field field) {
     return *rows[views::IndexOf(field)];
 }
 
-}  // namespace
-
 WindowSink::~WindowSink() { showLines(); }
 
 template <class Control>
 Control* WindowSink::control(Field field) const {
-    return static_cast<Control*>(RowOf(field).control(form_));
+    return static_cast<Control*>(ControlRowOf(field).control(form_));
 }
 
 std::vector<std::u16string>& WindowSink::lines(Field field, bool kept) {
@@ -61,7 +60,7 @@ void WindowSink::showLines() {
 }
 
 void WindowSink::Text(Field field, std::u16string_view text) {
-    if (RowOf(field).kind == Kind::Label) {
+    if (ControlRowOf(field).kind == Kind::Label) {
         control<QLabel>(field)->setText(services::qs(text));
     } else {
         control<QLineEdit>(field)->setText(services::qs(text));
@@ -70,7 +69,7 @@ void WindowSink::Text(Field field, std::u16string_view text) {
 }
 
 void WindowSink::Number(Field field, int value) {
-    if (RowOf(field).kind == Kind::NumberBox) {
+    if (ControlRowOf(field).kind == Kind::NumberBox) {
         auto* box = control<controls::NumberBox>(field);
         box->setValue(value);
         box->setText(services::qs(views::TwoDigitText(services::u16(box->text()))));

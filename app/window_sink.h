@@ -10,10 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/control_table.h"
 #include "app/form.h"
 #include "views/sink.h"
 
 namespace quillory::app {
+
+// The row of the control that shows a field.
+const ControlRow& ControlRowOf(views::Field field);
 
 class WindowSink final : public views::Sink {
 public:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and runs them all, then times the program's start-up to its first shown
-# window and measures its peak memory. Prints every ratio and figure with its target.
+# window and measures its peak memory, then times the command line against dseq (dateutils) and
+# on its own. Prints every ratio and figure with its target.
 #   ./scripts/bench.sh            (on a shared machine, run it when the machine is quiet)
 # Start-up: the program quits right after its first frame when QUILLORY_QUIT_AFTER_SHOW=1, on
 # Qt's offscreen platform; "warm" means after a few runs that are not counted (files cached).
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
 missing=()
-for p in hyperfine time; do
+for p in hyperfine time dateutils; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if ((${#missing[@]})); then
@@ -50,3 +51,36 @@ echo
 echo "== peak memory of a started program (target: under 60 MB resident)"
 /usr/bin/time -v "$run_dir/quillory" 2>"$run_dir/time.txt" >/dev/null
 awk -F': ' '/Maximum resident set size/ { printf "peak resident: %.1f MB (target < 60 MB)\n", $2 / 1024 }' "$run_dir/time.txt"
+
+# The command line runs without a display.
+unset QT_QPA_PLATFORM QUILLORY_QUIT_AFTER_SHOW
+rows=(facts --from 1601-01-01 --to 2099-12-31 --fields date,weekday,iso_week --csv --locale en_US)
+echo
+echo "== rows of days against dseq, side by side (target: at most 0.5x dseq's wall time)"
+# The same rows: our header aside, lines ending in CRLF (RFC 4180), the ISO week without dseq's
+# leading zero (as the window writes it); dates and weekday names are the same texts.
+if diff -q <("$run_dir/quillory" "${rows[@]}" | tail -n +2 | tr -d '\r' | awk -F, '{ printf "%s,%s,%02d\n", $1, $2, $3 }') \
+  <(dateutils.dseq 1601-01-01 2099-12-31 -f '%F,%a,%V') >/dev/null; then
+  echo "rows: the same $(dateutils.dseq 1601-01-01 2099-12-31 | wc -l) rows"
+else
+  echo "rows: DIFFERENT from dseq's"
+fi
+hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/rows.csv" \
+  "$run_dir/quillory ${rows[*]}" "dateutils.dseq 1601-01-01 2099-12-31 -f %F,%a,%V" 2>/dev/null
+awk -F, 'NR == 2 { qm = $2; qd = $4; qn = $7 } NR == 3 { dm = $2; dd = $4; dn = $7 }
+  END { printf "quillory / dseq: median %.2f (%.1f ms / %.1f ms), mean %.2f, fastest %.2f (target <= 0.5)\n",
+        qd / dd, qd * 1000, dd * 1000, qm / dm, qn / dn }' "$run_dir/rows.csv"
+dseq_row_ns=$(awk -F, 'NR == 3 { printf "%.1f", $4 * 1e9 / 182256 }' "$run_dir/rows.csv")
+
+echo
+echo "== every day of the years 1 to 9999 (3,652,059 rows)"
+hyperfine -N --warmup 1 --runs 5 --style basic --export-csv "$run_dir/all.csv" \
+  "$run_dir/quillory facts --from 0001-01-01 --to 9999-12-31 --fields date,weekday,iso_week --csv --locale en_US" 2>/dev/null
+awk -F, -v dseq="$dseq_row_ns" 'NR == 2 { printf "all the rows: median %.0f ms, %.1f ns a row (dseq: %s ns a row over 1601-2099)\n",
+  $4 * 1000, $4 * 1e9 / 3652059, dseq }' "$run_dir/all.csv"
+
+echo
+echo "== quillory facts for one day, start to exit (target: under 30 ms warm)"
+hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/facts.csv" "$run_dir/quillory facts 2026-12-16" 2>/dev/null
+awk -F, 'NR == 2 { printf "facts: mean %.1f ms, median %.1f ms, fastest %.1f ms (target < 30 ms)\n", $2 * 1000, $4 * 1000, $7 * 1000 }' \
+  "$run_dir/facts.csv"

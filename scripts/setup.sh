@@ -10,7 +10,7 @@ packages=(
   libical-dev
   xvfb xauth x11-utils imagemagick xdotool
   fonts-dejavu-core tzdata
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base python3
   dbus-daemon
   clang libclang-rt-dev
 )

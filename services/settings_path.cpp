@@ -108,6 +108,27 @@ fs::path SettingsFilePath() {
     return MakeDirectory(file.parent_path()) ? file : fs::path();
 }
 
+fs::path ExistingSettingsFile(const fs::path& executablePath) {
+    const fs::path local = Absolute(NextToExecutable(executablePath));
+    if (Exists(local)) return local;
+#ifdef Q_OS_LINUX
+    // Where the window would make the file: beside a program that keeps it there, else with the
+    // user's configuration.
+    const fs::path folder = local.parent_path();
+    if (!IsInstalled(folder) && IsWritable(folder)) return {};
+    const fs::path user = UserConfigFile();
+    if (Exists(user)) return user;
+#endif
+    return {};
+}
+
+fs::path ExistingSettingsFile() {
+    const fs::path& override = Override();
+    if (override.empty()) return ExistingSettingsFile(RunningExecutable());
+    const fs::path file = Absolute(override);
+    return Exists(file) ? file : fs::path();
+}
+
 void SetSettingsFileOverride(const QString& path) { Override() = QFile::encodeName(path).toStdString(); }
 
 }  // namespace quillory::services

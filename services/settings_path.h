@@ -25,6 +25,12 @@ namespace quillory::services {
 // for it can be made to exist, in which case the settings are skipped without a message.
 std::filesystem::path SettingsFilePath(const std::filesystem::path& executablePath);
 
+// The settings file that SettingsFilePath() names when it exists, found without making a folder
+// or touching a file (for readers that never save, such as the command line); empty when there
+// is none yet.
+std::filesystem::path ExistingSettingsFile(const std::filesystem::path& executablePath);
+std::filesystem::path ExistingSettingsFile();
+
 // The executable's path from the link /proc/self/exe holds, also once the file was replaced
 // while the program runs (the link then ends in " (deleted)").
 std::filesystem::path ExecutableFromProcLink(const std::filesystem::path& link);

@@ -1,7 +1,7 @@
 #pragma once
 // The entries of the date-format list: ten fixed patterns, then the custom entry, whose text
-// the user sets (it starts as "Custom" and takes the saved custom pattern). The entry selected
-// by default is index 3.
+// the user sets (it starts as "Custom" and takes the saved custom pattern, "d/m/y" until one is
+// saved). The entry selected by default is index 3.
 
 #include <array>
 
@@ -13,5 +13,7 @@ inline constexpr std::array<const char16_t*, 11> kDateFormatPresets = {
 };
 inline constexpr int kCustomFormatIndex = 10;
 inline constexpr int kDefaultFormatIndex = 3;
+// The custom entry's pattern until the user commits one of their own.
+inline constexpr const char16_t* kDefaultCustomFormat = u"d/m/y";
 
 }  // namespace quillory

@@ -70,7 +70,7 @@ void DayRefresh(const DayInputs& in, Sink& sink) {
     sink.Text(Field::edWeeksLeft, DecimalText(IsoWeeksLeft(v)));
     sink.Text(Field::edMonthsLeft, DecimalText(12 - MonthPart(v)));
     sink.Text(Field::edLeftDayM, DecimalText(MonthLength(v) - DayPart(v)));
-    sink.Text(Field::edInt, show(u"YYY-MM-DD", v));
+    sink.Text(Field::edInt, show(kInternationalPattern, v));
     sink.Text(Field::edDigit, show(u"yyyymmdd", v));
     sink.Text(Field::edUnix, DecimalText(UnixSeconds(v)));
     sink.Text(Field::edSQL, SqlDateText(v));

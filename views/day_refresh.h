@@ -6,11 +6,16 @@
 // of day of the value; every other field depends on the day alone. Nothing fails for the days of
 // the years 1 to 9999.
 
+#include <string_view>
+
 #include "datetime/date_time.h"
 #include "views/locale.h"
 #include "views/sink.h"
 
 namespace quillory::views {
+
+// edInt's pattern: the day in ISO 8601's extended form, the year with at least four digits.
+inline constexpr std::u16string_view kInternationalPattern = u"YYY-MM-DD";
 
 struct DayInputs {
     DateTime picked;  // the main calendar's value

@@ -1,6 +1,7 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... -P install_test.cmake
-# Installs the build into PREFIX, starts the installed program, checks the launcher, the icon
-# and the metainfo, and runs desktop-file-validate and appstreamcli when they are installed.
+# cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... -DWINDOW_DIR=<libdir>/quillory -P install_test.cmake
+# Installs the build into PREFIX, starts the installed program (its window, and a subcommand
+# without a display), checks the launcher, the icon, the metainfo, the manual page and the bash
+# completion, and runs desktop-file-validate, appstreamcli and groff when they are installed.
 cmake_minimum_required(VERSION 3.25)
 
 set(id com.example.Quillory)
@@ -29,6 +30,9 @@ endif()
 set(share ${PREFIX}/share)
 set(expected
   ${PREFIX}/bin/quillory
+  ${PREFIX}/${WINDOW_DIR}/quillory_window.so
+  ${share}/man/man1/quillory.1
+  ${share}/bash-completion/completions/quillory
   ${share}/applications/${id}.desktop
   ${share}/metainfo/${id}.metainfo.xml
   ${share}/icons/hicolor/scalable/apps/${id}.svg)
@@ -65,12 +69,14 @@ endforeach()
 
 # Installed stripped: the debugging sections stay in the build tree.
 find_program(READELF readelf)
-if(READELF AND EXISTS ${PREFIX}/bin/quillory)
-  execute_process(COMMAND ${READELF} -S ${PREFIX}/bin/quillory OUTPUT_VARIABLE sections)
-  if(sections MATCHES "\\.debug_info|\\.symtab")
-    fail("the installed program is not stripped")
+foreach(binary ${PREFIX}/bin/quillory ${PREFIX}/${WINDOW_DIR}/quillory_window.so)
+  if(READELF AND EXISTS ${binary})
+    execute_process(COMMAND ${READELF} -S ${binary} OUTPUT_VARIABLE sections)
+    if(sections MATCHES "\\.debug_info|\\.symtab")
+      fail("${binary} is installed with its debugging symbols")
+    endif()
   endif()
-endif()
+endforeach()
 
 # The installed program starts on its own, away from the build tree: it shows its window and
 # quits after the first frame. It keeps its settings with the user's (a scratch config folder
@@ -89,6 +95,27 @@ if(NOT EXISTS ${config}/quillory/quillory.ini)
 endif()
 if(EXISTS ${PREFIX}/bin/quillory.ini)
   fail("the installed program wrote its settings beside itself: ${PREFIX}/bin/quillory.ini")
+endif()
+
+# A subcommand of the installed program runs without a display and answers on its output.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          XDG_CONFIG_HOME=${config} ${PREFIX}/bin/quillory facts 2013-02-05 --json
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "\"iso_week_date\": \"2013-W06-2\"")
+  fail("quillory facts without a display (${rc}):\n${out}${err}")
+endif()
+
+# The manual page renders without a warning.
+find_program(GROFF groff)
+if(GROFF)
+  execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${share}/man/man1/quillory.1
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+    fail("groff on the manual page:\n${out}")
+  endif()
+else()
+  message(STATUS "groff not installed: manual page not rendered")
 endif()
 
 # The launcher starts the installed executable and names the installed icon.

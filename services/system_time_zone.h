@@ -1,10 +1,10 @@
 #pragma once
-// The operating system's local time zone (services/local_zone.h) answering the four questions
-// of the "Time" tab's passes.
+// The operating system's local time zone (local_zone.h) answering the four questions of the
+// "Time" tab's passes, for the window and the command line alike.
 
 #include "views/time_zone.h"
 
-namespace quillory::app {
+namespace quillory::services {
 
 class SystemTimeZone final : public views::TTimeZone {
 public:
@@ -14,4 +14,4 @@ public:
     bool IsDaylightTime(DateTime moment) const override;
 };
 
-}  // namespace quillory::app
+}  // namespace quillory::services

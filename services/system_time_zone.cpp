@@ -1,8 +1,8 @@
-#include "app/system_zone.h"
+#include "services/system_time_zone.h"
 
 #include "services/local_zone.h"
 
-namespace quillory::app {
+namespace quillory::services {
 
 std::int64_t SystemTimeZone::GetUtcOffset(DateTime moment) const { return services::GetUtcOffset(moment); }
 
@@ -12,4 +12,4 @@ std::u16string SystemTimeZone::GetAbbreviation(DateTime moment) const { return s
 
 bool SystemTimeZone::IsDaylightTime(DateTime moment) const { return services::IsDaylightTime(moment); }
 
-}  // namespace quillory::app
+}  // namespace quillory::services

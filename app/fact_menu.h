@@ -1,0 +1,37 @@
+#pragma once
+// The facts the window shows, taken out in one go: "Copy all" (Ctrl+Shift+C) puts every fact of
+// the year panel and of the current tab on the clipboard, as the command line's text form writes
+// them; "Export facts…" (Ctrl+Shift+S) saves the same facts as text, CSV or JSON in a file chosen
+// in a file dialog (the form follows the file's extension, else the chosen filter). Both stand in
+// the context menu of the year panel and of the tab area; a field's own menu (Copy) stays as it is.
+//
+// The file is replaced at once or not at all (services/file_bytes.h); when it cannot be written,
+// the message "Unable to write to <path>" reaches the window's error display.
+
+#include <QString>
+
+#include <vector>
+
+#include "app/form.h"
+#include "views/fact_sheet.h"
+#include "views/record_sink.h"
+
+namespace quillory::app {
+
+void InstallFactMenu(Form& form);
+
+// The facts of the year panel and the current tab, as their controls show them now: an edit or
+// label that shows nothing counts as not written.
+struct ShownFacts {
+    std::vector<views::Field> fields;
+    views::RecordSink values;
+};
+ShownFacts FactsShown(const Form& form);
+
+// The shown facts as the command line's text form (Copy all).
+QString FactsAsText(const Form& form);
+
+// Writes the shown facts to the file in that form; raises "Unable to write to <path>".
+void ExportFacts(const Form& form, const QString& path, views::SheetForm sheetForm);
+
+}  // namespace quillory::app

@@ -1,0 +1,72 @@
+// quillory add DATE-TIME [--years N] ... [--seconds N]
+// quillory weekdays YEAR 1st|2nd|3rd|4th|5th|last WEEKDAY
+#include <array>
+
+#include "cli/fact_passes.h"
+#include "cli/subcommands.h"
+
+namespace quillory::cli {
+namespace {
+
+// The entries of cbNum and cbDay, as the command line takes them (in any case; a weekday also
+// by its first three letters).
+constexpr std::array<const char*, 6> kOccurrences = {"1st", "2nd", "3rd", "4th", "5th", "last"};
+constexpr std::array<const char*, 7> kWeekdays = {"sunday",   "monday", "tuesday", "wednesday",
+                                                  "thursday", "friday", "saturday"};
+
+int OccurrenceOf(const QString& text) {
+    for (std::size_t i = 0; i < kOccurrences.size(); ++i) {
+        if (text.compare(QLatin1String(kOccurrences[i]), Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    }
+    throw UsageError("the occurrence is 1st, 2nd, 3rd, 4th, 5th or last, not '" + text.toStdString() + "'");
+}
+
+int WeekdayOf(const QString& text) {
+    for (std::size_t i = 0; i < kWeekdays.size(); ++i) {
+        const QLatin1String name(kWeekdays[i]);
+        if (text.compare(name, Qt::CaseInsensitive) == 0 ||
+            (text.size() == 3 && text.compare(name.left(3), Qt::CaseInsensitive) == 0)) {
+            return static_cast<int>(i);
+        }
+    }
+    throw UsageError("the weekday is Sunday, Monday, ... or Saturday, not '" + text.toStdString() + "'");
+}
+
+// A year the year box holds: 0 to 9999.
+int YearOf(const QString& text) {
+    bool digits = !text.isEmpty() && text.size() <= 4;
+    for (QChar c : text) digits = digits && c >= u'0' && c <= u'9';
+    if (!digits) throw UsageError("the year is a number from 0 to 9999, not '" + text.toStdString() + "'");
+    return text.toInt();
+}
+
+}  // namespace
+
+int RunAdd(const Invocation& run) {
+    if (run.arguments.isEmpty()) throw UsageError("add takes a date");
+    const DateReading date = ReadDateArgument(JoinedArguments(run.arguments), run.env);
+    std::array<double, 6> offsets{};
+    const char* const units[] = {"years", "months", "days", "hours", "minutes", "seconds"};
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        offsets[i] = NumberOption(run.parser, QLatin1String(units[i]), -9999, 9999);
+    }
+    // The tab adds to its calendar's day at the time of the clock: a date given with a time of
+    // day stands for that day at that clock time.
+    views::RecordSink values;
+    OffsetFacts(run.env, date.value, date.hasTime ? date.value : run.env.now, offsets, values);
+    constexpr views::Field facts[] = {views::Field::edAddSub};
+    return PrintSheet(run, values, facts);
+}
+
+int RunWeekdays(const Invocation& run) {
+    if (run.arguments.size() != 3) throw UsageError("weekdays takes a year, an occurrence and a weekday");
+    const int year = YearOf(run.arguments[0]);
+    const int occurrence = OccurrenceOf(run.arguments[1]);
+    const int weekday = WeekdayOf(run.arguments[2]);
+    views::RecordSink values;
+    WeekdayFacts(run.env, year, occurrence, weekday, values);
+    constexpr views::Field facts[] = {views::Field::memFind};
+    return PrintSheet(run, values, facts);
+}
+
+}  // namespace quillory::cli

@@ -1,0 +1,36 @@
+#pragma once
+// What the window's passes read besides their own boxes, as the command line gives it: one
+// locale record (the user's, or the one named by --locale), the display format, one reading of
+// the clock, the local time zone and the first day of the week. A run reads the clock once, so
+// every fact of it describes the same moment.
+
+#include <string>
+#include <string_view>
+
+#include "datetime/date_time.h"
+#include "datetime/format_settings.h"
+#include "toolkit/date_reader.h"
+#include "views/locale.h"
+#include "views/time_zone.h"
+
+namespace quillory::cli {
+
+struct Environment {
+    TFormatSettings locale;
+    std::u16string displayFormat;
+    DateTime now = 0;
+    const views::TTimeZone* zone = nullptr;
+    int firstDayOfWeek = 1;  // 1 = Monday .. 7 = Sunday
+};
+
+// The record serves as the shared one and as the one read afresh: a run reads the locale once.
+inline views::Locale LocaleOf(const Environment& env) { return {env.locale, env.locale}; }
+
+// Today: the day of the clock reading.
+DateTime TodayOf(const Environment& env);
+
+// What the date reader knows: names and orders of the locale, now, the first day of the week.
+// Working days (wd) are not known yet: the reader then refuses them.
+DateReaderContext ReaderContextOf(const Environment& env);
+
+}  // namespace quillory::cli

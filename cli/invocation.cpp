@@ -1,0 +1,128 @@
+#include "cli/invocation.h"
+
+#include <QLocale>
+
+#include <cstdio>
+
+#include "cli/output.h"
+#include "cli/saved_settings.h"
+#include "datetime/clock.h"
+#include "datetime/errors.h"
+#include "datetime/format_settings.h"
+#include "services/settings_path.h"
+#include "services/text.h"
+#include "services/user_locale.h"
+
+namespace quillory::cli {
+namespace {
+
+const QString kFormat = QStringLiteral("format");
+const QString kLocale = QStringLiteral("locale");
+const QString kText = QStringLiteral("text");
+const QString kCsv = QStringLiteral("csv");
+const QString kJson = QStringLiteral("json");
+const QString kJsonLines = QStringLiteral("json-lines");
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+QLocale LocaleNamed(const QCommandLineParser& parser) {
+    if (!parser.isSet(kLocale)) return QLocale::system();
+    const QString name = parser.value(kLocale);
+    const QLocale locale(name);
+    // Qt gives the C locale for a name it does not know.
+    const bool asked = name == QStringLiteral("C") || name == QStringLiteral("POSIX");
+    if (locale.language() == QLocale::C && !asked) throw UsageError("unknown locale '" + Utf8(name) + "'");
+    return locale;
+}
+
+// An entry of the date-format list (0 to 10) or a pattern of its own.
+std::u16string DisplayFormatOf(const QCommandLineParser& parser, const SavedSettings& saved) {
+    if (!parser.isSet(kFormat)) return EntryPattern(saved.dateFormat, saved);
+    const QString value = parser.value(kFormat);
+    bool isNumber = !value.isEmpty();
+    for (QChar c : value) isNumber = isNumber && c >= u'0' && c <= u'9';
+    if (!isNumber) return services::u16(value);
+    const int entry = value.size() <= 2 ? value.toInt() : -1;
+    if (entry < 0 || entry > kCustomFormatIndex) {
+        throw UsageError("--format takes an entry of the date-format list (0 to 10) or a pattern");
+    }
+    return EntryPattern(entry, saved);
+}
+
+}  // namespace
+
+Environment EnvironmentFrom(const QCommandLineParser& parser, const views::TTimeZone& zone) {
+    const QLocale locale = LocaleNamed(parser);
+    const SavedSettings saved = ReadSavedSettings(services::ExistingSettingsFile());
+    Environment env;
+    env.locale = services::FormatSettingsFromLocale(locale);
+    // The zone's messages write their moment with the shared record, as in the window.
+    SetFormatSettings(env.locale);
+    env.displayFormat = DisplayFormatOf(parser, saved);
+    env.now = NowValue();
+    env.zone = &zone;
+    env.firstDayOfWeek = saved.firstDayOfWeek != 0 ? saved.firstDayOfWeek : static_cast<int>(locale.firstDayOfWeek());
+    return env;
+}
+
+OutputForm OutputFormFrom(const QCommandLineParser& parser) {
+    const struct {
+        const QString& option;
+        OutputForm form;
+    } forms[] = {{kText, OutputForm::Text}, {kCsv, OutputForm::Csv}, {kJson, OutputForm::Json},
+                 {kJsonLines, OutputForm::JsonLines}};
+    const QStringList given = parser.optionNames();
+    bool chosen = false;
+    OutputForm form = OutputForm::Text;
+    for (const auto& f : forms) {
+        if (!given.contains(f.option)) continue;
+        if (chosen) throw UsageError("choose one of --text, --csv, --json and --json-lines");
+        chosen = true;
+        form = f.form;
+    }
+    return form;
+}
+
+DateReading ReadDateArgument(const QString& text, const Environment& env) {
+    try {
+        return ReadDate(services::u16(text), ReaderContextOf(env));
+    } catch (const DateReadError& e) {
+        throw DateReadError(u"'" + services::u16(text) + u"': " + e.message(), e.column());
+    }
+}
+
+double NumberOption(const QCommandLineParser& parser, const QString& name, double low, double high) {
+    if (!parser.isSet(name)) return 0;
+    bool ok = false;
+    const double value = parser.value(name).toDouble(&ok);
+    if (!ok || !(value >= low && value <= high)) {
+        throw UsageError("--" + Utf8(name) + " takes a number from " + std::to_string(static_cast<int>(low)) +
+                         " to " + std::to_string(static_cast<int>(high)));
+    }
+    return value;
+}
+
+QString JoinedArguments(const QStringList& arguments) { return arguments.join(u' '); }
+
+int PrintSheet(const Invocation& run, const views::RecordSink& values, std::span<const views::Field> facts) {
+    if (!values.messages().empty()) {
+        for (const std::u16string& message : values.messages()) PrintError(message);
+        return 1;
+    }
+    views::SheetForm form = views::SheetForm::Text;
+    switch (run.form) {
+        case OutputForm::Text: form = views::SheetForm::Text; break;
+        case OutputForm::Csv: form = views::SheetForm::Csv; break;
+        case OutputForm::Json: form = views::SheetForm::Json; break;
+        case OutputForm::JsonLines: throw UsageError("--json-lines goes with --from and --to");
+    }
+    WriteOut(views::WriteSheet(form, values, facts, run.env.locale));
+    return 0;
+}
+
+void PrintError(std::u16string_view message) {
+    const std::string line = ToUtf8(message) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace quillory::cli

@@ -1,0 +1,58 @@
+#pragma once
+// One run of a subcommand: its parsed options and arguments, the environment they give (with the
+// saved settings where they say nothing), the form of its output, and the ways it ends: facts on
+// the standard output and status 0; a message the window would show, on the standard error
+// stream, and status 1; a usage error (UsageError, a one-line hint), status 2.
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "cli/environment.h"
+#include "toolkit/date_reader.h"
+#include "views/fact_sheet.h"
+#include "views/record_sink.h"
+
+namespace quillory::cli {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class OutputForm { Text, Csv, Json, JsonLines };
+
+struct Invocation {
+    const QCommandLineParser& parser;
+    QStringList arguments;  // the positional arguments after the subcommand's name
+    Environment env;
+    OutputForm form;
+};
+
+// The environment of the options: --locale (else the user's), --format (else the saved entry),
+// the clock, the zone and the saved first day of the week.
+Environment EnvironmentFrom(const QCommandLineParser& parser, const views::TTimeZone& zone);
+OutputForm OutputFormFrom(const QCommandLineParser& parser);
+
+// A DATE or DATE-TIME argument read by the date reader. Raises DateReadError, its message
+// naming the argument.
+DateReading ReadDateArgument(const QString& text, const Environment& env);
+
+// A number option's value, between low and high; 0 when it is not given.
+double NumberOption(const QCommandLineParser& parser, const QString& name, double low, double high);
+
+// The positional arguments joined by blanks: a date may be given as several words (next friday).
+QString JoinedArguments(const QStringList& arguments);
+
+// Ends a run of one pass: the messages of the pass's input checks on the standard error stream
+// (status 1), or the facts as a sheet on the standard output (status 0).
+int PrintSheet(const Invocation& run, const views::RecordSink& values, std::span<const views::Field> facts);
+
+// A line on the standard error stream.
+void PrintError(std::u16string_view message);
+
+}  // namespace quillory::cli

@@ -1,0 +1,107 @@
+#include "cli/subcommands.h"
+
+namespace quillory::cli {
+namespace {
+
+constexpr std::string_view kRowsOnly = "json-lines";
+
+constexpr OptionRow kCommonOptions[] = {
+    {"format", "entry|pattern",
+     "The display format: an entry of the window's date-format list (0 to 10, 10 the custom pattern) or a "
+     "pattern. Default: the saved entry, else 3 (dddd d of mmmm yyyy)."},
+    {"locale", "name", "The locale of names and numbers, such as de_DE. Default: the user's."},
+    {"text", "", "Captioned lines under the tabs' headings (the default)."},
+    {"csv", "", "CSV (RFC 4180): a header row of the keys, then the values."},
+    {"json", "", "JSON: one object, keyed by the facts' names."},
+    {kRowsOnly, "", "JSON Lines: one object per day (with --from and --to)."},
+};
+
+constexpr OptionRow kFactsOptions[] = {
+    {"from", "DATE", "The first day of a list of days, one row per day (with --to)."},
+    {"to", "DATE", "The last day of the list."},
+    {"fields", "LIST", "The columns of the rows, by their keys, separated by commas: date,weekday,iso_week,..."},
+};
+
+constexpr OptionRow kAddOptions[] = {
+    {"years", "N", "Years to add (negative: to subtract), -9999 to 9999."},
+    {"months", "N", "Months to add."},
+    {"days", "N", "Days to add."},
+    {"hours", "N", "Hours to add."},
+    {"minutes", "N", "Minutes to add."},
+    {"seconds", "N", "Seconds to add."},
+};
+
+constexpr ArgumentRow kFactsArguments[] = {
+    {"DATE", "[DATE]", "The day, or a moment of it (default: now)."},
+};
+constexpr ArgumentRow kBetweenArguments[] = {
+    {"START", "DATE-TIME", "The start of the span."},
+    {"END", "DATE-TIME", "The end of the span, on the start's day or later."},
+};
+constexpr ArgumentRow kAddArguments[] = {
+    {"DATE", "DATE-TIME", "The date, with the time of day to use (default: the clock's)."},
+};
+constexpr ArgumentRow kWeekdaysArguments[] = {
+    {"YEAR", "YEAR", "The year, 0 to 9999."},
+    {"WHICH", "1st|2nd|3rd|4th|5th|last", "Which of the weekdays of each month."},
+    {"WEEKDAY", "WEEKDAY", "Sunday to Saturday, or Sun to Sat."},
+};
+constexpr ArgumentRow kZoneArguments[] = {
+    {"DATE", "[DATE-TIME]", "The moment, a day at midnight or a time (default: now)."},
+};
+constexpr ArgumentRow kTimeDiffArguments[] = {
+    {"START", "HH:MM:SS", "The start, a time of day (HH:MM or HH:MM:SS)."},
+    {"END", "HH:MM:SS", "The end, no earlier in the day than the start."},
+};
+
+// In the order of the window's tabs.
+constexpr Subcommand kSubcommands[] = {
+    {"facts", kFactsArguments, "The facts of a day: the year panel and the tabs Date, Standards and Dates.",
+     "The facts of a day (default: now), as the window shows them for the day picked in its calendar: "
+     "the year panel and the tabs Date, Standards and Dates. With --from and --to, one row per day.",
+     kFactsOptions, true, RunFacts},
+    {"between", kBetweenArguments, "The span between two moments, as the tab Range Calcs measures it.",
+     "The span between a start and an end, as the tab Range Calcs measures it; seconds are whole, the "
+     "start may not lie on a later day than the end.",
+     {}, false, RunBetween},
+    {"add", kAddArguments, "A date plus an offset, as the tab Calculations adds it.",
+     "A date plus an offset, as the tab Calculations adds it: years and months as calendar steps (the "
+     "day kept within the month), then days, hours, minutes and seconds as elapsed time. Without a time "
+     "of day the date is taken at the time of the clock, as on the tab.",
+     kAddOptions, false, RunAdd},
+    {"weekdays", kWeekdaysArguments,
+     "The N-th or last weekday of every month of a year, as the tab Calculations lists it.",
+     "The N-th or last weekday of every month of a year (0 to 9999), as the tab Calculations lists it; "
+     "a month without a 5th such day has no line.",
+     {}, false, RunWeekdays},
+    {"zone", kZoneArguments, "The local time zone at a moment, as the tab Time shows it.",
+     "The local time zone at a moment (default: now), as the tab Time shows it: its name now, its "
+     "abbreviation, UTC offset and daylight saving at the moment, and the universal time now.",
+     {}, false, RunZone},
+    {"time-diff", kTimeDiffArguments, "The span between two times of day, as the tab Time measures it.",
+     "The span between two times of day, as the tab Time measures it; the start may not be later "
+     "than the end.",
+     {}, false, RunTimeDiff},
+};
+
+}  // namespace
+
+std::span<const Subcommand> Subcommands() { return kSubcommands; }
+
+std::span<const OptionRow> CommonOptions() { return kCommonOptions; }
+
+void AddOptions(QCommandLineParser& parser, std::span<const OptionRow> options) {
+    const auto qs = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+    for (const OptionRow& o : options) {
+        parser.addOption(o.valueName.empty() ? QCommandLineOption(qs(o.name), qs(o.description))
+                                             : QCommandLineOption(qs(o.name), qs(o.description), qs(o.valueName)));
+    }
+}
+
+void AddCommonOptions(QCommandLineParser& parser, bool rows) {
+    for (const OptionRow& o : kCommonOptions) {
+        if (rows || o.name != kRowsOnly) AddOptions(parser, {&o, 1});
+    }
+}
+
+}  // namespace quillory::cli

@@ -1,0 +1,43 @@
+// quillory zone [DATE-TIME]
+// quillory time-diff HH:MM:SS HH:MM:SS
+#include <QRegularExpression>
+
+#include "cli/fact_passes.h"
+#include "cli/subcommands.h"
+
+namespace quillory::cli {
+namespace {
+
+// A time of day as the tab's three number boxes hold it: H:MM or H:MM:SS, hours 0 to 23.
+views::TimeOfDay TimeOfDayOf(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+    const QRegularExpressionMatch m = form.match(text);
+    const views::TimeOfDay time{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    if (!m.hasMatch() || time.hour > 23 || time.minute > 59 || time.second > 59) {
+        throw UsageError("a time of day is HH:MM:SS, from 00:00:00 to 23:59:59, not '" + text.toStdString() + "'");
+    }
+    return time;
+}
+
+}  // namespace
+
+int RunZone(const Invocation& run) {
+    // The calendar holds the moment the window opened, or the day picked.
+    const DateTime picked = run.arguments.isEmpty() ? run.env.now
+                                                    : ReadDateArgument(JoinedArguments(run.arguments), run.env).value;
+    views::RecordSink values;
+    ZoneFacts(run.env, picked, values);
+    return PrintSheet(run, values, ZoneFactsFields());
+}
+
+int RunTimeDiff(const Invocation& run) {
+    if (run.arguments.size() != 2) throw UsageError("time-diff takes two times of day: the start and the end");
+    const views::TimeOfDay start = TimeOfDayOf(run.arguments[0]);
+    const views::TimeOfDay end = TimeOfDayOf(run.arguments[1]);
+    views::RecordSink values;
+    TimeDifferenceFacts(run.env, start, end, values);
+    constexpr views::Field facts[] = {views::Field::edTime};
+    return PrintSheet(run, values, facts);
+}
+
+}  // namespace quillory::cli

@@ -1,0 +1,175 @@
+// The real program on a terminal without a display: each subcommand prints and exits 0 with
+// nothing on the standard error stream, its JSON parses, a date the window refuses gets the
+// window's message and status 1, a usage error one line and status 2; and the program loads no
+// GUI library of Qt's.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/run_program.h"
+
+namespace quillory {
+namespace {
+
+using testing::ProgramRun;
+using testing::RunProgram;
+
+const std::string kProgram = QUILLORY_EXECUTABLE;
+
+ProgramRun Quillory(const std::vector<std::string>& arguments, const std::vector<std::string>& settings = {}) {
+    // Qt's own diagnostics all switched on: none may reach the standard error stream.
+    std::vector<std::string> all = {"QT_LOGGING_RULES=*=true"};
+    all.insert(all.end(), settings.begin(), settings.end());
+    return RunProgram(kProgram, arguments, all);
+}
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+bool ParsesAsJson(const std::string& text) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "quillory-json-check.json";
+    std::ofstream(file, std::ios::binary) << text;
+    const std::string command = "python3 -m json.tool '" + file.string() + "' >/dev/null 2>&1";
+    const bool parsed = std::system(command.c_str()) == 0;
+    std::filesystem::remove(file);
+    return parsed;
+}
+
+// One run of each subcommand, in each form that it takes.
+const std::vector<std::vector<std::string>> kEverySubcommand = {
+    {"facts"},
+    {"facts", "2013-02-05"},
+    {"facts", "next", "friday"},
+    {"facts", "1500-06-01"},
+    {"facts", "--from", "2012-12-30", "--to", "2013-01-02"},
+    {"facts", "--from", "2012-12-30", "--to", "2013-01-02", "--fields", "date,weekday,iso_week,quarters"},
+    {"between", "2013-01-01", "2014-01-01T12:30"},
+    {"add", "2013-01-31", "--months", "1", "--hours=-15"},
+    {"weekdays", "2013", "last", "friday"},
+    {"zone"},
+    {"zone", "2013-07-01"},
+    {"time-diff", "09:59:59", "10:00:00"},
+};
+
+TEST(CommandLine, EverySubcommandPrintsItsFactsWithoutADisplayAndTheJsonParses) {
+    ASSERT_EQ(std::system("python3 -c 'import json.tool' >/dev/null 2>&1"), 0) << "python3 is needed (setup.sh)";
+    for (const auto& arguments : kEverySubcommand) {
+        const std::string what = arguments[0] + (arguments.size() > 1 ? " " + arguments[1] : "");
+        for (const char* form : {"--text", "--csv", "--json"}) {
+            std::vector<std::string> args = arguments;
+            args.push_back(form);
+            const ProgramRun run = Quillory(args);
+            EXPECT_EQ(run.status, 0) << what << " " << form << ": " << run.err;
+            EXPECT_EQ(run.err, "") << what << " " << form;
+            EXPECT_GT(Lines(run.out), 0) << what << " " << form;
+            if (std::string(form) == "--json") {
+                EXPECT_TRUE(ParsesAsJson(run.out)) << what << ":\n" << run.out;
+            }
+        }
+    }
+}
+
+TEST(CommandLine, RowsAsJsonLinesAreOneObjectPerDay) {
+    for (const char* fields : {"date,weekday,iso_week,day_of_year", "date,quarters,dates_next_year,leap_year"}) {
+        const ProgramRun run =
+            Quillory({"facts", "--from", "2012-12-30", "--to", "2013-01-03", "--fields", fields, "--json-lines"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Lines(run.out), 5) << fields;
+        std::size_t start = 0;
+        for (int day = 0; day < 5; ++day) {
+            const std::size_t end = run.out.find('\n', start);
+            EXPECT_TRUE(ParsesAsJson(run.out.substr(start, end - start))) << run.out.substr(start, end - start);
+            start = end + 1;
+        }
+    }
+}
+
+TEST(CommandLine, ADateTheWindowRefusesGetsTheWindowsMessageAndStatusOne) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> settings;
+        const char* message;
+    } cases[] = {
+        {{"between", "2013-01-02", "2013-01-01"}, {}, "StartDate must be before the End Date\n"},
+        {{"time-diff", "10:00:00", "09:59:59"}, {}, "Start Time must be before the End Time\n"},
+        {{"facts", "9999-06-01"}, {}, "Invalid argument to date encode.\n"},
+        {{"add", "9999-12-01", "--months", "1"}, {}, "Invalid argument to date encode.\n"},
+        {{"weekdays", "0", "1st", "monday"}, {}, "Invalid argument to date encode.\n"},
+        {{"zone", "2013-03-10T02:30"},
+         {"TZ=America/New_York"},
+         "The given \"3/10/13 2:30:00 AM\" local time is invalid (situated within the missing period prior to "
+         "DST).\n"},
+        {{"facts", "2013-02-30"}, {}, "'2013-02-30': Day 30 out of range at column 9: February 2013 has 28 days.\n"},
+        {{"facts", "--from", "2013-01-01", "--to", "+3q"},
+         {},
+         "'+3q': Unknown unit 'q' at column 3: use y, m, w, d, h, min or s.\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Quillory(c.arguments, c.settings);
+        EXPECT_EQ(run.status, 1) << c.arguments[0] << " " << c.arguments[1];
+        EXPECT_EQ(run.err, c.message) << c.arguments[0] << " " << c.arguments[1];
+        EXPECT_EQ(run.out, "") << c.arguments[0] << " " << c.arguments[1];
+    }
+}
+
+TEST(CommandLine, AUsageErrorGetsAOneLineHintAndStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"fatcs"},
+        {"--json"},
+        {"facts", "--nonsense"},
+        {"facts", "--from", "2013-01-01"},
+        {"facts", "--from", "2013-01-02", "--to", "2013-01-01"},
+        {"facts", "2013-01-01", "--fields", "date"},
+        {"facts", "--from", "2013-01-01", "--to", "2013-01-02", "--fields", "date,colour"},
+        {"facts", "2013-01-01", "--json-lines"},
+        {"facts", "2013-01-01", "--json", "--csv"},
+        {"facts", "--format", "11"},
+        {"facts", "--locale", "xx_NOWHERE"},
+        {"between", "2013-01-01"},
+        {"add"},
+        {"add", "2013-01-01", "--days", "ten"},
+        {"add", "2013-01-01", "--years", "10000"},
+        {"weekdays", "2013", "6th", "friday"},
+        {"weekdays", "2013", "last", "fryday"},
+        {"weekdays", "10000", "last", "friday"},
+        {"time-diff", "24:00:00", "10:00:00"},
+        {"time-diff", "10:00"},
+        {"zone", "--json-lines"},
+    };
+    for (const auto& arguments : cases) {
+        const ProgramRun run = Quillory(arguments);
+        std::string what;
+        for (const std::string& a : arguments) what += a + " ";
+        EXPECT_EQ(run.status, 2) << what << run.err;
+        EXPECT_EQ(Lines(run.err), 1) << what << run.err;
+        EXPECT_EQ(run.err.rfind("quillory: ", 0), 0u) << what << run.err;
+        EXPECT_EQ(run.out, "") << what;
+    }
+}
+
+TEST(CommandLine, HelpAndVersionGoToTheStandardOutput) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"facts", "--help"}, {"add", "-h"}, {"--version"}}) {
+        const ProgramRun run = Quillory(arguments);
+        EXPECT_EQ(run.status, 0) << arguments[0];
+        EXPECT_EQ(run.err, "") << arguments[0];
+        EXPECT_NE(run.out.find("quillory"), std::string::npos) << arguments[0];
+    }
+    EXPECT_NE(Quillory({"--help"}).out.find("time-diff HH:MM:SS HH:MM:SS"), std::string::npos);
+    EXPECT_NE(Quillory({"add", "--help"}).out.find("--months <N>"), std::string::npos);
+}
+
+TEST(CommandLine, TheProgramNeedsNoGuiLibraryOfQts) {
+    const ProgramRun run = RunProgram("/usr/bin/readelf", {"-d", kProgram});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("libQt6Core"), std::string::npos);
+    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Svg"}) {
+        EXPECT_EQ(run.out.find(gui), std::string::npos) << gui;
+    }
+}
+
+}  // namespace
+}  // namespace quillory
