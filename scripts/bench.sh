@@ -65,8 +65,9 @@ if diff -q <("$run_dir/quillory" "${rows[@]}" | tail -n +2 | tr -d '\r' | awk -F
 else
   echo "rows: DIFFERENT from dseq's"
 fi
+# Named runs: the CSV's first column would otherwise hold the commands, commas and all.
 hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/rows.csv" \
-  "$run_dir/quillory ${rows[*]}" "dateutils.dseq 1601-01-01 2099-12-31 -f %F,%a,%V" 2>/dev/null
+  -n quillory "$run_dir/quillory ${rows[*]}" -n dseq "dateutils.dseq 1601-01-01 2099-12-31 -f %F,%a,%V" 2>/dev/null
 awk -F, 'NR == 2 { qm = $2; qd = $4; qn = $7 } NR == 3 { dm = $2; dd = $4; dn = $7 }
   END { printf "quillory / dseq: median %.2f (%.1f ms / %.1f ms), mean %.2f, fastest %.2f (target <= 0.5)\n",
         qd / dd, qd * 1000, dd * 1000, qm / dm, qn / dn }' "$run_dir/rows.csv"
@@ -75,12 +76,13 @@ dseq_row_ns=$(awk -F, 'NR == 3 { printf "%.1f", $4 * 1e9 / 182256 }' "$run_dir/r
 echo
 echo "== every day of the years 1 to 9999 (3,652,059 rows)"
 hyperfine -N --warmup 1 --runs 5 --style basic --export-csv "$run_dir/all.csv" \
-  "$run_dir/quillory facts --from 0001-01-01 --to 9999-12-31 --fields date,weekday,iso_week --csv --locale en_US" 2>/dev/null
+  -n all "$run_dir/quillory facts --from 0001-01-01 --to 9999-12-31 --fields date,weekday,iso_week --csv --locale en_US" 2>/dev/null
 awk -F, -v dseq="$dseq_row_ns" 'NR == 2 { printf "all the rows: median %.0f ms, %.1f ns a row (dseq: %s ns a row over 1601-2099)\n",
   $4 * 1000, $4 * 1e9 / 3652059, dseq }' "$run_dir/all.csv"
 
 echo
 echo "== quillory facts for one day, start to exit (target: under 30 ms warm)"
-hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/facts.csv" "$run_dir/quillory facts 2026-12-16" 2>/dev/null
-awk -F, 'NR == 2 { printf "facts: mean %.1f ms, median %.1f ms, fastest %.1f ms (target < 30 ms)\n", $2 * 1000, $4 * 1000, $7 * 1000 }' \
+hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/facts.csv" -n facts "$run_dir/quillory facts 2026-12-16" 2>/dev/null
+# The processor time (user + system) is the figure a busy machine disturbs least.
+awk -F, 'NR == 2 { printf "facts: mean %.1f ms, median %.1f ms, fastest %.1f ms, processor %.1f ms (target < 30 ms)\n", $2 * 1000, $4 * 1000, $7 * 1000, ($5 + $6) * 1000 }' \
   "$run_dir/facts.csv"

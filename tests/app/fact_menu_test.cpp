@@ -42,6 +42,10 @@ struct FactMenuTest : FixedClockWindowTest {
             dialog->selectNameFilter(filter);
             dialog->selectFile(path);
             QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->isVisible()) {  // a name the dialog does not take would hang the test
+                ADD_FAILURE() << "the dialog kept " << path.toStdString();
+                dialog->reject();
+            }
         });
         action(f().TabControl1, QStringLiteral("Export facts\u2026"))->trigger();
     }
@@ -85,9 +89,10 @@ TEST_F(FactMenuTest, CopyAllPutsTheYearPanelAndTheCurrentTabOnTheClipboard) {
 TEST_F(FactMenuTest, FactsNotYetComputedAreLeftOut) {
     f().TabControl1->setCurrentWidget(f().TabItem4);  // "Range Calcs", before "Go..."
     const std::string text = app::FactsAsText(f()).toStdString();
-    EXPECT_EQ(text.find("Range Calcs"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Start Date:"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nRange Calcs\n  Zodiac Sign:"), std::string::npos) << "the day's sign is there" << text;
     f().Button1->click();
-    EXPECT_NE(app::FactsAsText(f()).toStdString().find("\nRange Calcs\n  Start Date:"), std::string::npos);
+    EXPECT_NE(app::FactsAsText(f()).toStdString().find("\n  Start Date:"), std::string::npos);
 }
 
 TEST_F(FactMenuTest, ExportWritesTheFormOfTheExtensionElseOfTheFilter) {
@@ -114,9 +119,10 @@ TEST_F(FactMenuTest, ExportWritesTheFormOfTheExtensionElseOfTheFilter) {
 }
 
 TEST_F(FactMenuTest, AFileThatCannotBeWrittenGetsAMessageNamingItsPath) {
-    const QString blocked = folder.filePath(QStringLiteral("a folder.txt"));
-    ASSERT_TRUE(QDir().mkdir(blocked));
+    // A folder no file can be made in, even by root, that the dialog still accepts as a place.
+    const QString blocked = QStringLiteral("/proc/quillory-facts.txt");
     exportAs(blocked, QStringLiteral("Text (*.txt)"));
+    EXPECT_FALSE(QFileInfo::exists(blocked));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(services::qs(shown[0]), QStringLiteral("Unable to write to ") + blocked + u'.');
 
