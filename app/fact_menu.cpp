@@ -114,6 +114,11 @@ void InstallFactMenu(Form& form) {
     // One action serves both menus, so that its shortcut is bound once.
     for (QWidget* area : {static_cast<QWidget*>(form.Panel1), static_cast<QWidget*>(form.TabControl1)}) {
         area->setContextMenuPolicy(Qt::ActionsContextMenu);
+        if (!area->actions().isEmpty()) {  // the year panel's "Go to date…" comes first
+            auto* separator = new QAction(area);
+            separator->setSeparator(true);
+            area->addAction(separator);
+        }
         area->addAction(copyAll);
         area->addAction(exportFacts);
     }
