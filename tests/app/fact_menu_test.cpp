@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,6 +27,9 @@ std::string FileText(const QString& path) {
 
 struct FactMenuTest : FixedClockWindowTest {
     QTemporaryDir folder;
+    // The dialog opens where it was last and keeps that in Qt's own settings: those of the test
+    // stay in its folder, so that a run starts afresh and leaves the user's alone.
+    FactMenuTest() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path()); }
 
     QAction* action(QWidget* area, const QString& text) {
         for (QAction* a : area->actions()) {
@@ -36,9 +40,24 @@ struct FactMenuTest : FixedClockWindowTest {
     }
     // Exports through the file dialog: the file name typed and the filter chosen as the user does.
     void exportAs(const QString& path, const QString& filter) {
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+        // The dialog shows once its own event loop runs, which on a busy machine may take a while:
+        // look for it until it is there.
+        QTimer poll;
+        poll.setInterval(10);
+        int tries = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QFileDialog* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+            }
+            if (!dialog) {
+                if (++tries > 1000) {
+                    ADD_FAILURE() << "no file dialog";
+                    poll.stop();
+                }
+                return;
+            }
+            poll.stop();
             dialog->selectNameFilter(filter);
             dialog->selectFile(path);
             QMetaObject::invokeMethod(dialog, "accept");
@@ -47,6 +66,7 @@ struct FactMenuTest : FixedClockWindowTest {
                 dialog->reject();
             }
         });
+        poll.start();
         action(f().TabControl1, QStringLiteral("Export facts\u2026"))->trigger();
     }
     std::string sheet(views::SheetForm form) {
@@ -119,8 +139,9 @@ TEST_F(FactMenuTest, ExportWritesTheFormOfTheExtensionElseOfTheFilter) {
 }
 
 TEST_F(FactMenuTest, AFileThatCannotBeWrittenGetsAMessageNamingItsPath) {
-    // A folder no file can be made in, even by root, that the dialog still accepts as a place.
-    const QString blocked = QStringLiteral("/proc/quillory-facts.txt");
+    // A folder no file can be made in, even by root, that the dialog still accepts as a place
+    // (sysfs: unlike /proc, none of its files blocks the dialog's look at their contents).
+    const QString blocked = QStringLiteral("/sys/quillory-facts.txt");
     exportAs(blocked, QStringLiteral("Text (*.txt)"));
     EXPECT_FALSE(QFileInfo::exists(blocked));
     ASSERT_EQ(shown.size(), 1u);
