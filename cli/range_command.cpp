@@ -1,4 +1,7 @@
 // quillory between DATE-TIME DATE-TIME
+#include <algorithm>
+#include <vector>
+
 #include "cli/fact_passes.h"
 #include "cli/subcommands.h"
 
@@ -11,7 +14,12 @@ int RunBetween(const Invocation& run) {
     views::RecordSink values;
     RangeFacts(run.env, start, end, values);
     constexpr views::Place places[] = {views::Place::RangeCalcsTab};
-    return PrintSheet(run, values, views::FactsOf(places));
+    // The tab's working-day counts need a working week and holidays, which `between` does not take.
+    constexpr views::Field workingDayFacts[] = {views::Field::edWorkingDays, views::Field::edHolidays,
+                                                views::Field::memHolidays, views::Field::edDaysInclusive};
+    std::vector<views::Field> facts = views::FactsOf(places);
+    std::erase_if(facts, [&](views::Field field) { return std::ranges::count(workingDayFacts, field) > 0; });
+    return PrintSheet(run, values, facts);
 }
 
 }  // namespace quillory::cli
