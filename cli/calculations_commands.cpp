@@ -1,9 +1,11 @@
-// quillory add DATE-TIME [--years N] ... [--seconds N]
+// quillory add DATE-TIME [--years N] ... [--seconds N] [--working-days N]
 // quillory weekdays YEAR 1st|2nd|3rd|4th|5th|last WEEKDAY
+#include <algorithm>
 #include <array>
 
 #include "cli/fact_passes.h"
 #include "cli/subcommands.h"
+#include "views/working_days_offset.h"
 
 namespace quillory::cli {
 namespace {
@@ -49,6 +51,18 @@ int RunAdd(const Invocation& run) {
     const char* const units[] = {"years", "months", "days", "hours", "minutes", "seconds"};
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         offsets[i] = NumberOption(run.parser, QLatin1String(units[i]), -9999, 9999);
+    }
+    const QString workingDaysOption = QStringLiteral("working-days");
+    if (run.parser.optionNames().contains(workingDaysOption)) {
+        if (std::ranges::any_of(offsets, [](double offset) { return offset != 0; })) {
+            throw UsageError("--working-days stands alone, without --years ... --seconds");
+        }
+        views::RecordSink values;
+        views::WorkingDaysOffset({date.value, NumberOption(run.parser, workingDaysOption, -3'652'059, 3'652'059),
+                                  run.env.work.week, run.env.work.holidays, run.env.displayFormat, run.env.locale},
+                                 values);
+        constexpr views::Field facts[] = {views::Field::edAddWorkingDays, views::Field::memSkippedHolidays};
+        return PrintSheet(run, values, facts);
     }
     // The tab adds to its calendar's day at the time of the clock: a date given with a time of
     // day stands for that day at that clock time.

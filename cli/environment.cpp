@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "toolkit/working_days.h"
+
 namespace quillory::cli {
 
 DateTime TodayOf(const Environment& env) { return std::trunc(env.now); }
@@ -11,6 +13,7 @@ DateReaderContext ReaderContextOf(const Environment& env) {
     context.settings = env.locale;
     context.now = env.now;
     context.firstDayOfWeek = env.firstDayOfWeek;
+    context.addWorkingDays = WorkingDaysAdder(env.work.week, env.work.holidays);
     return context;
 }
 

@@ -9,6 +9,7 @@
 
 #include "datetime/date_time.h"
 #include "datetime/format_settings.h"
+#include "cli/work_calendar.h"
 #include "toolkit/date_reader.h"
 #include "views/locale.h"
 #include "views/time_zone.h"
@@ -21,6 +22,7 @@ struct Environment {
     DateTime now = 0;
     const views::TTimeZone* zone = nullptr;
     int firstDayOfWeek = 1;  // 1 = Monday .. 7 = Sunday
+    WorkCalendar work;       // for working days (wd, --working-days) and holidays
 };
 
 // The record serves as the shared one and as the one read afresh: a run reads the locale once.
@@ -29,8 +31,8 @@ inline views::Locale LocaleOf(const Environment& env) { return {env.locale, env.
 // Today: the day of the clock reading.
 DateTime TodayOf(const Environment& env);
 
-// What the date reader knows: names and orders of the locale, now, the first day of the week.
-// Working days (wd) are not known yet: the reader then refuses them.
+// What the date reader knows: names and orders of the locale, now, the first day of the week, and
+// the working days (wd) of the work calendar.
 DateReaderContext ReaderContextOf(const Environment& env);
 
 }  // namespace quillory::cli

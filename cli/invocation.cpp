@@ -62,6 +62,7 @@ Environment EnvironmentFrom(const QCommandLineParser& parser, const views::TTime
     env.now = NowValue();
     env.zone = &zone;
     env.firstDayOfWeek = saved.firstDayOfWeek != 0 ? saved.firstDayOfWeek : static_cast<int>(locale.firstDayOfWeek());
+    env.work = WorkCalendarFrom(parser, locale);
     return env;
 }
 

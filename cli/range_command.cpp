@@ -1,9 +1,10 @@
-// quillory between DATE-TIME DATE-TIME
+// quillory between DATE-TIME DATE-TIME [--working-days [--include-end-date]] [--preset KEY|--holidays FILE.ics]
 #include <algorithm>
 #include <vector>
 
 #include "cli/fact_passes.h"
 #include "cli/subcommands.h"
+#include "views/range_working_days.h"
 
 namespace quillory::cli {
 
@@ -11,14 +12,27 @@ int RunBetween(const Invocation& run) {
     if (run.arguments.size() != 2) throw UsageError("between takes two dates: the start and the end");
     const DateTime start = ReadDateArgument(run.arguments[0], run.env).value;
     const DateTime end = ReadDateArgument(run.arguments[1], run.env).value;
+    const QStringList given = run.parser.optionNames();
+    const bool workingDays = given.contains(QStringLiteral("working-days"));
+    const bool includeEndDate = given.contains(QStringLiteral("include-end-date"));
+    if (includeEndDate && !workingDays) throw UsageError("--include-end-date goes with --working-days");
+
     views::RecordSink values;
     RangeFacts(run.env, start, end, values);
+    // The counts of the tab's "Go..." after its span, when the span was measured.
+    if (workingDays && values.messages().empty()) {
+        views::RangeWorkingDays({{start, end}, includeEndDate, run.env.work.week, run.env.work.holidays,
+                                 run.env.displayFormat, run.env.locale},
+                                values);
+    }
     constexpr views::Place places[] = {views::Place::RangeCalcsTab};
-    // The tab's working-day counts need a working week and holidays, which `between` does not take.
     constexpr views::Field workingDayFacts[] = {views::Field::edWorkingDays, views::Field::edHolidays,
                                                 views::Field::memHolidays, views::Field::edDaysInclusive};
     std::vector<views::Field> facts = views::FactsOf(places);
-    std::erase_if(facts, [&](views::Field field) { return std::ranges::count(workingDayFacts, field) > 0; });
+    std::erase_if(facts, [&](views::Field field) {
+        const bool counted = std::ranges::count(workingDayFacts, field) > 0;
+        return counted && (!workingDays || (field == views::Field::edDaysInclusive && !includeEndDate));
+    });
     return PrintSheet(run, values, facts);
 }
 

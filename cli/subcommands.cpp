@@ -22,6 +22,22 @@ constexpr OptionRow kFactsOptions[] = {
     {"fields", "LIST", "The columns of the rows, by their keys, separated by commas: date,weekday,iso_week,..."},
 };
 
+// The holidays of the working-day counts in place of the saved ones.
+#define QUILLORY_HOLIDAY_OPTIONS                                                                          \
+    {"preset", "KEY", "The holidays of a built-in set: us, england-wales, germany or france."},          \
+    {"holidays", "FILE.ics", "The holidays of an iCalendar file. Default: those saved by the window."}
+
+constexpr OptionRow kBetweenOptions[] = {
+    {"working-days", "", "Also the working days of the span under the saved working week and the holidays."},
+    {"include-end-date", "", "Count the end date too in the working days (and give the days inclusive)."},
+    QUILLORY_HOLIDAY_OPTIONS,
+};
+
+constexpr OptionRow kHolidaysOptions[] = {
+    {"ics", "", "An iCalendar file of the year's holidays instead of a list."},
+    QUILLORY_HOLIDAY_OPTIONS,
+};
+
 constexpr OptionRow kAddOptions[] = {
     {"years", "N", "Years to add (negative: to subtract), -9999 to 9999."},
     {"months", "N", "Months to add."},
@@ -29,7 +45,11 @@ constexpr OptionRow kAddOptions[] = {
     {"hours", "N", "Hours to add."},
     {"minutes", "N", "Minutes to add."},
     {"seconds", "N", "Seconds to add."},
+    {"working-days", "N", "Working days to add (negative: to subtract); a day off first moves on in the direction of travel."},
+    QUILLORY_HOLIDAY_OPTIONS,
 };
+
+#undef QUILLORY_HOLIDAY_OPTIONS
 
 constexpr ArgumentRow kFactsArguments[] = {
     {"DATE", "[DATE]", "The day, or a moment of it (default: now)."},
@@ -49,6 +69,9 @@ constexpr ArgumentRow kWeekdaysArguments[] = {
 constexpr ArgumentRow kZoneArguments[] = {
     {"DATE", "[DATE-TIME]", "The moment, a day at midnight or a time (default: now)."},
 };
+constexpr ArgumentRow kHolidaysArguments[] = {
+    {"YEAR", "YEAR", "The year, 1 to 9999."},
+};
 constexpr ArgumentRow kTimeDiffArguments[] = {
     {"START", "HH:MM:SS", "The start, a time of day (HH:MM or HH:MM:SS)."},
     {"END", "HH:MM:SS", "The end, no earlier in the day than the start."},
@@ -62,18 +85,24 @@ constexpr Subcommand kSubcommands[] = {
      kFactsOptions, true, RunFacts},
     {"between", kBetweenArguments, "The span between two moments, as the tab Range Calcs measures it.",
      "The span between a start and an end, as the tab Range Calcs measures it; seconds are whole, the "
-     "start may not lie on a later day than the end.",
-     {}, false, RunBetween},
+     "start may not lie on a later day than the end. With --working-days also its working days and the "
+     "holidays on them, under the working week and holidays saved by the window (or --preset, --holidays).",
+     kBetweenOptions, false, RunBetween},
     {"add", kAddArguments, "A date plus an offset, as the tab Calculations adds it.",
      "A date plus an offset, as the tab Calculations adds it: years and months as calendar steps (the "
      "day kept within the month), then days, hours, minutes and seconds as elapsed time. Without a time "
-     "of day the date is taken at the time of the clock, as on the tab.",
+     "of day the date is taken at the time of the clock, as on the tab. --working-days adds working days "
+     "to the date instead, as \"Add working days\" on the tab does, listing the holidays skipped.",
      kAddOptions, false, RunAdd},
     {"weekdays", kWeekdaysArguments,
      "The N-th or last weekday of every month of a year, as the tab Calculations lists it.",
      "The N-th or last weekday of every month of a year (0 to 9999), as the tab Calculations lists it; "
      "a month without a 5th such day has no line.",
      {}, false, RunWeekdays},
+    {"holidays", kHolidaysArguments, "The holidays of a year, as the window's Holidays dialog lists them.",
+     "The holidays of a year under the working week and holidays saved by the window (or --preset, "
+     "--holidays), on the days they are observed: a list, or an iCalendar file with --ics.",
+     kHolidaysOptions, false, RunHolidays},
     {"zone", kZoneArguments, "The local time zone at a moment, as the tab Time shows it.",
      "The local time zone at a moment (default: now), as the tab Time shows it: its name now, its "
      "abbreviation, UTC offset and daylight saving at the moment, and the universal time now.",

@@ -44,6 +44,7 @@ int RunFacts(const Invocation& run);
 int RunBetween(const Invocation& run);
 int RunAdd(const Invocation& run);
 int RunWeekdays(const Invocation& run);
+int RunHolidays(const Invocation& run);
 int RunZone(const Invocation& run);
 int RunTimeDiff(const Invocation& run);
 

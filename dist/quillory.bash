@@ -9,7 +9,7 @@ _quillory_words() {
 _quillory() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
     if ((COMP_CWORD == 1)); then
-        _quillory_words $'facts\nbetween\nadd\nweekdays\nzone\ntime-diff\n--help\n--version' "$cur"
+        _quillory_words $'facts\nbetween\nadd\nweekdays\nholidays\nzone\ntime-diff\n--help\n--version' "$cur"
         return
     fi
 
@@ -17,8 +17,10 @@ _quillory() {
     local options=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
     case $subcommand in
         facts) options+=$'\n--json-lines\n--from\n--to\n--fields' ;;
-        add) options+=$'\n--years\n--months\n--days\n--hours\n--minutes\n--seconds' ;;
-        between | weekdays | zone | time-diff) ;;
+        add) options+=$'\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays' ;;
+        between) options+=$'\n--working-days\n--include-end-date\n--preset\n--holidays' ;;
+        holidays) options+=$'\n--ics\n--preset\n--holidays' ;;
+        weekdays | zone | time-diff) ;;
         *) return ;;
     esac
 
@@ -40,6 +42,15 @@ _quillory() {
             compopt -o nospace 2>/dev/null
             return
             ;;
+        --preset)
+            _quillory_words $'us\nengland-wales\ngermany\nfrance' "$cur"
+            return
+            ;;
+        --holidays)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -X '!*.ics' -- "$cur") $(compgen -d -- "$cur"))
+            return
+            ;;
         --from | --to | --years | --months | --days | --hours | --minutes | --seconds)
             return
             ;;
@@ -54,7 +65,7 @@ _quillory() {
     local i arguments=0
     for ((i = 2; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            --format | --locale | --from | --to | --fields | --years | --months | --days | --hours | --minutes | --seconds) ((i++)) ;;
+            --format | --locale | --from | --to | --fields | --years | --months | --days | --hours | --minutes | --seconds | --preset | --holidays) ((i++)) ;;
             -*) ;;
             *) ((arguments++)) ;;
         esac

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tests/cli/run_program.h"
 
 namespace quillory {
@@ -30,7 +32,7 @@ ProgramRun Quillory(const std::vector<std::string>& arguments, const std::vector
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 bool ParsesAsJson(const std::string& text) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "quillory-json-check.json";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("quillory-json-check-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file, std::ios::binary) << text;
     const std::string command = "python3 -m json.tool '" + file.string() + "' >/dev/null 2>&1";
     const bool parsed = std::system(command.c_str()) == 0;
@@ -47,8 +49,11 @@ const std::vector<std::vector<std::string>> kEverySubcommand = {
     {"facts", "--from", "2012-12-30", "--to", "2013-01-02"},
     {"facts", "--from", "2012-12-30", "--to", "2013-01-02", "--fields", "date,weekday,iso_week,quarters"},
     {"between", "2013-01-01", "2014-01-01T12:30"},
+    {"between", "2013-12-01", "2013-12-31", "--working-days", "--include-end-date", "--preset", "england-wales"},
     {"add", "2013-01-31", "--months", "1", "--hours=-15"},
+    {"add", "2013-12-23", "--working-days", "-3", "--preset", "germany"},
     {"weekdays", "2013", "last", "friday"},
+    {"holidays", "2013", "--preset", "france"},
     {"zone"},
     {"zone", "2013-07-01"},
     {"time-diff", "09:59:59", "10:00:00"},
@@ -105,7 +110,7 @@ TEST(CommandLine, ADateTheWindowRefusesGetsTheWindowsMessageAndStatusOne) {
         {{"facts", "2013-02-30"}, {}, "'2013-02-30': Day 30 out of range at column 9: February 2013 has 28 days.\n"},
         {{"facts", "--from", "2013-01-01", "--to", "+3q"},
          {},
-         "'+3q': Unknown unit 'q' at column 3: use y, m, w, d, h, min or s.\n"},
+         "'+3q': Unknown unit 'q' at column 3: use y, m, w, d, wd, h, min or s.\n"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = Quillory(c.arguments, c.settings);
@@ -138,6 +143,12 @@ TEST(CommandLine, AUsageErrorGetsAOneLineHintAndStatusTwo) {
         {"time-diff", "24:00:00", "10:00:00"},
         {"time-diff", "10:00"},
         {"zone", "--json-lines"},
+        {"between", "2013-01-01", "2013-02-01", "--include-end-date"},
+        {"between", "2013-01-01", "2013-02-01", "--working-days", "--preset", "mars"},
+        {"between", "2013-01-01", "2013-02-01", "--working-days", "--preset", "us", "--holidays", "x.ics"},
+        {"add", "2013-01-01", "--working-days", "2", "--days", "1"},
+        {"holidays", "0"},
+        {"holidays", "2013", "--json-lines"},
     };
     for (const auto& arguments : cases) {
         const ProgramRun run = Quillory(arguments);
@@ -148,6 +159,49 @@ TEST(CommandLine, AUsageErrorGetsAOneLineHintAndStatusTwo) {
         EXPECT_EQ(run.err.rfind("quillory: ", 0), 0u) << what << run.err;
         EXPECT_EQ(run.out, "") << what;
     }
+}
+
+// Working days and holidays under a preset, in the ISO display format so that the saved one does
+// not matter: 2026 has the United States' Christmas on Friday 25 December.
+TEST(CommandLine, WorkingDaysAndHolidaysCountWithAPresetOrAnICalendarFile) {
+    const std::string iso = "--format=yyyy-mm-dd";
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> expected;  // pieces of the standard output
+    } cases[] = {
+        {{"between", "2026-12-01", "2026-12-31", "--working-days", "--preset", "us", "--json", iso},
+         {"\"weekdays\": 23,", "\"working_days\": 21,", "\"holidays_on_working_days\": 1,",
+          "\"holiday_list\": [\"2026-12-25  Christmas Day\"]"}},
+        {{"between", "2026-12-01", "2026-12-31", "--working-days", "--include-end-date", "--preset", "us", "--json", iso},
+         {"\"working_days\": 22,", "\"days_inclusive\": 31"}},
+        {{"add", "2026-12-23", "--working-days", "3", "--preset", "us", iso},
+         {"Add working days: 2026-12-29", "Holidays skipped: 2026-12-25  Christmas Day"}},
+        {{"add", "2026-12-23 +3wd", "--preset", "us", iso}, {"Date: 2026-12-29"}},
+        {{"holidays", "2026", "--preset", "us", "--csv"},
+         {"date,name,working_day\r\n2026-01-01,New Year's Day,true\r\n", "2026-07-03,Independence Day,true\r\n",
+          "2026-12-25,Christmas Day,true\r\n"}},
+        {{"holidays", "2026", "--preset", "us", "--ics"},
+         {"BEGIN:VCALENDAR", "DTSTART;VALUE=DATE:20261225", "SUMMARY:Christmas Day"}},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Quillory(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments[0] << ": " << run.err;
+        EXPECT_EQ(run.err, "");
+        for (const std::string& piece : c.expected) EXPECT_NE(run.out.find(piece), std::string::npos) << piece << " in\n" << run.out;
+    }
+
+    // The same calendar read back from the file it was written to.
+    const std::filesystem::path ics = std::filesystem::temp_directory_path() / ("quillory-cli-us-2026-" + std::to_string(::getpid()) + ".ics");
+    std::ofstream(ics, std::ios::binary) << Quillory({"holidays", "2026", "--preset", "us", "--ics"}).out;
+    const ProgramRun fromPreset = Quillory({"holidays", "2026", "--preset", "us"});
+    const ProgramRun fromFile = Quillory({"holidays", "2026", "--holidays", ics.string()});
+    EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, fromPreset.out);
+    std::filesystem::remove(ics);
+
+    const ProgramRun missing = Quillory({"holidays", "2026", "--holidays", "/nonexistent/calendar.ics"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Unable to read /nonexistent/calendar.ics.\n");
 }
 
 TEST(CommandLine, HelpAndVersionGoToTheStandardOutput) {

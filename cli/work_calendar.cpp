@@ -1,0 +1,72 @@
+#include "cli/work_calendar.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <string>
+
+#include "cli/invocation.h"
+#include "datetime/errors.h"
+#include "services/file_bytes.h"
+#include "services/ini_file.h"
+#include "services/settings_path.h"
+#include "services/text.h"
+#include "services/user_locale.h"
+#include "services/work_calendar_file.h"
+#include "toolkit/holiday_ics.h"
+#include "toolkit/holiday_presets.h"
+
+namespace quillory::cli {
+namespace {
+
+const QString kPreset = QStringLiteral("preset");
+const QString kHolidays = QStringLiteral("holidays");
+
+// The largest calendar file read, as the window's import takes it.
+constexpr qint64 kMaxIcsSize = 16 * 1024 * 1024;
+
+HolidaySet PresetHolidays(const QString& key) {
+    if (const HolidayPreset* preset = FindHolidayPreset(services::u16(key))) return HolidaySetOf(*preset);
+    std::string keys;
+    for (const HolidayPreset& preset : HolidayPresets()) {
+        keys += (keys.empty() ? "" : ", ") + ToUtf8(preset.key);
+    }
+    throw UsageError("unknown preset '" + key.toStdString() + "': use one of " + keys);
+}
+
+HolidaySet IcsHolidays(const QString& path) {
+    QByteArray bytes;
+    if (services::ReadFileBytes(QFile::encodeName(path).toStdString(), kMaxIcsSize, &bytes) != services::ReadStatus::Read) {
+        throw DateError(u"Unable to read " + services::u16(path) + u".");
+    }
+    IcsImport imported = HolidaysFromIcs(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // Counting with part of a calendar would give a wrong count without a word: refused events
+    // end the run, each named.
+    if (!imported.refused.empty()) {
+        std::u16string message;
+        for (const std::u16string& refused : imported.refused) message += (message.empty() ? u"" : u"\n") + refused;
+        throw DateError(message);
+    }
+    return std::move(imported.rules);
+}
+
+}  // namespace
+
+WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const QLocale& locale) {
+    WorkCalendar work{services::WorkingWeekOf(locale), {}};
+    if (const std::filesystem::path file = services::ExistingSettingsFile(); !file.empty()) {
+        const services::IniFile ini(file);
+        work.week = services::ReadWorkingWeek(ini, work.week);
+        work.holidays = services::ReadHolidaySection(ini).rules;
+    }
+    // Only options the subcommand defines can have been given.
+    const QStringList given = parser.optionNames();
+    const bool preset = given.contains(kPreset);
+    const bool calendar = given.contains(kHolidays);
+    if (preset && calendar) throw UsageError("choose one of --preset and --holidays");
+    if (preset) work.holidays = PresetHolidays(parser.value(kPreset));
+    if (calendar) work.holidays = IcsHolidays(parser.value(kHolidays));
+    return work;
+}
+
+}  // namespace quillory::cli

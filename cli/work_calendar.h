@@ -1,0 +1,23 @@
+#pragma once
+// The working week and the holidays the command line counts with: those of the window's settings
+// file ([WorkingDays] and [Holidays], read only; the locale's week where none is saved), or, for
+// the subcommands that take the options, the holidays of a built-in preset (--preset KEY) or of an
+// iCalendar file (--holidays FILE.ics) in their place.
+#include <QCommandLineParser>
+#include <QLocale>
+
+#include "toolkit/holiday_rules.h"
+#include "toolkit/working_week.h"
+
+namespace quillory::cli {
+
+struct WorkCalendar {
+    WorkingWeek week;
+    HolidaySet holidays;
+};
+
+// Raises UsageError for an unknown preset or both options at once, DateError for an iCalendar
+// file that cannot be read or holds an event that is no holiday (its message names the event).
+WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const QLocale& locale);
+
+}  // namespace quillory::cli
