@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/window_sink.h"
 #include "datetime/format_settings.h"
@@ -68,6 +69,16 @@ void CopyAll(const Form& form) { QGuiApplication::clipboard()->setText(FactsAsTe
 
 // Asks for the file and writes it. The dialog runs the event loop: what happens meanwhile are
 // events of their own.
+QString ChooseWithDialog(QWidget* parent, const QStringList& filters, QString* filter) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export facts"), QStringLiteral("quillory-facts.txt"),
+                                        filters.join(QStringLiteral(";;")), filter);
+}
+
+ExportFileChooser& ExportChooser() {
+    static ExportFileChooser chooser = ChooseWithDialog;
+    return chooser;
+}
+
 void ExportWithDialog(Form& form) {
     QStringList filters;
     for (const auto& f : kFileForms) filters << QString::fromUtf16(f.filter);
@@ -75,9 +86,7 @@ void ExportWithDialog(Form& form) {
     QString path;
     {
         const services::NestedEventLevel dialogEvents;
-        path = QFileDialog::getSaveFileName(form.Form1, QStringLiteral("Export facts"),
-                                            QStringLiteral("quillory-facts.txt"), filters.join(QStringLiteral(";;")),
-                                            &filter);
+        path = ExportChooser()(form.Form1, filters, &filter);
     }
     if (path.isEmpty()) return;
     // The extension names the form; a name without one takes the chosen filter's.
@@ -122,6 +131,10 @@ void InstallFactMenu(Form& form) {
         area->addAction(copyAll);
         area->addAction(exportFacts);
     }
+}
+
+void SetExportFileChooser(ExportFileChooser chooser) {
+    ExportChooser() = chooser ? std::move(chooser) : ExportFileChooser(ChooseWithDialog);
 }
 
 ShownFacts FactsShown(const Form& form) {

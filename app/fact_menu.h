@@ -9,7 +9,9 @@
 // the message "Unable to write to <path>" reaches the window's error display.
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 #include "app/form.h"
@@ -30,6 +32,12 @@ ShownFacts FactsShown(const Form& form);
 
 // The shown facts as the command line's text form (Copy all).
 QString FactsAsText(const Form& form);
+
+// Asks where to export: the file name, or empty when the user cancels; `filter` holds the
+// filter offered first and receives the one chosen. A file dialog by default; tests answer for
+// the user through SetExportFileChooser, since a dialog applies its first name when it pleases.
+using ExportFileChooser = std::function<QString(QWidget* parent, const QStringList& filters, QString* filter)>;
+void SetExportFileChooser(ExportFileChooser chooser);  // empty: the file dialog again
 
 // Writes the shown facts to the file in that form; raises "Unable to write to <path>".
 void ExportFacts(const Form& form, const QString& path, views::SheetForm sheetForm);

@@ -1,14 +1,11 @@
 // Copy all and Export facts… through the real window: the context menus of the year panel and the
-// tab area, Ctrl+Shift+C, the clipboard's text, files written through the file dialog in each
-// form, and the message of a file that cannot be written.
+// tab area, Ctrl+Shift+C, the clipboard's text, files written in each form as named and filtered
+// in the export's file choice, and the message of a file that cannot be written.
 #include "app/fact_menu.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
-#include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <fstream>
 #include <sstream>
@@ -27,9 +24,6 @@ std::string FileText(const QString& path) {
 
 struct FactMenuTest : FixedClockWindowTest {
     QTemporaryDir folder;
-    // The dialog opens where it was last and keeps that in Qt's own settings: those of the test
-    // stay in its folder, so that a run starts afresh and leaves the user's alone.
-    FactMenuTest() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path()); }
 
     QAction* action(QWidget* area, const QString& text) {
         for (QAction* a : area->actions()) {
@@ -38,36 +32,19 @@ struct FactMenuTest : FixedClockWindowTest {
         ADD_FAILURE() << "no action " << text.toStdString();
         return nullptr;
     }
-    // Exports through the file dialog: the file name typed and the filter chosen as the user does.
+    // Exports as the user does: the menu entry, then a file name typed and a filter chosen (the
+    // answer of the file dialog, given for the user).
     void exportAs(const QString& path, const QString& filter) {
-        // The dialog shows once its own event loop runs, which on a busy machine may take a while:
-        // look for it until it is there.
-        QTimer poll;
-        poll.setInterval(10);
-        int tries = 0;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QFileDialog* dialog = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
-            }
-            if (!dialog) {
-                if (++tries > 1000) {
-                    ADD_FAILURE() << "no file dialog";
-                    poll.stop();
-                }
-                return;
-            }
-            poll.stop();
-            dialog->selectNameFilter(filter);
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-            if (dialog->isVisible()) {  // a name the dialog does not take would hang the test
-                ADD_FAILURE() << "the dialog kept " << path.toStdString();
-                dialog->reject();
-            }
+        int asked = 0;
+        app::SetExportFileChooser([&](QWidget*, const QStringList& filters, QString* chosen) {
+            ++asked;
+            EXPECT_TRUE(filters.contains(filter)) << filter.toStdString();
+            *chosen = filter;
+            return path;
         });
-        poll.start();
         action(f().TabControl1, QStringLiteral("Export facts\u2026"))->trigger();
+        app::SetExportFileChooser({});
+        EXPECT_EQ(asked, 1);
     }
     std::string sheet(views::SheetForm form) {
         const app::ShownFacts facts = app::FactsShown(f());
