@@ -249,10 +249,10 @@ const ControlRow kControls[] = {
         u"Seconds to add (negative: to subtract)"),
     ROW(gbAddWorkingDays, GroupBox, TabItem5, u"Add working days", nullptr, nullptr, None),
     ROW(sbAddWorkingDays, SpinBox, gbAddWorkingDays, nullptr, u"Working Days to Add or Subtract", nullptr, TabArea,
-        u"Working days to add (negative: to subtract); a day off first moves to the next working day that way"),
+        u"Working days to add (negative: to subtract); the start day is never counted"),
     ROW(edAddWorkingDays, Edit, gbAddWorkingDays, nullptr, u"Date After the Working Days", nullptr, TabArea),
     ROW(lblAddWorkingDaysRule, Label, gbAddWorkingDays,
-        u"A day off first moves on in the direction of travel.", nullptr, nullptr, None),
+        u"The start day is never counted.", nullptr, nullptr, None),
     ROW(memSkippedHolidays, Memo, gbAddWorkingDays, nullptr, u"Holidays Skipped", nullptr, TabArea),
 
     // Tab "Time": the zone rows, the two groups, the result and "Go...".

@@ -45,7 +45,7 @@ constexpr OptionRow kAddOptions[] = {
     {"hours", "N", "Hours to add."},
     {"minutes", "N", "Minutes to add."},
     {"seconds", "N", "Seconds to add."},
-    {"working-days", "N", "Working days to add (negative: to subtract); a day off first moves on in the direction of travel."},
+    {"working-days", "N", "Working days to add (negative: to subtract); the start day is never counted."},
     QUILLORY_HOLIDAY_OPTIONS,
 };
 

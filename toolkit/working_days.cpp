@@ -87,18 +87,19 @@ DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const H
     if (week.empty()) throw ConversionError(u"The working week has no working day.");
     CheckHolidaySet(set);
     if (n > kMostWorkingDays || n < -kMostWorkingDays) outOfRange();
-    HolidayDays holidays(set, week);
-    const int step = n >= 0 ? 1 : -1;
-    while (!holidays.isWorkingDay(day)) {
-        day += step;
-        if (day < kFirstSerialDay || day > kLastSerialDay) outOfRange();
+    if (n == 0) {
+        HolidayDays holidays(set, week);
+        while (!holidays.isWorkingDay(day)) {
+            if (++day > kLastSerialDay) outOfRange();
+        }
+        return static_cast<DateTime>(day);
     }
     // Steps over as many working weekdays as are still wanted; the holidays among them are what
     // is wanted next. No step goes too far, and the last one, meeting no holiday, ends on a
     // working day. Each step after the first covers only the holidays of the one before.
-    if (n >= 0) {
-        std::int64_t end = day;  // working days of [day, end) counted so far: n + 1 - wanted
-        for (std::int64_t wanted = n + 1; wanted > 0;) {
+    if (n > 0) {
+        std::int64_t end = std::int64_t{day} + 1;  // working days of (day, end) counted so far: n - wanted
+        for (std::int64_t wanted = n; wanted > 0;) {
             const std::int64_t next = AfterWorkingWeekdays(end, wanted, week);
             if (next - 1 > kLastSerialDay) outOfRange();
             wanted = HolidayDaysOnWorkingDays(set, week, static_cast<std::int32_t>(end), static_cast<std::int32_t>(next - 1));

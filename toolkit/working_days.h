@@ -12,17 +12,16 @@
 // EndDate::Included (the earlier one is always in). So Monday to Friday of one week holds 4
 // working days, or 5 with the end date.
 //
-// Adding, AddWorkingDays(date, n):
-//   n > 0  a date that is no working day first moves forward to the next working day; the
-//          result is the n-th working day after that. Friday + 1 is Monday; Saturday + 1 is
-//          Tuesday (Saturday moves to Monday first). The result r is a working day and
-//          WorkingDaysBetween(date, r) == n.
-//   n < 0  the mirror image: a date that is no working day first moves back to the working day
-//          before it, and the result is the |n|-th working day before that. Monday - 1 is
-//          Friday; Sunday - 1 is Thursday (Sunday moves to Friday first).
+// Adding, AddWorkingDays(date, n), as the spreadsheets' WORKDAY counts: the start day itself is
+// never counted, whatever it is.
+//   n > 0  the n-th working day after the date. Friday + 1 is Monday; Saturday + 1 is Monday and
+//          Saturday + 5 is Friday. The result r is a working day and the working days of
+//          (date, r] number n.
+//   n < 0  the mirror image: the |n|-th working day before the date. Monday - 1 is Friday;
+//          Saturday - 1 is Friday; Sunday - 1 is Friday.
 //   n = 0  the date when it is a working day, else the next working day: the first day on which
 //          work can be done, so that the result is a working day for every n.
-// The holidays skipped are HolidaysOnWorkingDays(date, r, EndDate::Included).
+// The holidays skipped are those on working weekdays of (date, r] or [r, date): never the start day.
 //
 // Speed: the weeks are counted by multiplication and the holidays by rule and class of year
 // (toolkit/holiday_count.h), so the years 1 to 9999 with a dozen rules take microseconds, not the

@@ -22,8 +22,10 @@ void WorkingDaysOffset(const WorkingDaysOffsetInputs& in, Sink& sink) {
         return;
     }
     sink.Text(Field::edAddWorkingDays, FormatDateValue(in.locale, in.displayFormat, reached));
-    sink.SetLines(Field::memSkippedHolidays, HolidayLines(std::min(day, reached), std::max(day, reached), in.week,
-                                                          in.holidays, in.displayFormat, in.locale));
+    // The start day is never counted, so a holiday on it is not skipped; for 0 it is what was moved past.
+    const DateTime first = reached > day ? day + 1 : reached;
+    const DateTime last = reached > day ? reached : (reached < day ? day - 1 : day);
+    sink.SetLines(Field::memSkippedHolidays, HolidayLines(first, last, in.week, in.holidays, in.displayFormat, in.locale));
 }
 
 }  // namespace quillory::views

@@ -1,9 +1,8 @@
 #pragma once
 // "Calculations", beside the offset: a signed number of working days added to Calendar2's day.
 //
-// The rule is the working days' own (toolkit/working_days.h): a day that is no working day first
-// moves to the next working day in the direction of travel (forward for 0), then the count is
-// walked in working days; holidays are no working days.
+// The rule is the working days' own (toolkit/working_days.h): the start day is never counted, the
+// count is walked in working days from the day after (or before) it; holidays are no working days.
 
 #include <string_view>
 

@@ -124,6 +124,15 @@ TEST_F(WorkingDaysTest, AddWorkingDaysFollowsItsNumberTheTabAndTheWorkingWeek) {
     EXPECT_EQ(text(&Form::edAddWorkingDays), QStringLiteral("Tuesday 12 of February 2013"));
     f().cbWorkTue->click();
     EXPECT_EQ(text(&Form::edAddWorkingDays), QStringLiteral("Wednesday 13 of February 2013"));
+    f().cbWorkTue->click();
+
+    // The start day is never counted: Saturday + 5 is Friday, Saturday - 1 is Friday.
+    f().Calendar2->setValue(ComposeDate(2013, 2, 16));
+    f().sbAddWorkingDays->setValue(5);
+    EXPECT_EQ(text(&Form::edAddWorkingDays), QStringLiteral("Friday 22 of February 2013"));
+    f().sbAddWorkingDays->setValue(-1);
+    EXPECT_EQ(text(&Form::edAddWorkingDays), QStringLiteral("Friday 15 of February 2013"));
+    f().cbWorkTue->click();
 
     // No working day left: said in the result, not in a box.
     for (QCheckBox* day : {f().cbWorkMon, f().cbWorkWed, f().cbWorkThu, f().cbWorkFri}) {

@@ -98,11 +98,15 @@ TEST(WorkingDays, AddingAndSubtracting) {
         const char* why;
     } cases[] = {
         {Date(2021, 1, 8), 1, kMondayToFriday, nullptr, "2021-01-11", "Friday + 1 is Monday"},
-        {Date(2021, 1, 9), 1, kMondayToFriday, nullptr, "2021-01-12", "Saturday moves to Monday, + 1 is Tuesday"},
+        {Date(2021, 1, 9), 1, kMondayToFriday, nullptr, "2021-01-11", "Saturday + 1 is Monday: the start is never counted"},
+        {Date(2021, 1, 9), 5, kMondayToFriday, nullptr, "2021-01-15", "Saturday + 5 is Friday"},
+        {Date(2021, 1, 9), -1, kMondayToFriday, nullptr, "2021-01-08", "Saturday - 1 is Friday"},
+        {Date(2021, 1, 10), 1, kMondayToFriday, nullptr, "2021-01-11", "Sunday + 1 is Monday"},
         {Date(2021, 1, 9), 0, kMondayToFriday, nullptr, "2021-01-11", "0 moves a Saturday to Monday"},
         {Date(2021, 1, 11), 0, kMondayToFriday, nullptr, "2021-01-11", "0 keeps a working day"},
         {Date(2021, 1, 11), -1, kMondayToFriday, nullptr, "2021-01-08", "Monday - 1 is Friday"},
-        {Date(2021, 1, 10), -1, kMondayToFriday, nullptr, "2021-01-07", "Sunday moves to Friday, - 1 is Thursday"},
+        {Date(2021, 1, 10), -1, kMondayToFriday, nullptr, "2021-01-08", "Sunday - 1 is Friday"},
+        {Date(2021, 1, 10), -2, kMondayToFriday, nullptr, "2021-01-07", "Sunday - 2 is Thursday"},
         {Date(2021, 1, 7), 1, sundayToThursday, nullptr, "2021-01-10", "Thursday + 1 is Sunday in a Sunday-to-Thursday week"},
         {Date(2021, 1, 8) + 0.75, 5, kMondayToFriday, nullptr, "2021-01-15", "the time of day is dropped"},
         {Date(2021, 12, 23), 1, kMondayToFriday, &kEngland, "2021-12-24", ""},
@@ -111,8 +115,10 @@ TEST(WorkingDays, AddingAndSubtracting) {
         {Date(2022, 1, 4), -5, kMondayToFriday, &kEngland, "2021-12-23", "and back"},
         {Date(2022, 1, 4), -1, kMondayToFriday, &kEngland, "2021-12-31", ""},
         {Date(2021, 12, 25), 0, kMondayToFriday, &kEngland, "2021-12-29", "0 moves past the two substitute days"},
-        {Date(2021, 12, 25), 1, kMondayToFriday, &kEngland, "2021-12-30", ""},
-        {Date(2021, 12, 27), -1, kMondayToFriday, &kEngland, "2021-12-23", "a holiday moves back to Friday first"},
+        {Date(2021, 12, 25), 1, kMondayToFriday, &kEngland, "2021-12-29", "from a Saturday holiday over two substitute days"},
+        {Date(2021, 12, 27), 1, kMondayToFriday, &kEngland, "2021-12-29", "from a substitute holiday"},
+        {Date(2021, 12, 27), -1, kMondayToFriday, &kEngland, "2021-12-24", "back from a substitute holiday to Friday"},
+        {Date(2021, 12, 28), -2, kMondayToFriday, &kEngland, "2021-12-23", "back over a holiday to Thursday"},
         {Date(2021, 12, 30), 1, kMondayToFriday, &kUnitedStates, "2022-01-03", "New Year's Day 2022 kept on 31 December"},
         {Date(9999, 12, 30), 1, kMondayToFriday, nullptr, "9999-12-31", "the last day"},
         {Date(1, 1, 2), -1, kMondayToFriday, nullptr, "0001-01-01", "the first day"},
@@ -134,18 +140,24 @@ TEST(WorkingDays, AddingIsTheInverseOfCounting) {
         const std::int64_t n = std::uniform_int_distribution<std::int64_t>(-3000, 3000)(random) / (i % 2 ? 100 : 1);
         const DateTime result = AddWorkingDays(date, n, week, set);
         ASSERT_TRUE(isWorkingDay(result, week, set)) << DateText(date) << " " << n;
-        DateTime from = date;  // the date moved in the direction of travel
-        while (!isWorkingDay(from, week, set)) from += n >= 0 ? 1 : -1;
-        ASSERT_EQ(WorkingDaysBetween(from, result, week, set), std::abs(n)) << DateText(date) << " " << n;
+        // The start is never counted: the working days of (date, result], or of [result, date).
+        const std::int32_t startCounts = isWorkingDay(date, week, set) ? 1 : 0;
         if (n > 0) {
-            ASSERT_EQ(WorkingDaysBetween(date, result, week, set), n);
+            ASSERT_EQ(WorkingDaysBetween(date, result, week, set, EndDate::Included) - startCounts, n)
+                << DateText(date) << " " << n;
+        } else if (n < 0) {
+            ASSERT_EQ(WorkingDaysBetween(result, date, week, set), -n) << DateText(date) << " " << n;
+        } else {
+            for (DateTime d = date; d < result; ++d) ASSERT_FALSE(isWorkingDay(d, week, set)) << DateText(date);
         }
     }
     // The widest: from the first day to the last working day of the calendar and no further.
-    const std::int32_t all = WorkingDaysBetween(Date(1, 1, 1), Date(9999, 12, 31), kMondayToFriday, kUnitedStates);
+    // 1 January 0001 is New Year's Day, so no start day counts and every working day is reached.
+    const std::int32_t all =
+        WorkingDaysBetween(Date(1, 1, 1), Date(9999, 12, 31), kMondayToFriday, kUnitedStates, EndDate::Included);
     EXPECT_EQ(DateText(AddWorkingDays(Date(1, 1, 1), all, kMondayToFriday, kUnitedStates)), "9999-12-31");
-    // Back again: 1 January 0001 is New Year's Day, so the first working day is the 2nd.
-    EXPECT_EQ(DateText(AddWorkingDays(Date(9999, 12, 31), -all, kMondayToFriday, kUnitedStates)), "0001-01-02");
+    // Back again from the last day, a working day that is not counted: the first working day is the 2nd.
+    EXPECT_EQ(DateText(AddWorkingDays(Date(9999, 12, 31), -(all - 1), kMondayToFriday, kUnitedStates)), "0001-01-02");
     EXPECT_EQ(ErrorMessage([&] { AddWorkingDays(Date(1, 1, 1), all + 1, kMondayToFriday, kUnitedStates); }),
               "Invalid argument to date encode");
 }
