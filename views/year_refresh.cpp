@@ -1,5 +1,6 @@
 #include "views/year_refresh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "toolkit/calendar_facts.h"
 #include "toolkit/date_lists.h"
 #include "toolkit/integer_text.h"
+#include "toolkit/serial_days.h"
 #include "toolkit/text_helpers.h"
 #include "views/field_text.h"
 #include "views/holidays.h"
@@ -35,7 +37,9 @@ void LeapMark(std::u16string_view yearText, Sink& sink) { sink.Check(Field::cbLe
 std::optional<DateTime> DateInBoxYear(DateTime picked, double yearValue) {
     const DateParts day = SplitDate(picked);
     if (day.year == yearValue) return std::nullopt;
-    return ComposeDate(static_cast<int>(std::trunc(yearValue)), day.month, day.day);
+    const int year = static_cast<int>(std::trunc(yearValue));
+    // 29 February of a common year is the 28th, as the calendar's own month steps clamp.
+    return ComposeDate(year, day.month, std::min(day.day, DaysInMonth(day.month, IsLeap(year))));
 }
 
 void YearRefresh(const YearInputs& in, Sink& sink) {

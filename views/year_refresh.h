@@ -27,8 +27,8 @@ bool YearAccepted(std::u16string_view yearText, double yearValue);
 void LeapMark(std::u16string_view yearText, Sink& sink);
 
 // Where the main calendar moves when its year differs from the box's: the same month and day in
-// the box's year (the calendar keeps its time of day); nothing when the years agree. Raises
-// "Invalid argument to date encode" for 29 February moved into a common year.
+// the box's year (the calendar keeps its time of day), 29 February of a common year taken as the
+// 28th; nothing when the years agree.
 std::optional<DateTime> DateInBoxYear(DateTime picked, double yearValue);
 
 struct YearInputs {

@@ -176,24 +176,6 @@ struct Case {
 
 const Case kCases[] = {
     // The year box and the year refresh.
-    {"29 February, the year box moved to a common year", nullptr,
-     [](BadInputWindowTest& t) {
-         t.typeYear("2012");
-         BadInputWindowTest::clickDay(t.f().Calendar1, 29);
-     },
-     [](BadInputWindowTest& t) { t.typeYear("2013"); }, u"Invalid argument to date encode.",
-     {"spYear", "cbLeapYear"}, {},
-     [](BadInputWindowTest& t) { t.typeYear("2016"); },
-     {{"cbLeapYear", "checked"}, {"edRoman", "MMXVI"}, {"edDate", "Monday, 29 February 2016"}}},
-    {"29 February, the year box stepped up with its arrow key", nullptr,
-     [](BadInputWindowTest& t) {
-         t.typeYear("2012");
-         BadInputWindowTest::clickDay(t.f().Calendar1, 29);
-     },
-     [](BadInputWindowTest& t) { QTest::keyClick(t.f().spYear, Qt::Key_Up); }, u"Invalid argument to date encode.",
-     {"spYear", "cbLeapYear"}, {},
-     [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 28); },
-     {{"spYear", "2012"}, {"cbLeapYear", "checked"}, {"edDate", "Tuesday, 28 February 2012"}}},
     {"year 9999 with the calendar past New Year: next year's New Year cannot be made", nullptr, nullptr,
      [](BadInputWindowTest& t) { t.typeYear("9999"); }, u"Invalid argument to date encode.",
      // The calendars moved, and the nested pass wrote up to New Year before it failed.
@@ -592,12 +574,8 @@ TEST_F(BadInputWindowTest, TheRealMessageBoxIsShownOnceAndCloses) {
         Step recover;
         Expect recovered;
     } cases[] = {
-        {"an error of the year refresh", nullptr,
-         [](BadInputWindowTest& t) {
-             t.typeYear("2012");
-             BadInputWindowTest::clickDay(t.f().Calendar1, 29);
-         },
-         [](BadInputWindowTest& t) { t.typeYear("2013"); }, "Invalid argument to date encode.",
+        {"an error of the year refresh", nullptr, [](BadInputWindowTest&) {},
+         [](BadInputWindowTest& t) { t.typeYear("9999"); }, "Invalid argument to date encode.",
          [](BadInputWindowTest& t) { t.typeYear("2016"); }, {"edRoman", "MMXVI"}},
         {"an error of the zone refresh, from a day picked in the grid", "America/Sao_Paulo",
          [](BadInputWindowTest& t) { BadInputWindowTest::clickMonths(t.f().Calendar1, 8); },

@@ -114,7 +114,7 @@ struct UserRoundsTest : FixedClockWindowTest {
         tick();
     }
 
-    // Years typed and stepped, refused ones, and the three that fail.
+    // Years typed and stepped, refused ones, 29 February into a common year, and the two that fail.
     void changeYears(Messages& expected) {
         type(f().spYear, "2013");
         key(f().spYear, Qt::Key_Up, 3);
@@ -124,8 +124,7 @@ struct UserRoundsTest : FixedClockWindowTest {
         key(f().cbLeapYear, Qt::Key_Space);
         expected.push_back(kNoInteger);
         set([this] { f().Calendar1->setValue(ComposeDate(2012, 2, 29)); });  // set up as a pick would
-        type(f().spYear, "2013");  // 29 February into a common year
-        expected.push_back(kBadEncode);
+        type(f().spYear, "2013");  // 29 February into a common year: the 28th
         set([this] { f().Calendar1->setValue(ComposeDate(2013, 2, 5)); });
         type(f().spYear, "9999");  // next year's holidays lie beyond the last year
         expected.push_back(kBadEncode);

@@ -183,19 +183,25 @@ TEST_F(YearRefreshTest, ClickingTheLeapMarkWithNoYearInTheBoxFails) {
     EXPECT_EQ(shown, std::vector<std::u16string>{u"'''' is not a valid integer value."});
 }
 
-TEST_F(YearRefreshTest, MovingTwentyNinthFebruaryIntoACommonYearFailsAfterTheLeapMark) {
+TEST_F(YearRefreshTest, TwentyNinthFebruaryMovesToTheTwentyEighthOfACommonYear) {
     showDay(2012, 2, 29);
     ASSERT_TRUE(f().cbLeapYear->isChecked());
     f().spYear->setValue(2013);
-    EXPECT_EQ(shown, std::vector<std::u16string>{u"Invalid argument to date encode."});
+    EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(f().cbLeapYear->isChecked());
-    EXPECT_EQ(f().Calendar1->value(), ComposeDate(2012, 2, 29));
+    EXPECT_EQ(f().Calendar1->value(), ComposeDate(2013, 2, 28));
+    EXPECT_EQ(std::trunc(f().Calendar2->value()), ComposeDate(2013, 2, 28));
     ExpectFields(f(), {
-        FIELD(edRoman, "MMXII"),
-        FIELD(edFirst, "Sunday 1 of January 2012"),
-        FIELD(edDaysinMonth, "29"),
-        FIELD(edDate, "Wednesday, 29 February 2012"),
+        FIELD(edRoman, "MMXIII"),
+        FIELD(edFirst, "Tuesday 1 of January 2013"),
+        FIELD(edDaysinMonth, "28"),
+        FIELD(edDate, "Thursday, 28 February 2013"),
     });
+    // The arrow key steps the same way.
+    showDay(2016, 2, 29);
+    QTest::keyClick(f().spYear, Qt::Key_Up);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(f().Calendar1->value(), ComposeDate(2017, 2, 28));
 }
 
 TEST_F(YearRefreshTest, YearNineThousandNineHundredNinetyNineStopsAtTheFirstPassedHoliday) {

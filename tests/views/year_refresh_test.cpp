@@ -218,9 +218,10 @@ TEST(YearRefreshPass, TheCalendarMovesToTheSameDayOfTheBoxsYear) {
         {ComposeDate(2013, 2, 5), 2014, ComposeDate(2014, 2, 5), "the next year"},
         {ComposeDateTime(2013, 2, 5, 10, 30, 0, 0), 1629, ComposeDate(1629, 2, 5), "the calendar keeps its time"},
         {ComposeDate(2012, 2, 29), 2016, ComposeDate(2016, 2, 29), "a leap day into a leap year"},
+        {ComposeDate(2012, 2, 29), 2013, ComposeDate(2013, 2, 28), "a leap day into a common year is the 28th"},
+        {ComposeDateTime(2028, 2, 29, 18, 0, 0, 0), 1900, ComposeDate(1900, 2, 28), "1900 is no leap year"},
     };
     for (const auto& c : cases) EXPECT_EQ(DateInBoxYear(c.picked, c.year), c.moved) << c.why;
-    EXPECT_THROW(DateInBoxYear(ComposeDate(2012, 2, 29), 2013), ConversionError);
 }
 
 }  // namespace
