@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace quillory {
 namespace {
@@ -79,6 +80,88 @@ ZoneRules::LocalReading ZoneRules::AtLocal(std::int64_t localSeconds) const {
     if (readings > 1) result.kind = LocalTimeKind::Ambiguous;
     else result.kind = result.reading.isDaylight ? LocalTimeKind::Daylight : LocalTimeKind::Standard;
     return result;
+}
+
+bool ZoneRules::changesAt(std::int64_t instant) const {
+    const Reading before = AtInstant(instant - 1), after = AtInstant(instant);
+    return before.utcOffset != after.utcOffset || before.isDaylight != after.isDaylight ||
+           before.abbreviation != after.abbreviation;
+}
+
+// The rule's starts and ends of daylight time, in the years around an instant, sorted.
+namespace {
+
+std::int64_t yearOf(std::int64_t instant) {
+    const std::int64_t day = (instant >= 0 ? instant : instant - 86399) / 86400 + kUnixEpochDay;  // floor
+    return DateOfDayNumber(day).year;
+}
+
+std::vector<std::int64_t> ruleChangesAround(const PosixZoneRule& rule, std::int64_t instant) {
+    std::vector<std::int64_t> changes;
+    if (!rule.daylight) return changes;
+    const std::int64_t year = instant >= -kReach / 2 && instant <= kReach / 2 ? yearOf(instant) : 1970;
+    for (std::int64_t y = year - 1; y <= year + 1; ++y) {
+        changes.push_back(ChangeInstant(rule.daylight->start, rule.standard.utcOffset, y));
+        changes.push_back(ChangeInstant(rule.daylight->end, rule.daylight->time.utcOffset, y));
+    }
+    std::sort(changes.begin(), changes.end());
+    return changes;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ZoneRules::nextCandidate(std::int64_t instant) const {
+    const auto after = std::upper_bound(transitions_.begin(), transitions_.end(), instant,
+                                        [](std::int64_t t, const Transition& tr) { return t < tr.at; });
+    if (after != transitions_.end()) return after->at;
+    if (!rule_ || !rule_->daylight) return std::nullopt;
+    for (const std::int64_t change : ruleChangesAround(*rule_, instant))
+        if (change > instant) return change;
+    // Years without a change of their own (daylight time all year) lead to the next year's.
+    const std::vector<std::int64_t> later = ruleChangesAround(*rule_, instant + 366LL * 86400);
+    return later.back() > instant ? std::optional(later.back()) : std::nullopt;
+}
+
+std::optional<std::int64_t> ZoneRules::previousCandidate(std::int64_t instant) const {
+    const bool ruleGoverns = rule_ && rule_->daylight && (transitions_.empty() || instant > transitions_.back().at);
+    if (ruleGoverns) {
+        const std::vector<std::int64_t> changes = ruleChangesAround(*rule_, instant);
+        std::optional<std::int64_t> latest;
+        for (const std::int64_t change : changes)
+            if (change <= instant) latest = change;
+        // Not before the last stored transition, which the rule follows.
+        if (!transitions_.empty() && (!latest || *latest < transitions_.back().at)) return transitions_.back().at;
+        return latest;
+    }
+    const auto after = std::upper_bound(transitions_.begin(), transitions_.end(), instant,
+                                        [](std::int64_t t, const Transition& tr) { return t < tr.at; });
+    if (after == transitions_.begin()) return std::nullopt;
+    return std::prev(after)->at;
+}
+
+// Each step moves at least a second, and a zone has a few changes a year at most, so the walks
+// end quickly; the guards stop them at the reach or after a long run of changes of nothing
+// (a rule of daylight time all year starts and ends it each year: a thousand years).
+std::optional<std::int64_t> ZoneRules::NextChange(std::int64_t instant) const {
+    if (instant >= kReach || instant < -kReach) return std::nullopt;
+    for (int step = 0; step < 2'000; ++step) {
+        const std::optional<std::int64_t> candidate = nextCandidate(instant);
+        if (!candidate || *candidate > kReach) return std::nullopt;
+        if (changesAt(*candidate)) return candidate;
+        instant = *candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> ZoneRules::PreviousChange(std::int64_t instant) const {
+    if (instant > kReach || instant <= -kReach) return std::nullopt;
+    for (int step = 0; step < 2'000; ++step) {
+        const std::optional<std::int64_t> candidate = previousCandidate(instant);
+        if (!candidate || *candidate < -kReach) return std::nullopt;
+        if (changesAt(*candidate)) return candidate;
+        instant = *candidate - 1;
+    }
+    return std::nullopt;
 }
 
 ZoneRules::LocalReading ZoneRules::AtLocal(DateTime moment) const {

@@ -64,7 +64,20 @@ public:
     // raises as SplitDateTime does for values before 1 January 0001.
     LocalReading AtLocal(DateTime moment) const;
 
+    // The first instant after `instant` at which the reading (offset, daylight flag or
+    // abbreviation) differs from the one just before it, and the latest such instant at or
+    // before `instant`; none when the zone stays as it is (or was) for ever. Stored transitions
+    // that change nothing are passed over. Instants beyond the reach above give none.
+    std::optional<std::int64_t> NextChange(std::int64_t instant) const;
+    std::optional<std::int64_t> PreviousChange(std::int64_t instant) const;
+
 private:
+    // The next (or previous) instant at which a stored transition or the rule may change the
+    // reading, whether or not it does.
+    std::optional<std::int64_t> nextCandidate(std::int64_t instant) const;
+    std::optional<std::int64_t> previousCandidate(std::int64_t instant) const;
+    bool changesAt(std::int64_t instant) const;
+
     std::uint32_t typeAt(std::int64_t instant) const;
     Reading readingOf(std::uint32_t type) const;
 
