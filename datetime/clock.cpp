@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
+
+#include "datetime/system_zone.h"
 
 namespace quillory {
 namespace {
@@ -16,15 +17,24 @@ LocalClockReading read() { return clockSource() ? clockSource()() : SystemClockR
 
 }  // namespace
 
+// The local time through the program's own zone engine, not the C library's localtime_r: that
+// opens whatever file TZ names, a FIFO included, and waits on it; the engine reads regular files
+// of a sane size only, and falls back to universal time for an unusable TZ as the C library does.
 LocalClockReading SystemClockReading() {
     using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-            local.tm_min,         local.tm_sec,     static_cast<int>(ms < 0 ? ms + 1000 : ms)};
+    const std::int64_t ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::int64_t utcSeconds = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    const std::int64_t local = utcSeconds + CurrentSystemZone()->rules.AtInstant(utcSeconds).utcOffset;
+    const std::int64_t days = local >= 0 ? local / 86400 : (local - 86399) / 86400;  // since 1970-01-01
+    const std::int64_t second = local - days * 86400;                                  // [0, 86399]
+    const year_month_day date{sys_days{std::chrono::days{days}}};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(second / 3600),
+            static_cast<int>(second / 60 % 60),
+            static_cast<int>(second % 60),
+            static_cast<int>(ms - utcSeconds * 1000)};
 }
 
 void SetClockSource(std::function<LocalClockReading()> source) { clockSource() = std::move(source); }

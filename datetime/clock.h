@@ -11,7 +11,8 @@ struct LocalClockReading {
     int year, month, day, hour, minute, second, millisecond;
 };
 
-// The operating system's local date and time (follows TZ like every Linux program).
+// The operating system's local date and time in the local zone (datetime/system_zone.h, which
+// follows TZ as the C library does).
 LocalClockReading SystemClockReading();
 
 // Replaces the clock; an empty function restores the system clock.

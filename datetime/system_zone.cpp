@@ -1,11 +1,13 @@
 #include "datetime/system_zone.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -28,29 +30,55 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+FileIdentity identityOf(const struct stat& st) {
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
 std::optional<FileIdentity> identityOf(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    return identityOf(st);
 }
+
+struct FileCloser {
+    int fd;
+    ~FileCloser() { close(fd); }
+};
 
 struct ZoneFile {
     ZoneRules rules;
     FileIdentity identity;
 };
 
-// The rules of a regular TZif file; the identity is taken before reading, so that a file
-// rewritten meanwhile is read again at the next question.
+// The rules of a regular TZif file of at most kMaxTzifBytes. The file is opened without
+// waiting (a FIFO put in its place after a look by name would block the open) and what was
+// opened is looked at; the identity is taken before reading, so that a file rewritten meanwhile
+// is read again at the next question.
 std::optional<ZoneFile> readZoneFile(const std::string& path) {
-    const std::optional<FileIdentity> identity = identityOf(path);
-    if (!identity) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(4, '\0');
-    if (!in.read(bytes.data(), 4) || !LooksLikeTzif(bytes)) return std::nullopt;
-    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    const FileCloser closer{fd};
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
+        static_cast<std::uint64_t>(st.st_size) > kMaxTzifBytes)
+        return std::nullopt;
+    // One byte more than its size, so that a file grown since fstat is refused (and read again
+    // at the next question, its identity having changed).
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (filled > static_cast<std::size_t>(st.st_size)) return std::nullopt;
+    bytes.resize(filled);
+    if (!LooksLikeTzif(bytes)) return std::nullopt;
     std::optional<ZoneRules> rules = ReadTzif(bytes);
     if (!rules) return std::nullopt;
-    return ZoneFile{std::move(*rules), *identity};
+    return ZoneFile{std::move(*rules), identityOf(st)};
 }
 
 std::string databaseFolder() {

@@ -9,7 +9,8 @@
 //   nothing usable        universal time without daylight time, named after the name the value
 //                         begins with (TZ=Nowhere/Else: "Nowhere"), else "UTC"
 //
-// Only regular files are read (a FIFO or a device named by TZ would block or never end). The
+// Only regular files of at most kMaxTzifBytes are read (a FIFO or a device named by TZ would
+// block or never end, a huge file would be read whole), and they are opened without waiting. The
 // zone found is kept per thread and looked for again when TZ or TZDIR changes, which shows at
 // the next question, or when the file it came from changes identity (another file, or the same
 // one rewritten), which is looked at no more than once a second. Nothing raises.

@@ -109,6 +109,7 @@ std::optional<PosixZoneRule> readFooter(std::string_view bytes, std::size_t at) 
 bool LooksLikeTzif(std::string_view bytes) { return bytes.substr(0, 4) == "TZif"; }
 
 std::optional<ZoneRules> ReadTzif(std::string_view bytes) {
+    if (bytes.size() > kMaxTzifBytes) return std::nullopt;
     const std::optional<Header> first = readHeader(bytes, 0);
     if (!first) return std::nullopt;
     const std::uint64_t firstSize = blockSize(*first, 4);

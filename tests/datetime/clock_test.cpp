@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "tests/datetime/zone_test_support.h"
+
 using namespace quillory;
 
 namespace {
@@ -72,4 +76,42 @@ TEST_F(FixedClock, EmptySourceRestoresTheSystemClock) {
     EXPECT_GE(YearPart(today), 2024);
     EXPECT_GE(NowValue(), today);
     EXPECT_LT(TimeNowValue(), 1.0);
+}
+
+namespace {
+
+// Local seconds since 1970 of a reading.
+std::int64_t localSeconds(const LocalClockReading& r) {
+    using namespace std::chrono;
+    const sys_days day{year{r.year} / r.month / r.day};
+    return day.time_since_epoch().count() * std::int64_t{86400} + r.hour * 3600 + r.minute * 60 + r.second;
+}
+
+std::int64_t utcNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TEST(SystemClock, ReadsTheLocalTimeOfTheZoneTzNames) {
+    const struct {
+        const char* tz;
+        std::int64_t offset;
+        const char* why;
+    } cases[] = {
+        {"<+0530>-5:30", 19800, "a POSIX rule east of Greenwich"},
+        {"<-1015>10:15", -36900, "and west"},
+        {"Nowhere/Else", 0, "an unusable value: universal time"},
+        {"", 0, "empty: universal time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const quillory::testing::ScopedTz tz(c.tz);
+        const std::int64_t before = utcNow();
+        const std::int64_t local = localSeconds(SystemClockReading());
+        const std::int64_t after = utcNow();
+        EXPECT_GE(local - c.offset, before);
+        EXPECT_LE(local - c.offset, after);
+    }
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "datetime/tzif_reader.h"
 #include "tests/datetime/zone_test_support.h"
 
 using namespace quillory;
@@ -160,4 +161,25 @@ TEST(SystemZone, OnlyRegularFilesAreRead) {
     // Opening the FIFO would wait for a writer for ever.
     EXPECT_EQ(FindSystemZone(fifo.c_str()).source, Source::Fallback);
     EXPECT_EQ(FindSystemZone("/dev/zero").source, Source::Fallback);
+}
+
+TEST(SystemZone, AFileLargerThanAnyZoneIsNotRead) {
+    // A file beginning as a zone and made large with a hole: once read whole into memory.
+    const TempFolder folder;
+    const struct {
+        std::uintmax_t size;
+        Source source;
+        const char* why;
+    } cases[] = {
+        {kMaxTzifBytes, Source::OtherFile, "at the limit"},
+        {kMaxTzifBytes + 1, Source::Fallback, "a byte above it"},
+        {std::uintmax_t{1} << 32, Source::Fallback, "4 GiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const fs::path file = folder.path() / "zone";
+        copyZone("Asia/Tokyo", file);
+        fs::resize_file(file, c.size);
+        EXPECT_EQ(FindSystemZone(file.c_str()).source, c.source);
+    }
 }

@@ -156,8 +156,13 @@ TEST(TzifReader, RefusesMalformedFiles) {
              b.resize(b.size() - 4);
          },
          "64-bit section cut short"},
+        {[](std::string& b) { b.resize(kMaxTzifBytes + 1, '\0'); },
+         "larger than any zone file (the bytes after the data are otherwise not looked at)"},
     };
     ASSERT_TRUE(ReadTzif(BuildTzif(base)));
+    std::string atTheLimit = BuildTzif(base);
+    atTheLimit.resize(kMaxTzifBytes, '\0');
+    ASSERT_TRUE(ReadTzif(atTheLimit));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         std::string bytes = BuildTzif(base);
