@@ -17,6 +17,9 @@
 namespace quillory::app {
 namespace {
 
+// A refused year says why in the status bar for as long as a glance takes.
+constexpr int kRefusedYearNoticeMs = 5000;
+
 // What the passes of one event read besides their controls: one reading of the clock, the
 // display format, and a locale record filled from the user's locale now.
 class EventReading {
@@ -58,6 +61,14 @@ void RefreshDay(const EventReading& in, DateTime picked, views::Sink& sink) {
 void spYearChange(Form& form) {
     const std::u16string yearText = services::u16(form.spYear->text());
     const double yearValue = form.spYear->value();
+    // The notice speaks of the text in the box: it goes as soon as that changes to another.
+    const std::u16string_view refused = views::RefusedYearNotice(yearText, yearValue);
+    if (!refused.empty()) {
+        form.lblLinkNotice->showFor(services::qs(refused), kRefusedYearNoticeMs);
+    } else if (form.lblLinkNotice->text() == services::qs(views::kRefusedYearNotice)) {
+        form.lblLinkNotice->withdraw();
+        form.lblLinkNotice->clear();
+    }
     if (!views::YearAccepted(yearText, yearValue)) return;
     const EventReading in(form);
     WindowSink sink(form);

@@ -32,6 +32,11 @@ void ShowQuarters(const YearInputs& in, int year, Sink& sink) {
 
 bool YearAccepted(std::u16string_view yearText, double yearValue) { return yearText.size() == 4 && yearValue > 1628; }
 
+std::u16string_view RefusedYearNotice(std::u16string_view yearText, double yearValue) {
+    if (yearText.size() != 4 || YearAccepted(yearText, yearValue)) return {};
+    return kRefusedYearNotice;
+}
+
 void LeapMark(std::u16string_view yearText, Sink& sink) { sink.Check(Field::cbLeapYear, IsLeap(IntegerValue(yearText))); }
 
 std::optional<DateTime> DateInBoxYear(DateTime picked, double yearValue) {

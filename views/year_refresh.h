@@ -22,6 +22,12 @@ namespace quillory::views {
 // Texts that are not four characters long, and years before 1629, are refused.
 bool YearAccepted(std::u16string_view yearText, double yearValue);
 
+inline constexpr std::u16string_view kRefusedYearNotice = u"Years before 1629 are not shown.";
+
+// Why a whole year was refused, for the status bar: empty for a year accepted and for a text that
+// is not yet four characters long (a year being typed).
+std::u16string_view RefusedYearNotice(std::u16string_view yearText, double yearValue);
+
 // The leap mark of the year box's text (cbLeapYearChange); raises ConversionError
 // "''%s'' is not a valid integer value" when the text is no integer.
 void LeapMark(std::u16string_view yearText, Sink& sink);

@@ -200,8 +200,8 @@ const Case kCases[] = {
      [](BadInputWindowTest& t) { BadInputWindowTest::clickDay(t.f().Calendar1, 6); },
      u"Invalid argument to date encode.", {"Calendar1", "Calendar2"}, {},
      [](BadInputWindowTest& t) { t.typeYear("2013"); }, {{"edDate", "Wednesday, 06 February 2013"}}},
-    {"a year before 1629 is refused without a message", nullptr, nullptr,
-     [](BadInputWindowTest& t) { t.typeYear("1628"); }, nullptr, {"spYear"}, {},
+    {"a year before 1629 is refused without a message box; the status bar says why", nullptr, nullptr,
+     [](BadInputWindowTest& t) { t.typeYear("1628"); }, nullptr, {"spYear", "lblLinkNotice"}, {},
      [](BadInputWindowTest& t) { t.typeYear("1629"); }, {{"edRoman", "MDCXXIX"}}},
     {"a year of five characters is refused without a message", nullptr, nullptr,
      [](BadInputWindowTest& t) { t.typeYear("01629"); }, nullptr, {"spYear"}, {},
@@ -213,7 +213,7 @@ const Case kCases[] = {
          BadInputWindowTest::retype(year, "1500");
          QTest::keyClick(year, Qt::Key_Return);
      },
-     nullptr, {"spYear", "Calendar1", "Calendar2"}, {},
+     nullptr, {"spYear", "Calendar1", "Calendar2", "lblLinkNotice"}, {},
      [](BadInputWindowTest& t) { t.typeYear("2013"); }, {{"edDate", "Tuesday, 05 February 2013"}}},
     {"the leap mark clicked while the year box is empty", nullptr,
      [](BadInputWindowTest& t) { t.typeYear(""); },

@@ -137,15 +137,21 @@ TEST_F(YearRefreshTest, TheGuardRefusesShortLongAndEarlyYears) {
     const struct {
         const char* typed;
         bool accepted;
+        bool notice;  // the status bar says why
     } cases[] = {
-        {"1628", false},
-        {"999", false},
-        {"01629", false},
-        {"1629", true},
+        {"1628", false, true},
+        {"1500", false, true},
+        {"999", false, false},
+        {"01629", false, false},
+        {"1629", true, false},
     };
     for (const auto& c : cases) {
         showDay(2013, 2, 5);
         typeYear(c.typed);
+        EXPECT_EQ(!f().lblLinkNotice->isHidden(), c.notice) << c.typed;
+        if (c.notice) {
+            EXPECT_EQ(f().lblLinkNotice->text(), QStringLiteral("Years before 1629 are not shown.")) << c.typed;
+        }
         EXPECT_EQ(YearPart(f().Calendar1->value()), c.accepted ? 1629 : 2013) << c.typed;
         EXPECT_EQ(f().edRoman->text(), QString::fromLatin1(c.accepted ? "MDCXXIX" : "MMXIII")) << c.typed;
         EXPECT_EQ(f().edFirst->text(), QString::fromLatin1(c.accepted ? "Monday 1 of January 1629"
@@ -153,6 +159,14 @@ TEST_F(YearRefreshTest, TheGuardRefusesShortLongAndEarlyYears) {
             << c.typed;
     }
     EXPECT_TRUE(shown.empty());
+    // The notice goes for a year that is shown, and by itself after a few seconds.
+    typeYear("1628");
+    typeYear("2014");
+    EXPECT_TRUE(f().lblLinkNotice->isHidden());
+    typeYear("1628");
+    f().lblLinkNotice->timer()->setInterval(1);
+    f().lblLinkNotice->timer()->start();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return f().lblLinkNotice->isHidden(); }));
 }
 
 TEST_F(YearRefreshTest, TheCalendarMovedBeforeTheFirstYearLeavesEveryFieldAsItWas) {
