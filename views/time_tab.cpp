@@ -29,7 +29,12 @@ void DaylightMark(const TTimeZone& zone, DateTime picked, Sink& sink) {
     sink.Check(Field::cbDLSavings, zone.IsDaylightTime(picked));
 }
 
-std::u16string TwoDigitText(std::u16string_view text) { return PadLeft(text, 2, u'0'); }
+// A box that showed "00" and took a typed "9" holds "009": zeros before the last two digits go,
+// so the box shows what was typed.
+std::u16string TwoDigitText(std::u16string_view text) {
+    while (text.size() > 2 && text.front() == u'0') text.remove_prefix(1);
+    return PadLeft(text, 2, u'0');
+}
 
 void TimeDifference(TimeOfDay start, TimeOfDay end, const TFormatSettings& locale, Sink& sink) {
     const DateTime from = ComposeTime(start.hour, start.minute, start.second, 0);

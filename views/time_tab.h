@@ -29,7 +29,8 @@ void ZoneRefresh(const ZoneInputs& in, Sink& sink);
 // The daylight mark of the picked moment (cbDLSavingsChange); never raises.
 void DaylightMark(const TTimeZone& zone, DateTime picked, Sink& sink);
 
-// A number box's text as the boxes show it, at least two digits (TimeChange, nbChange).
+// A number box's text as the boxes show it, at least two digits and no zero before the last two
+// (TimeChange, nbChange): "7" is "07", "009" is "09".
 std::u16string TwoDigitText(std::u16string_view text);
 
 struct TimeOfDay {

@@ -197,7 +197,7 @@ TEST_F(CalculationsTest, ClockFieldsAlwaysShowTwoDigits) {
     const struct {
         const char* text;
         const char16_t* shown;
-    } cases[] = {{"7", u"07"}, {"15", u"15"}, {"0", u"00"}, {"007", u"007"}};
+    } cases[] = {{"7", u"07"}, {"15", u"15"}, {"0", u"00"}, {"007", u"07"}};
     for (const auto& c : cases) {
         f().nbMin->setText(QString::fromUtf8(c.text));
         EXPECT_EQ(services::u16(f().nbMin->text()), c.shown) << c.text;

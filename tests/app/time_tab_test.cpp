@@ -183,6 +183,11 @@ TEST_F(TimeTabTest, ABoxSetOrTypedReadsTwoDigits) {
     QTest::keyClicks(f().SecEnd, QStringLiteral("5"));
     EXPECT_EQ(f().SecEnd->text(), QStringLiteral("05"));
     EXPECT_EQ(f().SecEnd->value(), 5);
+    // Typed as a user types a time: the box shows what was typed, not "009".
+    f().HrStart->selectAll();
+    QTest::keyClicks(f().HrStart, QStringLiteral("09"));
+    EXPECT_EQ(f().HrStart->text(), QStringLiteral("09"));
+    EXPECT_EQ(f().HrStart->value(), 9);
     EXPECT_TRUE(shown.empty());
 }
 

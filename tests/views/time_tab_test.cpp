@@ -139,7 +139,8 @@ TEST(TimeTabPasses, NumberBoxesShowAtLeastTwoDigits) {
     const struct {
         const char16_t* text;
         const char16_t* shown;
-    } cases[] = {{u"7", u"07"}, {u"0", u"00"}, {u"15", u"15"}, {u"", u"00"}, {u"005", u"005"}};
+    } cases[] = {{u"7", u"07"}, {u"0", u"00"}, {u"15", u"15"}, {u"", u"00"}, {u"005", u"05"},
+                 {u"009", u"09"}, {u"0000", u"00"}, {u"0123", u"123"}, {u"123", u"123"}};
     for (const auto& c : cases) EXPECT_EQ(TwoDigitText(c.text), c.shown) << Utf8(c.text);
 }
 
