@@ -1,5 +1,7 @@
 #include "app/control_table.h"
 
+#include <array>
+#include <cstddef>
 #include <type_traits>
 
 #include "app/build_helpers.h"
@@ -22,11 +24,42 @@ QLabel* LabelOf(const Form& f) {
     return f.*Member;
 }
 
+// The type of the form member that records a control of each kind.
+template <Kind kind>
+struct ControlType;
+template <> struct ControlType<Kind::Label> { using type = QLabel; };
+template <> struct ControlType<Kind::Edit> { using type = QLineEdit; };
+template <> struct ControlType<Kind::CheckBox> { using type = QCheckBox; };
+template <> struct ControlType<Kind::RadioButton> { using type = QRadioButton; };
+template <> struct ControlType<Kind::Button> { using type = QPushButton; };
+template <> struct ControlType<Kind::SpinBox> { using type = SpinBox; };
+template <> struct ControlType<Kind::NumberBox> { using type = NumberBox; };
+template <> struct ControlType<Kind::ComboBox> { using type = QComboBox; };
+template <> struct ControlType<Kind::Memo> { using type = Memo; };
+template <> struct ControlType<Kind::ClearingEdit> { using type = ClearingEdit; };
+template <> struct ControlType<Kind::GroupBox> { using type = QGroupBox; };
+template <> struct ControlType<Kind::Calendar> { using type = MonthCalendar; };
+template <> struct ControlType<Kind::TrackBar> { using type = TrackBar; };
+template <> struct ControlType<Kind::Expander> { using type = Expander; };
+template <> struct ControlType<Kind::IsolatingLabel> { using type = IsolatingLabel; };
+template <> struct ControlType<Kind::Notice> { using type = StatusNotice; };
+
+// The row's kind, when the member records a control of that kind: Create makes the control by
+// the kind and Record casts it to the member's type.
+template <Kind kind, class Member>
+constexpr Kind KindOf() {
+    if constexpr (kind != Kind::Custom) {
+        static_assert(std::is_same_v<Member, typename ControlType<kind>::type*>, "a row's kind and its member differ");
+    }
+    return kind;
+}
+
 // The last argument, an input's tooltip, may be left out.
-#define ROW(member, kind, parent, caption, accessible, label, chain, ...)                                     \
-    ControlRow {                                                                                              \
-        u"" #member, Kind::kind, &ControlOf<&Form::member>, &Record<&Form::member>, &ControlOf<&Form::parent>, \
-            caption, accessible, label, TabChain::chain, __VA_ARGS__                                          \
+#define ROW(member, kind, parent, caption, accessible, label, chain, ...)                                        \
+    ControlRow {                                                                                                 \
+        u"" #member, KindOf<Kind::kind, decltype(Form::member)>(), &ControlOf<&Form::member>,                    \
+            &Record<&Form::member>, &ControlOf<&Form::parent>, caption, accessible, label, TabChain::chain,      \
+            __VA_ARGS__                                                                                          \
     }
 #define BY(label) &LabelOf<&Form::label>
 
@@ -35,7 +68,7 @@ QLabel* LabelOf(const Form& f) {
 // "Go..."), its group or column completes it, so that each name says on its own what the
 // control holds. An output label's accessible name becomes its description: a label is named by
 // the text it shows.
-const ControlRow kControls[] = {
+constexpr ControlRow kControls[] = {
     // The year panel: its fields, then the calendar at its right.
     ROW(spYear, SpinBox, Panel1, nullptr, u"Year", nullptr, Window,
         u"The year: type it or step it; the calendar moves to the same day of it"),
@@ -349,6 +382,56 @@ const ControlRow kControls[] = {
 #undef BY
 #undef ROW
 
+// Whether a form member's type takes the writes of a field of that kind (WindowSink).
+template <views::FieldKind kind, class Member>
+constexpr bool Takes() {
+    using views::FieldKind;
+    if constexpr (kind == FieldKind::Text) return std::is_same_v<Member, QLabel*> || std::is_same_v<Member, QLineEdit*>;
+    if constexpr (kind == FieldKind::Number) return std::is_same_v<Member, SpinBox*> || std::is_same_v<Member, NumberBox*>;
+    if constexpr (kind == FieldKind::Check) return std::is_same_v<Member, QCheckBox*>;
+    if constexpr (kind == FieldKind::Lines) return std::is_same_v<Member, Memo*>;
+    return false;
+}
+
+#define QUILLORY_FACT_TAKES(name, kind, ...)                                              \
+    static_assert(Takes<views::FieldKind::kind, decltype(Form::name)>(), #name " is a " \
+                  "form member of a type that does not take its field's kind");
+#define QUILLORY_INPUT_TAKES(name, place) QUILLORY_FACT_TAKES(name, Number)
+QUILLORY_FIELDS(QUILLORY_FACT_TAKES, QUILLORY_INPUT_TAKES)
+#undef QUILLORY_INPUT_TAKES
+#undef QUILLORY_FACT_TAKES
+
+// Each field's control, in the order of Field: naming a field that has no form member does not
+// compile.
+using ControlAccess = QWidget* (*)(const Form&);
+#define QUILLORY_CONTROL_OF(name, ...) &ControlOf<&Form::name>,
+constexpr ControlAccess kFieldControls[] = {QUILLORY_FIELDS(QUILLORY_CONTROL_OF, QUILLORY_CONTROL_OF)};
+#undef QUILLORY_CONTROL_OF
+static_assert(std::size(kFieldControls) == views::kFieldCount);
+
+constexpr std::size_t kNoRow = std::size(kControls);
+
+// The row of each field's control, found once, when this file is compiled.
+constexpr std::array<std::size_t, views::kFieldCount> FieldRows() {
+    std::array<std::size_t, views::kFieldCount> rows{};
+    for (std::size_t field = 0; field < views::kFieldCount; ++field) {
+        rows[field] = kNoRow;
+        for (std::size_t row = 0; row < std::size(kControls); ++row) {
+            if (kControls[row].control == kFieldControls[field]) rows[field] = row;
+        }
+    }
+    return rows;
+}
+constexpr std::array<std::size_t, views::kFieldCount> kFieldRows = FieldRows();
+
+constexpr bool EveryFieldHasARow() {
+    for (std::size_t row : kFieldRows) {
+        if (row == kNoRow) return false;
+    }
+    return true;
+}
+static_assert(EveryFieldHasARow(), "a field whose control has no row in the control table");
+
 QWidget* Create(const ControlRow& row, QWidget* parent) {
     const QString caption = row.caption ? QString::fromUtf16(row.caption) : QString();
     const QString name = QString::fromUtf16(row.name);
@@ -377,6 +460,8 @@ QWidget* Create(const ControlRow& row, QWidget* parent) {
 }  // namespace
 
 std::span<const ControlRow> ControlTable() { return kControls; }
+
+const ControlRow& ControlRowOf(views::Field field) { return kControls[kFieldRows[views::IndexOf(field)]]; }
 
 void CreateControls(Form& form) {
     for (const ControlRow& row : kControls) {

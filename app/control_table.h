@@ -16,6 +16,7 @@
 #include <span>
 
 #include "app/form.h"
+#include "views/field.h"
 
 namespace quillory::app {
 
@@ -50,6 +51,11 @@ struct ControlRow {
 };
 
 std::span<const ControlRow> ControlTable();
+
+// The row of the control that shows a field: the control of the form member named after the
+// field. That every field has its member and its row, and that the member's type takes the
+// field's kind, is checked when this file's table is compiled.
+const ControlRow& ControlRowOf(views::Field field);
 
 // Creates the controls of every row that is not Custom and records them in the form. The
 // structure they are created in must exist.

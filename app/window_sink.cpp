@@ -2,41 +2,13 @@
 
 #include <QSignalBlocker>
 
-#include <array>
-
 #include "services/event_relay.h"
 #include "services/text.h"
 #include "views/time_tab.h"
 
 namespace quillory::app {
-namespace {
 
 using views::Field;
-
-bool SameName(const char16_t* name, std::string_view objectName) {
-    std::size_t i = 0;
-    for (; name[i] != u'\0'; ++i) {
-        if (i == objectName.size() || name[i] != static_cast<char16_t>(objectName[i])) return false;
-    }
-    return i == objectName.size();
-}
-
-}  // namespace
-
-// The control table's row of each field, found once by the name both share.
-const ControlRow& ControlRowOf(Field field) {
-    static const std::array<const ControlRow*, views::kFieldCount> rows = [] {
-        std::array<const ControlRow*, views::kFieldCount> found{};
-        for (const views::FieldInfo& info : views::kFields) {
-            for (const ControlRow& row : ControlTable()) {
-                if (SameName(row.name, info.objectName)) found[views::IndexOf(info.field)] = &row;
-            }
-            Q_ASSERT_X(found[views::IndexOf(info.field)], "WindowSink", "a field without its control");
-        }
-        return found;
-    }();
-    return *rows[views::IndexOf(field)];
-}
 
 WindowSink::~WindowSink() { showLines(); }
 

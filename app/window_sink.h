@@ -16,9 +16,6 @@
 
 namespace quillory::app {
 
-// The row of the control that shows a field.
-const ControlRow& ControlRowOf(views::Field field);
-
 class WindowSink final : public views::Sink {
 public:
     explicit WindowSink(Form& form) : form_(form) {}
