@@ -1,14 +1,23 @@
 #include "cli/subcommands.h"
 
+#include "cli/work_calendar.h"
+
 namespace quillory::cli {
 namespace {
 
 constexpr std::string_view kRowsOnly = "json-lines";
 
+std::vector<std::string> FormatEntries() {
+    std::vector<std::string> entries;
+    for (int i = 0; i <= 10; ++i) entries.push_back(std::to_string(i));
+    return entries;
+}
+
 constexpr OptionRow kCommonOptions[] = {
     {"format", "entry|pattern",
      "The display format: an entry of the window's date-format list (0 to 10, 10 the custom pattern) or a "
-     "pattern. Default: the saved entry, else 3 (dddd d of mmmm yyyy)."},
+     "pattern. Default: the saved entry, else 3 (dddd d of mmmm yyyy).",
+     FormatEntries},
     {"locale", "name", "The locale of names and numbers, such as de_DE. Default: the user's."},
     {"text", "", "Captioned lines under the tabs' headings (the default)."},
     {"csv", "", "CSV (RFC 4180): a header row of the keys, then the values."},
@@ -24,7 +33,7 @@ constexpr OptionRow kFactsOptions[] = {
 
 // The holidays of the working-day counts in place of the saved ones.
 #define QUILLORY_HOLIDAY_OPTIONS                                                                          \
-    {"preset", "KEY", "The holidays of a built-in set: us, england-wales, germany or france."},          \
+    {"preset", "KEY", "The holidays of a built-in set", PresetKeys},                                       \
     {"holidays", "FILE.ics", "The holidays of an iCalendar file. Default: those saved by the window."}
 
 constexpr OptionRow kBetweenOptions[] = {
@@ -119,11 +128,27 @@ std::span<const Subcommand> Subcommands() { return kSubcommands; }
 
 std::span<const OptionRow> CommonOptions() { return kCommonOptions; }
 
+std::string OptionDescription(const OptionRow& option) {
+    std::string description(option.description);
+    // A list of values ends a description that does not end in a sentence of its own: "a set: us,
+    // england-wales, germany or france."
+    if (option.values && !description.ends_with('.')) {
+        const std::vector<std::string> values = option.values();
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            description += i == 0 ? ": " : i + 1 == values.size() ? " or " : ", ";
+            description += values[i];
+        }
+        description += '.';
+    }
+    return description;
+}
+
 void AddOptions(QCommandLineParser& parser, std::span<const OptionRow> options) {
     const auto qs = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
     for (const OptionRow& o : options) {
-        parser.addOption(o.valueName.empty() ? QCommandLineOption(qs(o.name), qs(o.description))
-                                             : QCommandLineOption(qs(o.name), qs(o.description), qs(o.valueName)));
+        const QString description = QString::fromStdString(OptionDescription(o));
+        parser.addOption(o.valueName.empty() ? QCommandLineOption(qs(o.name), description)
+                                             : QCommandLineOption(qs(o.name), description, qs(o.valueName)));
     }
 }
 

@@ -3,7 +3,9 @@
 // it shows, and the function that runs it. Adding a subcommand is adding a row and a function.
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/invocation.h"
 
@@ -13,6 +15,9 @@ struct OptionRow {
     std::string_view name;
     std::string_view valueName;  // empty: a switch
     std::string_view description;
+    // The values it takes when they are a fixed list (the help names them after the description,
+    // the bash completion offers them); null otherwise.
+    std::vector<std::string> (*values)() = nullptr;
 };
 
 struct ArgumentRow {
@@ -36,6 +41,8 @@ std::span<const Subcommand> Subcommands();
 // The options every subcommand takes (--json-lines only those with rows), and the parser's
 // options of a table.
 std::span<const OptionRow> CommonOptions();
+// The description of an option as its help shows it: with the values it takes.
+std::string OptionDescription(const OptionRow& option);
 void AddOptions(QCommandLineParser& parser, std::span<const OptionRow> options);
 void AddCommonOptions(QCommandLineParser& parser, bool rows);
 

@@ -28,9 +28,7 @@ constexpr qint64 kMaxIcsSize = 16 * 1024 * 1024;
 HolidaySet PresetHolidays(const QString& key) {
     if (const HolidayPreset* preset = FindHolidayPreset(services::u16(key))) return HolidaySetOf(*preset);
     std::string keys;
-    for (const HolidayPreset& preset : HolidayPresets()) {
-        keys += (keys.empty() ? "" : ", ") + ToUtf8(preset.key);
-    }
+    for (const std::string& k : PresetKeys()) keys += (keys.empty() ? "" : ", ") + k;
     throw UsageError("unknown preset '" + key.toStdString() + "': use one of " + keys);
 }
 
@@ -51,6 +49,12 @@ HolidaySet IcsHolidays(const QString& path) {
 }
 
 }  // namespace
+
+std::vector<std::string> PresetKeys() {
+    std::vector<std::string> keys;
+    for (const HolidayPreset& preset : HolidayPresets()) keys.push_back(ToUtf8(preset.key));
+    return keys;
+}
 
 WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const QLocale& locale) {
     WorkCalendar work{services::WorkingWeekOf(locale), {}};

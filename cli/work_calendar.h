@@ -6,6 +6,9 @@
 #include <QCommandLineParser>
 #include <QLocale>
 
+#include <string>
+#include <vector>
+
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_week.h"
 
@@ -19,5 +22,8 @@ struct WorkCalendar {
 // Raises UsageError for an unknown preset or both options at once, DateError for an iCalendar
 // file that cannot be read or holds an event that is no holiday (its message names the event).
 WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const QLocale& locale);
+
+// The keys --preset takes, in the order of the presets' table.
+std::vector<std::string> PresetKeys();
 
 }  // namespace quillory::cli

@@ -1,34 +1,59 @@
-# Bash completion of quillory: its subcommands, their options, and the values they take. The keys
-# of --fields are asked of the program itself (the header of a one-day CSV), so they never drift.
+# Bash completion of quillory: its subcommands, their options, and the values they take. The
+# block of tables below is written from the program's own tables by its documentation test
+# (QUILLORY_UPDATE_DOCS=1 ./build/tests/cli/test_cli_documentation), which fails while the block
+# differs from them; the keys of --fields are asked of the program itself.
+
+# BEGIN tables
+_quillory_subcommands=$'facts\nbetween\nadd\nweekdays\nholidays\nzone\ntime-diff'
+declare -gA _quillory_options=(
+    [facts]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--from\n--to\n--fields\n--help\n--version'
+    [between]=$'--format\n--locale\n--text\n--csv\n--json\n--working-days\n--include-end-date\n--preset\n--holidays\n--help\n--version'
+    [add]=$'--format\n--locale\n--text\n--csv\n--json\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--help\n--version'
+    [weekdays]=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
+    [holidays]=$'--format\n--locale\n--text\n--csv\n--json\n--ics\n--preset\n--holidays\n--help\n--version'
+    [zone]=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
+    [time-diff]=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
+)
+declare -gA _quillory_value_options=(
+    [facts]=$'--format\n--locale\n--from\n--to\n--fields'
+    [between]=$'--format\n--locale\n--preset\n--holidays'
+    [add]=$'--format\n--locale\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays'
+    [weekdays]=$'--format\n--locale'
+    [holidays]=$'--format\n--locale\n--preset\n--holidays'
+    [zone]=$'--format\n--locale'
+    [time-diff]=$'--format\n--locale'
+)
+declare -gA _quillory_values=(
+    [--format]=$'0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10'
+    [--preset]=$'us\nengland-wales\ngermany\nfrance'
+)
+# END tables
 
 _quillory_words() {
     local IFS=$'\n'
     COMPREPLY=($(compgen -W "$1" -- "$2"))
 }
 
+# Whether option $2 of subcommand $1 is followed by a value.
+_quillory_takes_value() {
+    [[ $'\n'${_quillory_value_options[$1]}$'\n' == *$'\n'$2$'\n'* ]]
+}
+
 _quillory() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
     if ((COMP_CWORD == 1)); then
-        _quillory_words $'facts\nbetween\nadd\nweekdays\nholidays\nzone\ntime-diff\n--help\n--version' "$cur"
+        _quillory_words "$_quillory_subcommands"$'\n--help\n--version' "$cur"
         return
     fi
 
     local subcommand=${COMP_WORDS[1]}
-    local options=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
-    case $subcommand in
-        facts) options+=$'\n--json-lines\n--from\n--to\n--fields' ;;
-        add) options+=$'\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays' ;;
-        between) options+=$'\n--working-days\n--include-end-date\n--preset\n--holidays' ;;
-        holidays) options+=$'\n--ics\n--preset\n--holidays' ;;
-        weekdays | zone | time-diff) ;;
-        *) return ;;
-    esac
+    [[ -n ${_quillory_options[$subcommand]+set} ]] || return
 
+    if [[ -n ${_quillory_values[$prev]+set} ]]; then
+        _quillory_words "${_quillory_values[$prev]}" "$cur"
+        return
+    fi
     case $prev in
-        --format)
-            _quillory_words $'0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10' "$cur"
-            return
-            ;;
         --locale)
             _quillory_words "$(locale -a 2>/dev/null | sed -n 's/^\([a-z][a-z]*_[A-Z][A-Z]*\).*/\1/p' | sort -u)" "$cur"
             return
@@ -42,33 +67,28 @@ _quillory() {
             compopt -o nospace 2>/dev/null
             return
             ;;
-        --preset)
-            _quillory_words $'us\nengland-wales\ngermany\nfrance' "$cur"
-            return
-            ;;
         --holidays)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -X '!*.ics' -- "$cur") $(compgen -d -- "$cur"))
             return
             ;;
-        --from | --to | --years | --months | --days | --hours | --minutes | --seconds)
-            return
-            ;;
     esac
+    # Any other value (a date, a number) is the user's to type.
+    _quillory_takes_value "$subcommand" "$prev" && return
 
     if [[ $cur == -* ]]; then
-        _quillory_words "$options" "$cur"
+        _quillory_words "${_quillory_options[$subcommand]}" "$cur"
         return
     fi
 
     # The place of the word among the arguments, options and their values left out.
     local i arguments=0
     for ((i = 2; i < COMP_CWORD; i++)); do
-        case ${COMP_WORDS[i]} in
-            --format | --locale | --from | --to | --fields | --years | --months | --days | --hours | --minutes | --seconds | --preset | --holidays) ((i++)) ;;
-            -*) ;;
-            *) ((arguments++)) ;;
-        esac
+        if _quillory_takes_value "$subcommand" "${COMP_WORDS[i]}"; then
+            ((i++))
+        elif [[ ${COMP_WORDS[i]} != -* ]]; then
+            ((arguments++))
+        fi
     done
     case $subcommand:$arguments in
         weekdays:1) _quillory_words $'1st\n2nd\n3rd\n4th\n5th\nlast' "$cur" ;;

@@ -1,0 +1,23 @@
+# facts: the year panel and the tabs Date, Standards and Dates for a day; rows of days.
+# (Facts counted from today, such as the days away, change daily: transcripts leave them out.)
+$ quillory facts 2026-12-16 | head -4
+Year
+  Century:                       21st Century
+  Leap Year:                     no
+  Year in Roman Numerals:        MMXXVI
+$ quillory facts --from 2026-12-31 --to 2027-01-01 --fields date,weekday,iso_week --csv
+date,weekday,iso_week
+2026-12-31,Thu,53
+2027-01-01,Fri,53
+$ quillory facts --from 2026-12-31 --to 2027-01-01 --fields date,day_of_year --json-lines
+{"date":"2026-12-31","day_of_year":365}
+{"date":"2027-01-01","day_of_year":1}
+$ quillory facts 2013-02-30
+2> '2013-02-30': Day 30 out of range at column 9: February 2013 has 28 days.
+[1]
+$ quillory facts --from 2013-01-01 --to +3q
+2> '+3q': Unknown unit 'q' at column 3: use y, m, w, d, wd, h, min or s.
+[1]
+$ quillory facts next friday --json | head -2
+{
+  "century": "21st Century",
