@@ -2,6 +2,7 @@
 #include "app/display_format.h"
 #include "app/handlers.h"
 #include "app/window_sink.h"
+#include "app/working_days_handlers.h"
 #include "datetime/clock.h"
 #include "services/text.h"
 #include "views/calculations.h"
@@ -30,6 +31,11 @@ void sbSubAddChange(Form& form) {
     WindowSink sink(form);
     views::Offset(in, sink);
     for (controls::NumberBox* box : {form.nbHour, form.nbMin, form.nbSec}) box->update();
+}
+
+void CalculationsTabShown(Form& form) {
+    sbSubAddChange(form);
+    sbAddWorkingDaysChange(form);
 }
 
 // Writing the padded text back raises the change once more; that run finds nothing to pad.

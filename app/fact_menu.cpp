@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/tabs.h"
 #include "app/window_sink.h"
 #include "datetime/format_settings.h"
 #include "services/event_relay.h"
@@ -21,17 +22,6 @@ namespace {
 
 using views::Field;
 using views::Place;
-
-// The place each tab shows, by its page.
-const struct {
-    QWidget* Form::*page;
-    Place place;
-} kTabPlaces[] = {
-    {&Form::TabItem1, Place::DateTab},        {&Form::TabItem2, Place::StandardsTab},
-    {&Form::TabItem3, Place::DatesTab},       {&Form::TabItem4, Place::RangeCalcsTab},
-    {&Form::TabItem5, Place::CalculationsTab}, {&Form::TabItem6, Place::TimeTab},
-    {&Form::TabItem7, Place::SettingsTab},
-};
 
 // The file dialog's filters, each with the extension that picks its form.
 const struct {
@@ -46,9 +36,7 @@ const struct {
 
 std::vector<Field> FieldsShown(const Form& form) {
     std::vector<Place> places = {Place::YearPanel};
-    for (const auto& tab : kTabPlaces) {
-        if (form.TabControl1->currentWidget() == form.*tab.page) places.push_back(tab.place);
-    }
+    if (const TabRow* tab = CurrentTab(form)) places.push_back(tab->place);
     return views::FactsOf(places);
 }
 

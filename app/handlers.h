@@ -25,11 +25,15 @@ void Calendar2DayChange(Form& form);
 void ceStartChange(Form& form);
 void rbNowStartClick(Form& form);
 void rbNowEndClick(Form& form);
+// The tab shown: the date boxes still empty (year 0) take the main calendar's date.
+void RangeCalcsTabShown(Form& form);
 
 // "Calculations".
 void btnFindClick(Form& form);
 void sbSubAddChange(Form& form);
 void nbChange(Form& form, controls::NumberBox& sender);
+// The tab shown: the offset and the working days are added to the calendar's day again.
+void CalculationsTabShown(Form& form);
 
 // "Time". The zone refresh, btnTimeZoneClick, ends every day refresh.
 void btnTimeZoneClick(Form& form);

@@ -13,6 +13,7 @@
 #include "app/lifecycle.h"
 #include "app/presentation.h"
 #include "app/shortcuts.h"
+#include "app/tabs.h"
 #include "app/theme.h"
 #include "app/tool_tips.h"
 #include "app/window_parts.h"
@@ -107,21 +108,7 @@ void MainWindow::build() {
     controlLayout->setContentsMargins(2, 2, 2, 2);
     controlLayout->addWidget(f.TabControl1);
 
-    const struct {
-        QWidget* app::Form::*tab;
-        const char16_t* name;
-        const char16_t* caption;
-        void (*build)(app::Form&);
-    } tabs[] = {
-        {&app::Form::TabItem1, u"TabItem1", u"Date", app::BuildDateTab},
-        {&app::Form::TabItem2, u"TabItem2", u" Standards", app::BuildStandardsTab},
-        {&app::Form::TabItem3, u"TabItem3", u"Dates", app::BuildDatesTab},
-        {&app::Form::TabItem4, u"TabItem4", u"Range Calcs", app::BuildRangeCalcsTab},
-        {&app::Form::TabItem5, u"TabItem5", u"Calculations", app::BuildCalculationsTab},
-        {&app::Form::TabItem6, u"TabItem6", u"Time", app::BuildTimeTab},
-        {&app::Form::TabItem7, u"TabItem7", u"Settings", app::BuildSettingsTab},
-    };
-    for (const auto& t : tabs) f.*t.tab = app::Named(new QWidget, t.name);
+    for (const app::TabRow& t : app::Tabs()) f.*t.page = app::Named(new QWidget, t.name);
 
     f.StatusBar1 = app::Named(new QStatusBar(this), u"StatusBar1");
     f.StatusBar1->setFixedHeight(28);
@@ -131,8 +118,8 @@ void MainWindow::build() {
     f.workCalendar = new app::WorkCalendar(this);
 
     app::BuildYearPanel(f);
-    for (const auto& t : tabs) {
-        QWidget* page = f.*t.tab;
+    for (const app::TabRow& t : app::Tabs()) {
+        QWidget* page = f.*t.page;
         t.build(f);
         app::CompactLayouts(page);
         f.TabControl1->addTab(page, QString::fromUtf16(t.caption));

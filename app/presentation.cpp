@@ -7,31 +7,12 @@
 #include "app/fly_in.h"
 #include "app/handlers.h"
 #include "app/links.h"
-#include "app/working_days_handlers.h"
+#include "app/tabs.h"
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "services/text.h"
 
 namespace quillory::app {
-namespace {
-
-// The "Range Calcs" date boxes whose year reads 0 take the main calendar's date.
-void PrefillRangeDates(Form& form) {
-    const DateParts date = SplitDate(form.Calendar1->value());
-    if (form.sbStartYr->value() == 0) {
-        form.sbStartYr->setValue(date.year);
-        form.sbStartMth->setValue(date.month);
-        form.sbStartDay->setValue(date.day);
-    }
-    if (form.sbEndYr->value() == 0) {
-        form.sbEndYr->setValue(date.year);
-        form.sbEndMth->setValue(date.month);
-        form.sbEndDay->setValue(date.day);
-    }
-}
-
-}  // namespace
-
 void cbDateFormatChange(Form& form) { spYearChange(form); }
 
 void ceCustomFormatChange(Form& form) {
@@ -53,13 +34,8 @@ void ScaleTrackChange(Form& form) {
 
 void TabControl1Change(Form& form) {
     if (form.cbAnimate->isChecked()) Anim3DClick(form);
-    const QString caption = form.TabControl1->tabText(form.TabControl1->currentIndex());
-    if (caption == QStringLiteral("Range Calcs")) {
-        PrefillRangeDates(form);
-    } else if (caption == QStringLiteral("Calculations")) {
-        sbSubAddChange(form);
-        sbAddWorkingDaysChange(form);
-    }
+    const TabRow* tab = CurrentTab(form);
+    if (tab && tab->shown) tab->shown(form);
 }
 
 void Anim3DClick(Form& form) { RunFlyIn(*form.ScaleRoot, *form.ControlRootItem); }

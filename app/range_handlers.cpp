@@ -53,4 +53,18 @@ void rbNowStartClick(Form& form) { NowInto(form, views::RangeSide::Start, form.r
 
 void rbNowEndClick(Form& form) { NowInto(form, views::RangeSide::End, form.rbNowEnd); }
 
+void RangeCalcsTabShown(Form& form) {
+    const DateParts date = SplitDate(form.Calendar1->value());
+    if (form.sbStartYr->value() == 0) {
+        form.sbStartYr->setValue(date.year);
+        form.sbStartMth->setValue(date.month);
+        form.sbStartDay->setValue(date.day);
+    }
+    if (form.sbEndYr->value() == 0) {
+        form.sbEndYr->setValue(date.year);
+        form.sbEndMth->setValue(date.month);
+        form.sbEndDay->setValue(date.day);
+    }
+}
+
 }  // namespace quillory::app
