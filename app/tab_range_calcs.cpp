@@ -8,6 +8,7 @@
 
 #include "app/build_helpers.h"
 #include "app/window_parts.h"
+#include "app/working_days_handlers.h"
 
 namespace quillory::app {
 namespace {
@@ -107,8 +108,11 @@ void BuildRangeCalcsTab(Form& f) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         w->setSizePolicy(policy);
-        w->setVisible(false);
     }
+    // The end date starts included, so that with no holidays the working days agree with
+    // WeekDays, which counts both ends.
+    f.cbIncludeEndDate->setChecked(true);
+    ShowEndDateRule(f);
     FitToLines(f.memHolidays, 3);
 
     auto* go = new QHBoxLayout;

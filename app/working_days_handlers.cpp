@@ -7,6 +7,7 @@
 #include "app/window_sink.h"
 #include "app/work_calendar.h"
 #include "services/event_relay.h"
+#include "services/text.h"
 #include "views/range_working_days.h"
 #include "views/working_days_offset.h"
 
@@ -37,10 +38,17 @@ void MeasureWorkingDays(Form& form, const views::RangeInputs& in, views::Sink& s
     CountWorkingDays(form, *span, in.displayFormat, sink);
 }
 
-void cbIncludeEndDateChange(Form& form) {
+void ShowEndDateRule(Form& form) {
     const bool included = form.cbIncludeEndDate->isChecked();
     form.lblDaysInclusive->setVisible(included);
     form.edDaysInclusive->setVisible(included);
+    const QString rule = services::qs(views::WorkingDaysRule(included));
+    form.edWorkingDays->setToolTip(rule);
+    form.lblWorkingDays->setToolTip(rule);
+}
+
+void cbIncludeEndDateChange(Form& form) {
+    ShowEndDateRule(form);
     RecountWorkingDays(form);
 }
 

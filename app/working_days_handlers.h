@@ -24,6 +24,9 @@ namespace quillory::app {
 void MeasureWorkingDays(Form& form, const views::RangeInputs& in, views::Sink& sink);
 
 void cbIncludeEndDateChange(Form& form);
+// What the switch shows without counting: "Days (inclusive)" while the end is included, and the
+// count's rule in its tooltip.
+void ShowEndDateRule(Form& form);
 void sbAddWorkingDaysChange(Form& form);
 // Any of the seven check boxes of the working week.
 void WorkingWeekChange(Form& form);

@@ -31,4 +31,11 @@ void RangeWorkingDays(const RangeWorkingDaysInputs& in, Sink& sink) {
     }
 }
 
+std::u16string_view WorkingDaysRule(bool includeEndDate) {
+    return includeEndDate ? u"Working days from the start date to the end date, both counted as WeekDays counts them, "
+                            u"less the holidays"
+                          : u"Working days from the start date to the day before the end date (WeekDays counts the "
+                            u"end date too), less the holidays";
+}
+
 }  // namespace quillory::views

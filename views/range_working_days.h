@@ -43,4 +43,8 @@ struct RangeWorkingDaysInputs {
 // days from the start date to the end date, both counted, or empty. Numbers in GroupedText.
 void RangeWorkingDays(const RangeWorkingDaysInputs& in, Sink& sink);
 
+// The rule of the working-day count, for its tooltip: whether the end date is counted, beside
+// "WeekDays", which always counts both ends.
+std::u16string_view WorkingDaysRule(bool includeEndDate);
+
 }  // namespace quillory::views

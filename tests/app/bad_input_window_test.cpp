@@ -389,7 +389,7 @@ const Case kCases[] = {
      [](BadInputWindowTest& t) { QTest::mouseClick(t.f().Button1, Qt::LeftButton); }, nullptr,
      {"lblStartDate", "lblEndDate", "edDaysBetween", "edDaySpan", "edWeeksBetween", "edWeekSpan", "edMonthsBetween",
       "edMonthSpan", "edYearsBetween", "edYearSpan", "edWeekDays", "edHours", "edMinutes", "edSeconds", "edAge",
-      "edZodiac", "edWorkingDays"},
+      "edZodiac", "edWorkingDays", "edDaysInclusive"},
      {},
      [](BadInputWindowTest&) {},
      // Ten significant digits cannot hold the seconds: the number form turns to an exponent.

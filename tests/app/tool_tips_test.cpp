@@ -96,6 +96,10 @@ TEST_F(ToolTipsTest, EveryInputSaysInOneLineWhatItDoes) {
             ++inputs;
             EXPECT_FALSE(control->toolTip().isEmpty());
             EXPECT_FALSE(control->toolTip().contains(QLatin1Char('\n')));
+        } else if (name == QLatin1String("edWorkingDays") || name == QLatin1String("lblWorkingDays")) {
+            EXPECT_EQ(control->toolTip(), QStringLiteral("Working days from the start date to the end date, both counted "
+                                                         "as WeekDays counts them, less the holidays"))
+                << "the count says its rule, since the end date starts included";
         } else {
             EXPECT_TRUE(control->toolTip().isEmpty()) << "an output's tooltip is its whole text, when cut off";
         }

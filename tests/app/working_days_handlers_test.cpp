@@ -50,8 +50,22 @@ struct WorkingDaysTest : FixedClockWindowTest {
     QString text(QLineEdit* Form::*edit) { return (f().*edit)->text(); }
 };
 
+TEST_F(WorkingDaysTest, TheEndDateStartsIncludedSoThatTheCountAgreesWithWeekDays) {
+    EXPECT_TRUE(f().cbIncludeEndDate->isChecked());
+    EXPECT_FALSE(f().edDaysInclusive->isHidden());
+    go({2026, 1, 1, 0, 0, 0}, {2026, 12, 16, 0, 0, 0});
+    EXPECT_EQ(text(&Form::edWeekDays), QStringLiteral("250"));
+    EXPECT_EQ(text(&Form::edWorkingDays), QStringLiteral("250")) << "no holidays: the two counts agree";
+    EXPECT_TRUE(f().edWorkingDays->toolTip().contains(QStringLiteral("both counted")));
+    f().cbIncludeEndDate->click();
+    EXPECT_EQ(text(&Form::edWorkingDays), QStringLiteral("249"));
+    EXPECT_TRUE(f().edWorkingDays->toolTip().contains(QStringLiteral("WeekDays counts the end date too")))
+        << "the tooltip says why the two differ";
+}
+
 TEST_F(WorkingDaysTest, GoCountsTheWorkingDaysOfTheSpanItMeasured) {
     app::SetHolidays(f(), Christmas());
+    f().cbIncludeEndDate->click();  // the end date left out
     go({2012, 12, 20, 0, 0, 0}, {2013, 1, 7, 0, 0, 0});
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(text(&Form::edDaysBetween), QStringLiteral("18")) << "the span's own fields are there too";
@@ -83,6 +97,7 @@ TEST_F(WorkingDaysTest, GoCountsTheWorkingDaysOfTheSpanItMeasured) {
 }
 
 TEST_F(WorkingDaysTest, ARefusedSpanLeavesTheCountsOfTheLastOne) {
+    f().cbIncludeEndDate->click();  // the end date left out
     go({2012, 12, 20, 0, 0, 0}, {2013, 1, 7, 0, 0, 0});
     ASSERT_EQ(text(&Form::edWorkingDays), QStringLiteral("12"));
     const struct {
