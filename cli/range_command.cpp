@@ -3,15 +3,18 @@
 #include <vector>
 
 #include "cli/fact_passes.h"
+#include "cli/output.h"
 #include "cli/subcommands.h"
+#include "cli/zone_commands.h"
 #include "views/range_working_days.h"
 
 namespace quillory::cli {
 
 int RunBetween(const Invocation& run) {
     if (run.arguments.size() != 2) throw UsageError("between takes two dates: the start and the end");
-    const DateTime start = ReadDateArgument(run.arguments[0], run.env).value;
-    const DateTime end = ReadDateArgument(run.arguments[1], run.env).value;
+    // Moments with a zone after the time measure the real elapsed time (zone_commands.h).
+    const BetweenMoments moments = ReadBetweenMoments(run);
+    const DateTime start = moments.start, end = moments.end;
     const QStringList given = run.parser.optionNames();
     const bool workingDays = given.contains(QStringLiteral("working-days"));
     const bool includeEndDate = given.contains(QStringLiteral("include-end-date"));
@@ -33,7 +36,10 @@ int RunBetween(const Invocation& run) {
         const bool counted = std::ranges::count(workingDayFacts, field) > 0;
         return counted && (!workingDays || (field == views::Field::edDaysInclusive && !includeEndDate));
     });
-    return PrintSheet(run, values, facts);
+    const int status = PrintSheet(run, values, facts);
+    if (status == 0 && run.form == OutputForm::Text)
+        for (const std::string& note : moments.notes) WriteOut("Note: " + note + "\n");
+    return status;
 }
 
 }  // namespace quillory::cli

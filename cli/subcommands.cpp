@@ -60,6 +60,17 @@ constexpr OptionRow kAddOptions[] = {
 
 #undef QUILLORY_HOLIDAY_OPTIONS
 
+constexpr OptionRow kConvertOptions[] = {
+    {"from", "ZONE", "The zone of a moment that names none. Default: the local zone."},
+    {"to", "ZONE", "A zone to convert to; more may follow as arguments (--to Asia/Tokyo Europe/Berlin)."},
+    {"later", "", "A local time that occurs twice (clocks going back) is the later instant, not the earlier."},
+};
+
+constexpr OptionRow kZoneOptions[] = {
+    {"changes", "YEAR", "Every change of offset or abbreviation of the zone in a year."},
+    {"later", "", "A local time that occurs twice (clocks going back) is the later instant, not the earlier."},
+};
+
 constexpr ArgumentRow kFactsArguments[] = {
     {"DATE", "[DATE]", "The day, or a moment of it (default: now)."},
 };
@@ -76,7 +87,12 @@ constexpr ArgumentRow kWeekdaysArguments[] = {
     {"WEEKDAY", "WEEKDAY", "Sunday to Saturday, or Sun to Sat."},
 };
 constexpr ArgumentRow kZoneArguments[] = {
-    {"DATE", "[DATE-TIME]", "The moment, a day at midnight or a time (default: now)."},
+    {"ZONE", "[ZONE]", "A zone by its IANA name, a city, country or abbreviation (default: the local zone)."},
+    {"DATE", "[DATE-TIME]", "The moment, a day at midnight or a time (default: now), in ZONE when given."},
+};
+constexpr ArgumentRow kConvertArguments[] = {
+    {"DATE-TIME", "DATE-TIME", "The moment, with its zone after the time (or --from, or the local zone); - reads "
+                               "one moment a line from the standard input."},
 };
 constexpr ArgumentRow kHolidaysArguments[] = {
     {"YEAR", "YEAR", "The year, 1 to 9999."},
@@ -112,14 +128,24 @@ constexpr Subcommand kSubcommands[] = {
      "The holidays of a year under the working week and holidays saved by the window (or --preset, "
      "--holidays), on the days they are observed: a list, or an iCalendar file with --ics.",
      kHolidaysOptions, false, RunHolidays},
-    {"zone", kZoneArguments, "The local time zone at a moment, as the tab Time shows it.",
+    {"zone", kZoneArguments, "The local time zone at a moment, as the tab Time shows it; or any zone, its changes.",
      "The local time zone at a moment (default: now), as the tab Time shows it: its name now, its "
-     "abbreviation, UTC offset and daylight saving at the moment, and the universal time now.",
-     {}, false, RunZone},
+     "abbreviation, UTC offset and daylight saving at the moment, and the universal time now. With a ZONE "
+     "first (an IANA name such as Asia/Tokyo, or a city, country or abbreviation that finds one zone): that "
+     "zone's local time, offset, abbreviation and daylight saving at the moment, and its previous and next "
+     "change. With --changes YEAR: every change of the zone (or the local zone) in that year.",
+     kZoneOptions, false, RunZone},
     {"time-diff", kTimeDiffArguments, "The span between two times of day, as the tab Time measures it.",
      "The span between two times of day, as the tab Time measures it; the start may not be later "
      "than the end.",
      {}, false, RunTimeDiff},
+    {"convert", kConvertArguments, "A moment in other time zones: local time, offset, abbreviation, daylight saving.",
+     "A moment (DATE-TIME with a zone after the time: 2026-12-16 09:00 America/New_York, 9:00 Tokyo, "
+     "2026-12-16T14:00:00Z, 14:00+05:30; else in --from or the local zone) in each zone of --to: its local "
+     "date and time there, the UTC offset, the zone's abbreviation, daylight saving and the day difference. "
+     "A local time the clocks skip is an error; one that occurs twice is the earlier instant (--later: the "
+     "later). With - the moments come one a line from the standard input, and each gives one line.",
+     kConvertOptions, true, RunConvert},
 };
 
 }  // namespace

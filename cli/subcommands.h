@@ -54,5 +54,6 @@ int RunWeekdays(const Invocation& run);
 int RunHolidays(const Invocation& run);
 int RunZone(const Invocation& run);
 int RunTimeDiff(const Invocation& run);
+int RunConvert(const Invocation& run);
 
 }  // namespace quillory::cli

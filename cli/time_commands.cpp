@@ -1,9 +1,10 @@
-// quillory zone [DATE-TIME]
+// quillory zone [DATE-TIME] (zone ZONE ... in zone_commands.cpp)
 // quillory time-diff HH:MM:SS HH:MM:SS
 #include <QRegularExpression>
 
 #include "cli/fact_passes.h"
 #include "cli/subcommands.h"
+#include "cli/zone_commands.h"
 
 namespace quillory::cli {
 namespace {
@@ -22,6 +23,7 @@ views::TimeOfDay TimeOfDayOf(const QString& text) {
 }  // namespace
 
 int RunZone(const Invocation& run) {
+    if (ZoneFormAsked(run)) return RunNamedZone(run);
     // The calendar holds the moment the window opened, or the day picked.
     const DateTime picked = run.arguments.isEmpty() ? run.env.now
                                                     : ReadDateArgument(JoinedArguments(run.arguments), run.env).value;

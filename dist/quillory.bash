@@ -34,6 +34,13 @@ _quillory_words() {
     COMPREPLY=($(compgen -W "$1" -- "$2"))
 }
 
+# The zone names of the system's tzdata: the zones and links of tzdata.zi.
+_quillory_zones() {
+    local zi=${TZDIR:-/usr/share/zoneinfo}/tzdata.zi
+    [[ -r $zi ]] || return
+    _quillory_words "$(awk '$1 == "Z" { print $2 } $1 == "L" { print $3 }' "$zi" | sort -u)" "$1"
+}
+
 # Whether option $2 of subcommand $1 is followed by a value.
 _quillory_takes_value() {
     [[ $'\n'${_quillory_value_options[$1]}$'\n' == *$'\n'$2$'\n'* ]]
@@ -67,6 +74,11 @@ _quillory() {
             compopt -o nospace 2>/dev/null
             return
             ;;
+        --from | --to)
+            # convert's zones; facts' --from and --to are dates.
+            [[ $subcommand == convert ]] && _quillory_zones "$cur"
+            return
+            ;;
         --holidays)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -X '!*.ics' -- "$cur") $(compgen -d -- "$cur"))
@@ -93,6 +105,13 @@ _quillory() {
     case $subcommand:$arguments in
         weekdays:1) _quillory_words $'1st\n2nd\n3rd\n4th\n5th\nlast' "$cur" ;;
         weekdays:2) _quillory_words $'sunday\nmonday\ntuesday\nwednesday\nthursday\nfriday\nsaturday' "$cur" ;;
+        zone:0)
+            # A zone first, or the local zone's date.
+            _quillory_zones "$cur"
+            COMPREPLY+=($(compgen -W $'today\ntomorrow\nyesterday\nnow' -- "$cur"))
+            ;;
+        convert:0) _quillory_words $'now\ntoday\ntomorrow\n-' "$cur" ;;
+        convert:*) _quillory_zones "$cur" ;;  # the zones after --to's first
         facts:* | zone:* | add:* | between:*)
             _quillory_words $'today\ntomorrow\nyesterday\nnow\nnext\nlast\nthis\neaster' "$cur"
             ;;

@@ -199,6 +199,19 @@ std::vector<ZoneMatch> ZoneSearch::Find(std::u16string_view query, std::size_t l
     return found;
 }
 
+std::optional<std::string> PlainZone(std::string_view words, const ZoneCatalog& catalog,
+                                     const std::function<const ZoneSearch&()>& search) {
+    if (const std::optional<std::string> spelled = catalog.Spelling(words)) return spelled;
+    const std::u16string query = FromUtf8(words);
+    const std::u16string folded = FoldForSearch(query);
+    if (folded.empty() || std::none_of(folded.begin(), folded.end(), [](char16_t c) { return c > u'9' || c < u'0'; }))
+        return std::nullopt;
+    const std::vector<ZoneMatch> found = search().Find(query, 2);
+    const auto plain = [](const ZoneMatch& m) { return m.rank == 0 && m.kind != ZoneMatchKind::CountryCode; };
+    if (found.empty() || !plain(found.front()) || (found.size() > 1 && found[1].rank == 0)) return std::nullopt;
+    return found.front().zone->name;
+}
+
 std::string ResolveZone(std::string_view text, const ZoneCatalog& catalog, const std::string& folder,
                         const std::function<const ZoneSearch&()>& search) {
     if (const std::optional<std::string> spelled = catalog.Spelling(text)) return *spelled;
@@ -221,13 +234,13 @@ std::string ResolveZone(std::string_view text, const ZoneCatalog& catalog, const
                     message += " (" + offsetText(r->utcOffset) + ")";
             }
             if (equals > 12) message += ", and " + std::to_string(equals - 12) + " more";
-            throw ConversionError(FromUtf8(message));
+            throw ZoneError(FromUtf8(message));
         }
     }
     std::string message = "Unknown time zone '" + std::string(text) + "'";
     if (const std::optional<std::string> suggestion = catalog.Suggestion(text))
         message += "; did you mean " + *suggestion + "?";
-    throw ConversionError(FromUtf8(message));
+    throw ZoneError(FromUtf8(message));
 }
 
 }  // namespace quillory

@@ -13,7 +13,7 @@
 // from the zones' files when a query first could be one. A search over every zone costs a few
 // microseconds per zone.
 //
-// ResolveZone turns what a person wrote into one zone, or raises ConversionError:
+// ResolveZone turns what a person wrote into one zone, or raises ZoneError (zone_time.h):
 //   "Unknown time zone 'Europe/Berln'; did you mean Europe/Berlin?"  (without a close name, no
 //                                                                     question)
 //   "'IST' may mean several time zones: Asia/Kolkata (+05:30), Europe/Dublin (+00:00), ..."
@@ -83,5 +83,11 @@ private:
 // that the names of the locales are loaded only then.
 std::string ResolveZone(std::string_view text, const ZoneCatalog& catalog, const std::string& folder,
                         const std::function<const ZoneSearch&()>& search);
+
+// The zone some words name plainly, or none: a name or link of the list, or a search whose one
+// exact match is a name, city, country or abbreviation (not a country code: "am" and "pm" are
+// country codes too).
+std::optional<std::string> PlainZone(std::string_view words, const ZoneCatalog& catalog,
+                                     const std::function<const ZoneSearch&()>& search);
 
 }  // namespace quillory

@@ -82,9 +82,9 @@ ZonedInstant AtWallClock(const NamedZone& zone, std::int64_t localMs, RepeatedTi
             else
                 message += before + ' ' + WallTimeText(change.localBefore()) + " to " + after + ' ' +
                            WallTimeText(change.localAfter());
-            throw ConversionError(FromUtf8(message));
+            throw ZoneError(FromUtf8(message));
         }
-        throw ConversionError(FromUtf8(WallTimeText(local) + " does not exist in " + zone.name + " on " +
+        throw ZoneError(FromUtf8(WallTimeText(local) + " does not exist in " + zone.name + " on " +
                                        WallDateText(local)));
     }
     ZonedInstant result = AtInstant(rules, (repeated == RepeatedTime::Later ? instants.back() : instants.front()) * 1000 +

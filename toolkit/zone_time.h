@@ -5,7 +5,8 @@
 // times in the zone's local time (the same count of its clocks). The zone's rules answer to the
 // second; the milliseconds ride along.
 //
-// Raises ConversionError (errors.h) for a wall-clock time the zone skips, naming the change:
+// Raises ZoneError (a ConversionError, errors.h) for a wall-clock time the zone skips, naming the
+// change:
 //   "02:30 does not exist in Europe/Berlin on 28 March 2027: clocks go from 02:00 to 03:00"
 // (seconds are shown when they are not 0; a change that moves the date names both dates:
 // "clocks go from 30 December 2011 00:00 to 31 December 2011 00:00"). A time the zone shows
@@ -16,9 +17,18 @@
 #include <string>
 #include <vector>
 
+#include "datetime/errors.h"
 #include "datetime/named_zone.h"
 
 namespace quillory {
+
+// The errors of zones: a skipped time, an unknown or ambiguous zone name. Their messages are
+// whole sentences as they stand (one ends in a question), so they are shown without a full stop
+// added.
+class ZoneError : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
 
 struct ZoneReading {
     std::int32_t utcOffset = 0;  // seconds east

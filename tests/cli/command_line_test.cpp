@@ -57,6 +57,9 @@ const std::vector<std::vector<std::string>> kEverySubcommand = {
     {"zone"},
     {"zone", "2013-07-01"},
     {"time-diff", "09:59:59", "10:00:00"},
+    {"convert", "2026-12-16 09:00 America/New_York", "--to", "Asia/Tokyo", "Europe/Berlin"},
+    {"zone", "Asia/Kolkata", "2026-12-16 09:00"},
+    {"zone", "Europe/Berlin", "--changes", "2027"},
 };
 
 TEST(CommandLine, EverySubcommandPrintsItsFactsWithoutADisplayAndTheJsonParses) {
