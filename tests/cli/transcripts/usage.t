@@ -30,10 +30,12 @@ Subcommands:
       The N-th or last weekday of every month of a year, as the tab Calculations lists it.
   holidays YEAR
       The holidays of a year, as the window's Holidays dialog lists them.
-  zone [DATE-TIME]
-      The local time zone at a moment, as the tab Time shows it.
+  zone [ZONE] [DATE-TIME]
+      The local time zone at a moment, as the tab Time shows it; or any zone, its changes.
   time-diff HH:MM:SS HH:MM:SS
       The span between two times of day, as the tab Time measures it.
+  convert DATE-TIME
+      A moment in other time zones: local time, offset, abbreviation, daylight saving.
 
 Options:
   -h, --help     Displays this help; quillory SUBCOMMAND --help, a subcommand's.
