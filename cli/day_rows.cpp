@@ -70,7 +70,7 @@ public:
         for (int i = 0; i < 7; ++i, week.NextDay()) {
             std::array<char, 256> text{};
             const std::size_t n = weekday.RenderUtf8(week, text);
-            weekdays_[week.weekday()].assign({text.data(), std::min(n, text.size())});
+            weekdays_[week.weekday().sundayOne()].assign({text.data(), std::min(n, text.size())});
         }
         isoWeek_ = IsoWeek(first);
         dayOfYear_ = OrdinalDay(first);
@@ -79,7 +79,7 @@ public:
 
     DateTime day() const { return day_; }
     const Piece& date() const { return date_; }
-    const Piece& weekday() const { return weekdays_[fields_.weekday()]; }
+    const Piece& weekday() const { return weekdays_[fields_.weekday().sundayOne()]; }
     const Piece& weekdayNamed(int weekday) const { return weekdays_[weekday]; }  // 1 = Sunday
     int isoWeek() const { return isoWeek_; }
     int dayOfYear() const { return dayOfYear_; }
@@ -102,7 +102,7 @@ public:
             ++dayOfYear_;
         }
         // Week 1 is the week of 4 January: it begins on a Monday from 29 December to 4 January.
-        if (fields_.weekday() == kMonday) {
+        if (fields_.weekday().sundayOne() == kMonday) {
             isoWeek_ = (p.month == 12 && p.day >= 29) || (p.month == 1 && p.day <= 4) ? 1 : isoWeek_ + 1;
         }
     }

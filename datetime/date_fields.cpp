@@ -6,22 +6,23 @@ namespace quillory {
 
 // SplitDayAndMillisecond's fields, written here directly: the copy of its returned record would
 // cost as much again as the split itself.
-DateFields::DateFields(DateTime value) {
+DateFields::DateFields(DateTime value) : weekday_(Weekday::Sunday()) {
     const DayAndMillisecond count = DayAndMillisecondOf(value);  // raises before 1 January 0001
-    const DateParts date = DateOfDayNumber(count.dayNumber);
+    const Day day = Day::FromDayNumber(count.dayNumber);
+    const CivilDate date = CivilOf(day);
     const auto ms = static_cast<std::uint32_t>(count.millisecond);  // [0, 86399999]
-    parts_ = {date.year,
+    parts_ = {static_cast<int>(date.year),
               date.month,
               date.day,
               static_cast<int>(ms / 3'600'000),
               static_cast<int>(ms / 60'000 % 60),
               static_cast<int>(ms / 1'000 % 60),
               static_cast<int>(ms % 1'000)};
-    weekday_ = static_cast<int>(count.dayNumber % 7 + 1);  // day number 1 was a Monday
+    weekday_ = day.weekday();
 }
 
 void DateFields::NextDay() {
-    weekday_ = weekday_ == 7 ? 1 : weekday_ + 1;
+    weekday_ = weekday_.next();
     if (parts_.day < 28 || parts_.day < MonthLength(parts_.year, parts_.month)) {
         ++parts_.day;
         return;

@@ -8,8 +8,8 @@
 //
 // The fields are those of SplitDateTime and WeekdaySundayFirst (date_time.h): year from 1 (up
 // to about 27.4 million for the largest value the arithmetic takes, 1e10 days), month 1..12,
-// day 1..31, hour 0..23, minute and second 0..59, millisecond 0..999, weekday 1 = Sunday ..
-// 7 = Saturday. Only a split or a step makes fields, so they always name a real day.
+// day 1..31, hour 0..23, minute and second 0..59, millisecond 0..999, and the weekday. Only a
+// split or a step makes fields, so they always name a real day.
 //
 // Raises: InvalidOperationError "Invalid floating point operation" for a value before 1 January
 // 0001, as the split of date_time.h does (also NaN, infinities and values beyond 1e10 days).
@@ -23,14 +23,14 @@ public:
     explicit DateFields(DateTime value);
 
     const DateTimeParts& parts() const { return parts_; }
-    int weekday() const { return weekday_; }  // 1 = Sunday
+    Weekday weekday() const { return weekday_; }
 
     // The same time of day on the following day.
     void NextDay();
 
 private:
     DateTimeParts parts_;
-    int weekday_;
+    Weekday weekday_;
 };
 
 }  // namespace quillory

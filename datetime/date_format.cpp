@@ -152,7 +152,7 @@ const DateFields& fieldsOf(DateTime value) {
 class Renderer {
 public:
     Renderer(const TFormatSettings& settings, const DateFields& fields, Sink& out)
-        : fs_(settings), parts_(fields.parts()), weekday_(fields.weekday()), out_(out) {}
+        : fs_(settings), parts_(fields.parts()), weekday_(fields.weekday().sundayOne()), out_(out) {}
 
     // Level 0 is the caller's pattern; the record's own patterns render at level 1, where the
     // steps that would nest again write nothing. Each level has its own cache, so that the

@@ -290,7 +290,7 @@ template <class Char>
                 out = digits::PutNumber(out, t.millisecond, i->width);
                 break;
             case Field::DayName:
-                out = piece(i->arg + static_cast<unsigned>(fields.weekday()));
+                out = piece(i->arg + static_cast<unsigned>(fields.weekday().sundayOne()));
                 break;
             case Field::MonthName:
                 out = piece(i->arg + static_cast<unsigned>(t.month));

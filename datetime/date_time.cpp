@@ -11,20 +11,6 @@
 namespace quillory {
 namespace {
 
-constexpr int kMonthLengths[2][13] = {
-    {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-    {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-};
-
-// Days of the year before the 1st of each month, common and leap.
-constexpr unsigned kDaysBeforeMonth[2][13] = {
-    {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
-    {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335},
-};
-
-// Day number (1 January 0001 is day 1) of 1 January 1970.
-constexpr std::int64_t kUnixEpochDay = 719'163;
-
 [[noreturn]] void failDateEncode() { throw ConversionError(u"Invalid argument to date encode"); }
 [[noreturn]] void failTimeEncode() { throw ConversionError(u"Invalid argument to time encode"); }
 [[noreturn]] void failInvalidOp() { throw InvalidOperationError(u"Invalid floating point operation"); }
@@ -36,16 +22,6 @@ std::u16string decimal(std::int64_t n) {
 
 void appendSeparator(std::u16string& out, char16_t separator) {
     if (separator != u'\0') out += separator;
-}
-
-// Days since 1 January 1970 of a proleptic Gregorian date (Hinnant's days_from_civil).
-std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;                                        // [0, 399]
-    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;      // [0, 365]
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                // [0, 146096]
-    return era * 146097 + doe - 719468;
 }
 
 DayAndMillisecond splitCount(std::int64_t count) { return {count / kMsPerDay, count % kMsPerDay}; }
@@ -96,24 +72,6 @@ std::int64_t MillisecondCount(DateTime value) {
     return dayNumber * kMsPerDay + ms;
 }
 
-// Neri and Schneider's Euclidean affine form of the civil calendar: a shorter chain of
-// multiplications than the textbook divisions, which matters to every text of a new value.
-// Counted in years that start on 1 March, from 1 March of year 0 (day number -305).
-DateParts DateOfDayNumber(std::int64_t dayNumber) {
-    const std::uint64_t n1 = 4 * static_cast<std::uint64_t>(dayNumber + 305) + 3;
-    const std::uint64_t century = n1 / 146097;
-    const std::uint32_t n2 = static_cast<std::uint32_t>(n1 % 146097) | 3u;  // 4 × day of century + 3
-    const std::uint64_t p2 = std::uint64_t{2939745} * n2;
-    const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
-    const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4;  // [0, 365]
-    const std::uint32_t n3 = 2141 * dayOfYear + 197913;
-    const std::uint32_t month = n3 >> 16;                 // [3, 14]
-    const std::uint32_t day = (n3 & 0xFFFF) / 2141 + 1;  // [1, 31]
-    const bool janOrFeb = dayOfYear >= 306;
-    return {static_cast<int>(100 * century + yearOfCentury + janOrFeb),
-            static_cast<int>(janOrFeb ? month - 12 : month), static_cast<int>(day)};
-}
-
 DateTime FromMillisecondCount(std::int64_t count) {
     if (count < kMsPerDay) {
         const std::int64_t day = count >= 0 ? 0 : -((-count + kMsPerDay - 1) / kMsPerDay);
@@ -126,11 +84,9 @@ DateTime FromMillisecondCount(std::int64_t count) {
     return static_cast<double>(numerator) / static_cast<double>(kMsPerDay);
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+int YearLength(int year) { return IsLeapYear(year) ? 366 : 365; }
 
-int YearLength(int year) { return IsLeap(year) ? 366 : 365; }
-
-int MonthLength(int year, int month) { return kMonthLengths[IsLeap(year)][month]; }
+int MonthLength(int year, int month) { return DaysInMonth(month, IsLeapYear(year)); }
 
 int MonthLength(DateTime value) {
     const DateParts p = SplitDate(value);
@@ -138,16 +94,9 @@ int MonthLength(DateTime value) {
 }
 
 DateTime ComposeDate(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) failDateEncode();
-    // Unsigned from here on: the year is checked positive, and unsigned division by constants
-    // needs no sign fix-ups.
-    const unsigned y = static_cast<unsigned>(year);
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    if (day > kMonthLengths[leap][month]) failDateEncode();
-    const unsigned before = y - 1;                                                 // [0, 9998]
-    const unsigned n = kDaysBeforeMonth[leap][month] + static_cast<unsigned>(day);  // [1, 366]
-    const unsigned sinceYearOne = 365 * before + before / 4 - before / 100 + before / 400 + n;  // [1, 3652059]
-    return static_cast<double>(static_cast<std::int64_t>(sinceYearOne) - kDayZeroOffset);
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > MonthLength(year, month))
+        failDateEncode();
+    return static_cast<double>(DayOf(year, month, day).serial());  // [-693593, 2958465]
 }
 
 DateTime ComposeTime(int hour, int minute, int second, int millisecond) {
@@ -197,48 +146,43 @@ int HourPart(DateTime value) { return SplitDateTime(value).hour; }
 int MinutePart(DateTime value) { return SplitDateTime(value).minute; }
 int SecondPart(DateTime value) { return SplitDateTime(value).second; }
 
-int WeekdaySundayFirst(DateTime value) {
-    return static_cast<int>(DayAndMillisecondOf(value).dayNumber % 7 + 1);
+namespace {
+
+Day dayOf(DateTime value) { return Day::FromDayNumber(DayAndMillisecondOf(value).dayNumber); }
+
+// 52 or 53, for any year the arithmetic can reach (also above 9999).
+int isoWeeksInYearUnchecked(std::int64_t year) {
+    return static_cast<int>((IsoWeekOneMonday(year + 1) - IsoWeekOneMonday(year)) / 7);
 }
 
-int WeekdayMondayFirst(DateTime value) {
-    return static_cast<int>((DayAndMillisecondOf(value).dayNumber - 1) % 7 + 1);
-}
+}  // namespace
+
+int WeekdaySundayFirst(DateTime value) { return dayOf(value).weekday().sundayOne(); }
+
+int WeekdayMondayFirst(DateTime value) { return dayOf(value).weekday().mondayOne(); }
 
 // Counted on the day the value splits into, so that a value within half a millisecond of
 // midnight gets the ordinal of the day it names.
 int OrdinalDay(DateTime value) {
-    const std::int64_t dayNumber = DayAndMillisecondOf(value).dayNumber;
-    const int year = DateOfDayNumber(dayNumber).year;
-    return static_cast<int>(dayNumber - (daysFromCivil(year, 1, 1) + kUnixEpochDay) + 1);
+    const Day day = dayOf(value);
+    return static_cast<int>(day - DayOf(CivilOf(day).year, 1, 1) + 1);
 }
-
-namespace {
-
-// 52 or 53, for any year the arithmetic can reach (also above 9999).
-int isoWeeksInYearUnchecked(int year) {
-    const std::int64_t jan1 = daysFromCivil(year, 1, 1) + kUnixEpochDay;
-    const std::int64_t w = (jan1 - 1) % 7 + 1;  // 1 = Monday
-    return (w == 4 || (w == 3 && IsLeap(year))) ? 53 : 52;
-}
-
-}  // namespace
 
 int IsoWeeksInYear(int year) {
     if (year < 1 || year > 9999) failDateEncode();
     return isoWeeksInYearUnchecked(year);
 }
 
-// Computed on the day the value splits into: the textbook rule (ordinal - weekday + 10) / 7.
+// Computed on the day the value splits into: the weeks from the Monday of week 1 of its year,
+// of the year before when it lies before that Monday, of the year after when on or after its.
 IsoWeekDateParts IsoWeekDate(DateTime value) {
-    const std::int64_t dayNumber = DayAndMillisecondOf(value).dayNumber;
-    const int year = DateOfDayNumber(dayNumber).year;
-    const int ordinal = static_cast<int>(dayNumber - (daysFromCivil(year, 1, 1) + kUnixEpochDay) + 1);
-    const int weekday = static_cast<int>((dayNumber - 1) % 7 + 1);
-    const int week = (ordinal - weekday + 10) / 7;  // [0, 53]
-    if (week < 1) return {year - 1, isoWeeksInYearUnchecked(year - 1), weekday};
-    if (week > isoWeeksInYearUnchecked(year)) return {year + 1, 1, weekday};
-    return {year, week, weekday};
+    const Day day = dayOf(value);
+    const int weekday = day.weekday().mondayOne();
+    std::int64_t year = CivilOf(day).year;
+    if (const Day next = IsoWeekOneMonday(year + 1); day >= next) return {static_cast<int>(year + 1), 1, weekday};
+    Day monday = IsoWeekOneMonday(year);
+    if (day < monday) monday = IsoWeekOneMonday(--year);
+    return {static_cast<int>(year), static_cast<int>((day - monday) / 7 + 1), weekday};  // week [1, 53]
 }
 
 int IsoWeek(DateTime value) { return IsoWeekDate(value).week; }
@@ -246,11 +190,9 @@ int IsoWeek(DateTime value) { return IsoWeekDate(value).week; }
 // The date is that of the integer part, not of the rounded count: with the absolute fraction
 // added back, a value just before midnight must not gain the next day as well.
 double JulianDay(DateTime value) {
-    const DateParts p = SplitDate(std::trunc(value));
-    const std::int64_t a = (p.month - 14) / 12;
-    const std::int64_t j = (1461 * (p.year + 4800 + a)) / 4 + (367 * (p.month - 2 - 12 * a)) / 12 -
-                           (3 * ((p.year + 4900 + a) / 100)) / 4 + p.day - 32075;
-    return static_cast<double>(j) - 0.5 + absoluteFraction(value);
+    const Day day = dayOf(std::trunc(value));  // raises before 1 January 0001 like the split
+    // Julian day 2415019 began at noon of 30 December 1899, day 0.
+    return static_cast<double>(day.serial() + 2'415'019) - 0.5 + absoluteFraction(value);
 }
 
 // The day is taken from the integer part, like the time of day that is added back, so that a

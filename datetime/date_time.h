@@ -21,6 +21,8 @@
 
 #include <cstdint>
 
+#include "datetime/civil_calendar.h"
+
 namespace quillory {
 
 using DateTime = double;
@@ -47,7 +49,7 @@ struct IsoWeekDateParts {
 
 constexpr std::int64_t kMsPerDay = 86'400'000;
 // Day number (counted from 1 January 0001 as day 1) of day 0, 30 December 1899, minus one.
-constexpr std::int64_t kDayZeroOffset = 693'594;
+constexpr std::int64_t kDayZeroOffset = Day::kDayNumberOfZero;
 
 // The millisecond count of a value: day number D (1 January 0001 is 1) × 86400000 + ms of day.
 std::int64_t MillisecondCount(DateTime value);
@@ -57,8 +59,11 @@ struct DayAndMillisecond {
     std::int64_t millisecond;  // of the day, 0..86399999
 };
 DayAndMillisecond DayAndMillisecondOf(DateTime value);
-// The date of a day number (1 January 0001 is 1); any number from 1 up.
-DateParts DateOfDayNumber(std::int64_t dayNumber);
+// The date of a day number (1 January 0001 is 1); any number from 1 up to day 1e10 of the values.
+inline DateParts DateOfDayNumber(std::int64_t dayNumber) {
+    const CivilDate date = CivilOf(Day::FromDayNumber(dayNumber));
+    return {static_cast<int>(date.year), date.month, date.day};
+}
 // SplitDateTime of a count already in its two parts.
 DateTimeParts SplitDayAndMillisecond(DayAndMillisecond count);
 // Back from a millisecond count; counts before 1 January 0001 raise the timestamp error.
@@ -77,8 +82,7 @@ int HourPart(DateTime value);
 int MinutePart(DateTime value);
 int SecondPart(DateTime value);
 
-// Calendar facts.
-bool IsLeap(int year);
+// Calendar facts (IsLeapYear is in civil_calendar.h).
 int YearLength(int year);
 int MonthLength(int year, int month);
 int MonthLength(DateTime value);

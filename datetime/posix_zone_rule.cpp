@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "datetime/date_time.h"
+#include "datetime/civil_calendar.h"
 
 namespace quillory {
 namespace {
@@ -152,44 +152,23 @@ std::optional<PosixZoneRule::Daylight> readDaylight(std::string_view text, std::
     return daylight;
 }
 
-// Days since 1970-01-01 of a proleptic Gregorian date, any year (Hinnant's days_from_civil).
-std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;                                    // [0, 399]
-    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;  // [0, 365]
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;            // [0, 146096]
-    return era * 146097 + doe - 719468;
-}
-
-// The year of a day counted from 1970-01-01 (Hinnant's civil_from_days, the year only).
-std::int64_t yearOfDay(std::int64_t days) {
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;                                  // [0, 146096]
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);           // [0, 365]
-    const std::int64_t mp = (5 * doy + 2) / 153;                                // [0, 11], March first
-    return yoe + era * 400 + (mp >= 10);
-}
-
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
-// The day (since 1970-01-01) on which a change falls in a year.
-std::int64_t dayOfChange(const PosixZoneRule::Change& change, std::int64_t year) {
+// The day on which a change falls in a year.
+Day dayOfChange(const PosixZoneRule::Change& change, std::int64_t year) {
     using Form = PosixZoneRule::Change::Form;
+    const bool leap = IsLeapYear(year);
     switch (change.form) {
     case Form::Julian:
-        return daysFromCivil(year, 1, 1) + change.day - 1 + (IsLeap(static_cast<int>(year)) && change.day >= 60);
+        return DayOf(year, 1, 1) + (change.day - 1 + (leap && change.day >= 60));
     case Form::DayOfYear:
-        return daysFromCivil(year, 1, 1) + change.day;
+        return DayOf(year, 1, 1) + change.day;
     case Form::MonthWeekDay:
         break;
     }
-    const std::int64_t first = daysFromCivil(year, change.month, 1);
-    const std::int64_t firstWeekday = (first % 7 + 11) % 7;  // 1970-01-01 was a Thursday (4); [0, 6]
-    std::int64_t day = (change.day - firstWeekday + 7) % 7 + 7 * (change.week - 1);  // [0, 34]
-    if (day >= MonthLength(static_cast<int>(year), change.month)) day -= 7;  // week 5 is the month's last such day
+    const Day first = DayOf(year, change.month, 1);
+    int day = first.weekday().daysUntil(Weekday::FromSundayZero(change.day)) + 7 * (change.week - 1);  // [0, 34]
+    if (day >= DaysInMonth(change.month, leap)) day -= 7;  // week 5 is the month's last such day
     return first + day;
 }
 
@@ -227,12 +206,12 @@ std::optional<PosixZoneRule> ParsePosixZoneRule(std::string_view text) {
 std::string PosixZoneName(std::string_view text) { return readName(text).value_or(std::string()); }
 
 std::int64_t ChangeInstant(const PosixZoneRule::Change& change, std::int32_t offset, std::int64_t year) {
-    return dayOfChange(change, year) * kSecondsPerDay + change.time - offset;
+    return dayOfChange(change, year).unixDays() * kSecondsPerDay + change.time - offset;
 }
 
 bool IsDaylightAt(const PosixZoneRule::Daylight& daylight, std::int32_t standardOffset, std::int64_t instant) {
-    const std::int64_t year = yearOfDay(floorDiv(instant, kSecondsPerDay));
-    const std::int64_t nextYearStarts = daysFromCivil(year + 1, 1, 1) * kSecondsPerDay;
+    const std::int64_t year = CivilOf(Day::FromUnixDays(floorDiv(instant, kSecondsPerDay))).year;
+    const std::int64_t nextYearStarts = DayOf(year + 1, 1, 1).unixDays() * kSecondsPerDay;
     return latestChange(daylight.start, standardOffset, instant, year, nextYearStarts) >=
            latestChange(daylight.end, daylight.time.utcOffset, instant, year, nextYearStarts);
 }

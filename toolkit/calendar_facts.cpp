@@ -9,9 +9,6 @@
 namespace quillory {
 namespace {
 
-constexpr int kSunday = 1;
-constexpr int kMonday = 2;
-
 DateTime dateOf(DateTime value) {
     const DateParts p = SplitDate(value);
     return ComposeDate(p.year, p.month, p.day);
@@ -63,7 +60,7 @@ DateTime EasterSunday(std::int32_t year) {
     const int day = l + 28 - 31 * (month / 4);                                      // [22, 31] or [1, 25]
     DateTime date = ComposeDate(year, month, day);
     // The steps already give a Sunday; the walk keeps that a guarantee.
-    while (WeekdaySundayFirst(date) > kSunday) date += 1;
+    while (WeekdaySundayFirst(date) != Weekday::Sunday().sundayOne()) date += 1;
     return date;
 }
 
@@ -82,9 +79,8 @@ double DaysUntilNext(DateTime from, DateTime occasion) {
 
 DateTime FirstMonday(DateTime value) {
     const DateParts p = SplitDate(value);
-    DateTime day = ComposeDate(p.year, p.month, 1);
-    while (WeekdaySundayFirst(day) != kMonday) day += 1;
-    return day;
+    const DateTime first = ComposeDate(p.year, p.month, 1);
+    return first + Day::FromSerial(static_cast<std::int64_t>(first)).weekday().daysUntil(Weekday::Monday());
 }
 
 // Weeks run from Sunday to Saturday: the weekdays of the first week from `start` on, those of
@@ -112,7 +108,7 @@ std::int32_t WeekendsInMonth(DateTime value) {
     std::int32_t weekends = 0;
     // A Sunday counts when its Saturday lies in the month too, so not a Sunday on the 1st.
     for (int k = 1; k < length; ++k)
-        if (WeekdaySundayFirst(first + k) == kSunday) ++weekends;
+        if (WeekdaySundayFirst(first + k) == Weekday::Sunday().sundayOne()) ++weekends;
     return weekends;
 }
 
@@ -134,7 +130,7 @@ DateTime QuarterLastDay(std::uint8_t quarter, std::int32_t year) {
 
 std::u16string ZodiacSignOf(DateTime value) {
     int d = OrdinalDay(value);                      // [1, 366]
-    if (d > 59 && IsLeap(YearPart(value))) d += 1;  // [1, 20] or [21, 367]
+    if (d > 59 && IsLeapYear(YearPart(value))) d += 1;  // [1, 20] or [21, 367]
     // Early January continues the year before as days 366 to 385, in leap years too, so that
     // 20 January is Capricorn in every year.
     if (d < 21) d += 365;                           // [21, 385]

@@ -56,11 +56,14 @@ constexpr std::u16string_view kPointHint =
 
 std::u16string Quote(std::u16string_view text) { return u"'" + ForMessage(text) + u"'"; }
 
-// 1 = Monday .. 7 = Sunday; day number 1 (1 January 0001) was a Monday.
-int WeekdayOf(std::int64_t dayNumber) { return static_cast<int>((dayNumber - 1) % 7) + 1; }
+// The reader counts days by day number (1 January 0001 is 1), as its millisecond counts do, and
+// weekdays 1 = Monday .. 7 = Sunday, as its names and the context's first day do.
+Weekday WeekdayOf(std::int64_t dayNumber) { return Day::FromDayNumber(dayNumber).weekday(); }
+Weekday MondayOne(int weekday) { return Weekday::FromMondayOne(weekday); }
 
-std::int64_t DayNumberOf(int year, int month, int day) {
-    return static_cast<std::int64_t>(ComposeDate(year, month, day)) + kDayZeroOffset;
+// A valid date of the years 1 to 9999.
+std::int64_t DayNumberOf(std::int64_t year, std::int64_t month, std::int64_t day) {
+    return DayOf(year, static_cast<int>(month), static_cast<int>(day)).dayNumber();
 }
 
 // The millisecond count of a value of the years 1 to 9999; none for anything else.
@@ -256,7 +259,7 @@ private:
         if (first.value < 1 || first.value > length)
             Fail(first.column, u"Day " + Decimal(first.value) + u" out of range",
                  Decimal(year.value) + u" has " + Decimal(length) + u" days");
-        return DayNumberOf(static_cast<int>(year.value), 1, 1) + first.value - 1;
+        return DayNumberOf(year.value, 1, 1) + first.value - 1;
     }
 
     std::int64_t isoWeekDate(const Number& year) {
@@ -276,9 +279,7 @@ private:
         if (weekday.value < 1 || weekday.value > 7)
             Fail(weekday.column, u"Weekday " + Decimal(weekday.value) + u" out of range",
                  u"use 1 (Monday) to 7 (Sunday)");
-        const std::int64_t january4 = DayNumberOf(y, 1, 4);  // always in week 1
-        const std::int64_t monday = january4 - (WeekdayOf(january4) - 1);
-        return Shifted(monday, (week.value - 1) * 7 + weekday.value - 1, year.column);
+        return Shifted(IsoWeekOneMonday(y).dayNumber(), (week.value - 1) * 7 + weekday.value - 1, year.column);
     }
 
     // ---- The record's short date -------------------------------------------------------------
@@ -364,7 +365,7 @@ private:
                 const auto [y, m, d] = assigned(other, first, second, *third);
                 const std::int64_t otherYear = shortDateYear(y);
                 if (m.digits < 3 && d.digits < 3 && validDate(otherYear, m.value, d.value) &&
-                    DayNumberOf(static_cast<int>(otherYear), static_cast<int>(m.value), static_cast<int>(d.value)) !=
+                    DayNumberOf(otherYear, m.value, d.value) !=
                         date)
                     order_ = localeOrder;
             }
@@ -620,7 +621,7 @@ private:
     }
 
     static void checkWeekday(std::int64_t date, int weekday, std::u16string_view word, int column) {
-        const int actual = WeekdayOf(date);
+        const int actual = WeekdayOf(date).mondayOne();
         if (actual == weekday) return;
         const DateParts parts = DateOfDayNumber(date);
         Fail(column, u"Weekday " + Quote(word) + u" does not match the date",
@@ -642,22 +643,22 @@ private:
     // next (+1): 1 to 7 days after today; last (-1): 1 to 7 days before.
     std::int64_t relativeWeekday(int weekday, int column, int direction) const {
         const std::int64_t day = today(column);
-        int distance = direction > 0 ? weekday - WeekdayOf(day) : WeekdayOf(day) - weekday;
-        distance = (distance + 7) % 7;
+        int distance = direction > 0 ? WeekdayOf(day).daysUntil(MondayOne(weekday))
+                                     : MondayOne(weekday).daysUntil(WeekdayOf(day));
         if (distance == 0) distance = 7;
         return Shifted(day, direction * distance, column);
     }
 
     // The first day of today's week.
     std::int64_t weekStart(int column) const {
-        const int first = (context_.firstDayOfWeek % 7 + 6) % 7 + 1;  // any number to 1..7
+        const Weekday first = MondayOne((context_.firstDayOfWeek % 7 + 6) % 7 + 1);  // any number to 1..7
         const std::int64_t day = today(column);
-        return Shifted(day, -((WeekdayOf(day) - first + 7) % 7), column);
+        return Shifted(day, -first.daysUntil(WeekdayOf(day)), column);
     }
 
     std::int64_t thisWeekday(int weekday, int column) const {
         const std::int64_t start = weekStart(column);
-        return Shifted(start, (weekday - WeekdayOf(start) + 7) % 7, column);
+        return Shifted(start, WeekdayOf(start).daysUntil(MondayOne(weekday)), column);
     }
 
     // start of / end of week, month or year.
@@ -685,12 +686,12 @@ private:
         const std::int64_t y = windowed(year);
         checkYear(year, y);
         const int length = MonthLength(static_cast<int>(y), static_cast<int>(month.value));
-        const std::int64_t first = DayNumberOf(static_cast<int>(y), static_cast<int>(month.value), 1);
+        const std::int64_t first = DayNumberOf(y, month.value, 1);
         if (n == 0) {
             const std::int64_t last = first + length - 1;
-            return last - (WeekdayOf(last) - weekday + 7) % 7;
+            return last - MondayOne(weekday).daysUntil(WeekdayOf(last));
         }
-        const std::int64_t day = first + (weekday - WeekdayOf(first) + 7) % 7 + 7 * (n - 1);
+        const std::int64_t day = first + WeekdayOf(first).daysUntil(MondayOne(weekday)) + 7 * (n - 1);
         if (day >= first + length)
             Fail(column, u"No " + std::u16string(reader_words::kOrdinals[n - 1].name) + u" " +
                              std::u16string(reader_words::kWeekdayNamesInMessages[weekday]) + u" in " +

@@ -37,14 +37,14 @@ std::u16string_view RefusedYearNotice(std::u16string_view yearText, double yearV
     return kRefusedYearNotice;
 }
 
-void LeapMark(std::u16string_view yearText, Sink& sink) { sink.Check(Field::cbLeapYear, IsLeap(IntegerValue(yearText))); }
+void LeapMark(std::u16string_view yearText, Sink& sink) { sink.Check(Field::cbLeapYear, IsLeapYear(IntegerValue(yearText))); }
 
 std::optional<DateTime> DateInBoxYear(DateTime picked, double yearValue) {
     const DateParts day = SplitDate(picked);
     if (day.year == yearValue) return std::nullopt;
     const int year = static_cast<int>(std::trunc(yearValue));
     // 29 February of a common year is the 28th, as the calendar's own month steps clamp.
-    return ComposeDate(year, day.month, std::min(day.day, DaysInMonth(day.month, IsLeap(year))));
+    return ComposeDate(year, day.month, std::min(day.day, DaysInMonth(day.month, IsLeapYear(year))));
 }
 
 void YearRefresh(const YearInputs& in, Sink& sink) {

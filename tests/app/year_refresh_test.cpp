@@ -181,7 +181,7 @@ TEST_F(YearRefreshTest, TheCalendarMovedBeforeTheFirstYearLeavesEveryFieldAsItWa
 TEST_F(YearRefreshTest, TheLeapMarkSpringsBackWhenClicked) {
     for (int year : {2013, 2012}) {
         f().spYear->setValue(year);
-        const bool leap = IsLeap(year);
+        const bool leap = IsLeapYear(year);
         f().cbLeapYear->click();
         EXPECT_EQ(f().cbLeapYear->isChecked(), leap) << year;
     }

@@ -21,7 +21,7 @@ void ExpectFields(const DateFields& fields, const DateTimeParts& want, int weekd
     EXPECT_EQ(p.minute, want.minute) << why;
     EXPECT_EQ(p.second, want.second) << why;
     EXPECT_EQ(p.millisecond, want.millisecond) << why;
-    EXPECT_EQ(fields.weekday(), weekday) << why;
+    EXPECT_EQ(fields.weekday().sundayOne(), weekday) << why;
 }
 
 }  // namespace
@@ -65,9 +65,9 @@ TEST(DateFields, NextDayWalksEveryDayOfTheYears1To9999) {
         const DateTimeParts& p = fields.parts();
         if (p.year != static_cast<int>(ymd.year()) || p.month != static_cast<int>(unsigned{ymd.month()}) ||
             p.day != static_cast<int>(unsigned{ymd.day()}) ||
-            fields.weekday() != static_cast<int>(weekday{day}.c_encoding()) + 1) {
+            fields.weekday().sundayZero() != static_cast<int>(weekday{day}.c_encoding())) {
             ADD_FAILURE() << "stepped to " << p.year << '-' << p.month << '-' << p.day << " (weekday "
-                          << fields.weekday() << ") on " << static_cast<int>(ymd.year()) << '-'
+                          << fields.weekday().sundayZero() << ") on " << static_cast<int>(ymd.year()) << '-'
                           << unsigned{ymd.month()} << '-' << unsigned{ymd.day()};
             if (++failures == 5) break;
         }

@@ -236,7 +236,7 @@ TEST(CalendarFacts, LeapYearsAndLengths) {
         bool leap;
     } years[] = {{2012, true}, {2013, false}, {1900, false}, {2000, true}, {1600, true}, {4, true}, {1, false}};
     for (const auto& y : years) {
-        EXPECT_EQ(IsLeap(y.year), y.leap) << y.year;
+        EXPECT_EQ(IsLeapYear(y.year), y.leap) << y.year;
         EXPECT_EQ(YearLength(y.year), y.leap ? 366 : 365) << y.year;
         EXPECT_EQ(MonthLength(y.year, 2), y.leap ? 29 : 28) << y.year;
     }
