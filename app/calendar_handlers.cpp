@@ -5,6 +5,7 @@
 
 #include "app/display_format.h"
 #include "app/handlers.h"
+#include "app/presentation.h"
 #include "app/quietly.h"
 #include "app/window_sink.h"
 #include "datetime/clock.h"
@@ -47,6 +48,8 @@ void FollowMainCalendar(Form& form) {
     const DateTime value = form.Calendar1->value();
     Quietly(form.Calendar2, [value](controls::MonthCalendar& c) { c.setDate(value); });
     Quietly(form.spYear, [value](controls::SpinBox& box) { box.setValue(YearPart(value)); });
+    // A pattern's preview shown beside the example follows the picked day, as the example does.
+    if (!form.edCustomFormat->text().isEmpty()) ceCustomFormatKeyUp(form);
 }
 
 // The day refresh and the zone refresh it ends in.

@@ -58,7 +58,8 @@ void YearRefresh(const YearInputs& in, Sink& sink) {
     ShowQuarters(in, year, sink);
     sink.Text(Field::edFirst, show(dates.newYear));
     sink.Text(Field::edLast, show(dates.lastDay));
-    sink.Text(Field::edExample, show(in.today));
+    // The example shows the picked day, as the custom pattern's preview beside it does.
+    sink.Text(Field::edExample, show(std::trunc(in.picked)));
     sink.Text(Field::edZodiac, ZodiacSignOf(in.picked));
     sink.Text(Field::edWeeksinYear, DecimalText(IsoWeeksInYear(YearPart(in.picked))));
     sink.Text(Field::edDaysinYear, DecimalText(YearLength(YearPart(in.picked))));

@@ -140,6 +140,14 @@ TEST_F(PresentationTest, TheClearButtonCommitsAnEmptyEntryAndKeepsThePreview) {
     EXPECT_EQ(text(f().edCustomFormat), "2013") << "the clear button raises no key event";
 }
 
+TEST_F(PresentationTest, TheExampleAndThePreviewBothShowThePickedDay) {
+    typeCustom("yyyy-mm-dd");
+    EXPECT_EQ(text(f().edCustomFormat), "2013-02-05");
+    f().Calendar1->setValue(ComposeDate(2014, 3, 14));  // today stays 5 February 2013
+    EXPECT_EQ(text(f().edExample), "Friday 14 of March 2014");
+    EXPECT_EQ(text(f().edCustomFormat), "2014-03-14") << "the preview follows the pick";
+}
+
 TEST_F(PresentationTest, PickingAnotherFormatReRendersTheViews) {
     ASSERT_EQ(text(f().edExample), "Tuesday 5 of February 2013");
     QTest::keyClick(f().cbDateFormat, Qt::Key_Up);  // picks index 2

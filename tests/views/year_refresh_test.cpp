@@ -72,7 +72,7 @@ TEST(YearRefreshPass, EveryFieldOfTheYear) {
         {u"2016",
          ComposeDate(2016, 7, 4),
          {{Field::edRoman, "MMXVI"}, {Field::edDaysinYear, "366"}, {Field::edWeeksinYear, "52"},
-          {Field::edZodiac, "Cancer"}, {Field::edExample, "Tuesday 5 of February 2013"}},
+          {Field::edZodiac, "Cancer"}, {Field::edExample, "Monday 4 of July 2016"}},
          {"New Years:  Sunday 1 of January 2017", "Good Friday:  Friday 14 of April 2017",
           "Easter Sunday:  Sunday 16 of April 2017"},
          {"Friday 13 of May 2016"},
