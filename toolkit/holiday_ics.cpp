@@ -2,10 +2,12 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "toolkit/holiday_placement.h"
 #include "toolkit/serial_days.h"
@@ -114,6 +116,7 @@ HolidayRule ruleOf(icalcomponent* event, const icaltimetype& start) {
         if (!isDayOfMonth(t)) throw Refused{u"ends on a day that does not exist"};
         if (t.year < kFirstYear || t.year > kLastYear + 1 || serialDayOf(t) - serialDayOf(start) > 1)
             throw Refused{u"lasts more than one day"};
+        if (serialDayOf(t) < serialDayOf(start)) throw Refused{u"ends before it starts"};
     } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
         const icaldurationtype d = icalproperty_get_duration(duration);
         if (d.hours != 0 || d.minutes != 0 || d.seconds != 0) throw Refused{u"is not an all-day event"};
@@ -166,21 +169,133 @@ std::u16string labelOf(icalcomponent* event, const icaltimetype& start) {
     return label;
 }
 
-void importEvents(icalcomponent* calendar, IcsImport& out) {
-    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
-         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-        const icaltimetype start = hasProperty(event, ICAL_DTSTART_PROPERTY) ? icalcomponent_get_dtstart(event)
-                                                                            : icaltime_null_time();
-        try {
-            if (icaltime_is_null_time(start)) throw Refused{u"has no start date"};
-            HolidayRule rule = ruleOf(event, start);
-            checkRule(rule);  // a single date is not checked on the way
-            out.rules.push_back(std::move(rule));
-        } catch (const Refused& refused) {
-            const bool stopped = !refused.why.empty() && refused.why.back() == u'.';
-            out.refused.push_back(labelOf(event, start) + u" " + refused.why + (stopped ? u"" : u"."));
-        }
+// One VEVENT of a calendar as read.
+struct ReadEvent {
+    icalcomponent* event;
+    icaltimetype start;
+    std::optional<HolidayRule> rule;  // none when refused, or for a cancelled occurrence
+    std::u16string refused;           // the message, or empty
+    std::vector<int> replacedYears;   // of a recurring event: years whose occurrence another event replaces
+};
+
+void refuse(ReadEvent& read, std::u16string why) {
+    const bool stopped = !why.empty() && why.back() == u'.';
+    read.refused = labelOf(read.event, read.start) + u" " + why + (stopped ? u"" : u".");
+    read.rule.reset();
+}
+
+ReadEvent readEvent(icalcomponent* event) {
+    ReadEvent read{event, hasProperty(event, ICAL_DTSTART_PROPERTY) ? icalcomponent_get_dtstart(event) : icaltime_null_time(),
+                   std::nullopt, {}, {}};
+    try {
+        if (icaltime_is_null_time(read.start)) throw Refused{u"has no start date"};
+        HolidayRule rule = ruleOf(event, read.start);
+        checkRule(rule);  // a single date is not checked on the way
+        read.rule = std::move(rule);
+    } catch (const Refused& refused) {
+        refuse(read, refused.why);
     }
+    return read;
+}
+
+// Events anywhere but right in the calendar (in another event, in a to-do ...) are none of
+// its events: each is refused, named, rather than passed over without a word.
+void refuseNestedEvents(icalcomponent* component, IcsImport& out) {
+    for (icalcomponent* child = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); child;
+         child = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT)) {
+        if (icalcomponent_isa(child) == ICAL_VEVENT_COMPONENT) {
+            ReadEvent nested{child, hasProperty(child, ICAL_DTSTART_PROPERTY) ? icalcomponent_get_dtstart(child)
+                                                                              : icaltime_null_time(),
+                             std::nullopt, {}, {}};
+            const char* outer = icalcomponent_kind_to_string(icalcomponent_isa(component));
+            refuse(nested, u"lies inside another component (" + FromUtf8(outer ? outer : "") + u") rather than in the calendar");
+            out.refused.push_back(std::move(nested.refused));
+        }
+        refuseNestedEvents(child, out);
+    }
+}
+
+// The occurrence of a rule on a day, if it has one there: its rule year.
+std::optional<int> occurrenceYearOn(const DayRule& rule, const icaltimetype& day) {
+    if (!isDayOfMonth(day) || day.year < kFirstYear || day.year > kLastYear || !RuleCoversYear(rule, day.year))
+        return std::nullopt;
+    if (RuleDayIn(rule, ShapeOfYear(day.year)) != serialDayOf(day)) return std::nullopt;
+    return day.year;
+}
+
+// An event with a RECURRENCE-ID replaces one occurrence of the event of its UID (RFC 5545
+// 3.8.4.4): that occurrence leaves the recurring event, and the replacement is a holiday of its
+// own (none when it is cancelled).
+void applyReplacement(ReadEvent& replacement, std::vector<ReadEvent>& events,
+                      const std::map<std::string, std::size_t>& recurring) {
+    icalcomponent* event = replacement.event;
+    icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
+    if (icalproperty_get_first_parameter(id, ICAL_RANGE_PARAMETER))
+        return refuse(replacement, u"replaces this and every later occurrence (RANGE), which a rule cannot keep");
+    const char* uid = icalcomponent_get_uid(event);
+    const auto master = recurring.find(uid ? uid : "");
+    const bool cancelled = icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
+    if (master == recurring.end()) return;  // nothing to replace: the event stands as it is
+    ReadEvent& replaced = events[master->second];
+    if (!replaced.rule) return refuse(replacement, u"replaces an occurrence of an event that is not imported");
+    const icaltimetype day = icalproperty_get_recurrenceid(id);
+    const std::optional<int> year = occurrenceYearOn(replaced.rule->day, day);
+    const std::u16string dayText = FromUtf8(dateText(day.year, day.month, day.day));
+    if (!year) return refuse(replacement, u"replaces a day (" + dayText + u") that is not an occurrence of its event");
+    if (std::find(replaced.replacedYears.begin(), replaced.replacedYears.end(), *year) != replaced.replacedYears.end())
+        return refuse(replacement, u"replaces an occurrence (" + dayText + u") that another event replaces already");
+    replaced.replacedYears.push_back(*year);
+    if (cancelled) {
+        replacement.refused.clear();
+        replacement.rule.reset();
+    }
+}
+
+// A recurring rule without the occurrences of some years: the runs of years between them, a run
+// of one year as a single date.
+void putWithout(const HolidayRule& rule, std::vector<int> years, HolidaySet& out) {
+    if (rule.day.kind == RuleKind::SingleDate) return;  // its only occurrence is replaced
+    std::sort(years.begin(), years.end());
+    years.push_back(rule.day.lastYear + 1);
+    int first = rule.day.firstYear;
+    for (const int replaced : years) {
+        const int last = replaced - 1;
+        if (last > first) {
+            out.push_back({rule.name, rule.day.From(first).Until(last)});
+        } else if (last == first) {
+            const DateParts p = DateOfDayNumber(std::int64_t{RuleDayIn(rule.day, ShapeOfYear(first))} + kDayZeroOffset);
+            out.push_back({rule.name, DayRule::Single(p.year, p.month, p.day)});
+        }
+        first = replaced + 1;
+    }
+}
+
+void importEvents(icalcomponent* calendar, IcsImport& out) {
+    std::vector<ReadEvent> events;
+    std::vector<std::u16string> nested;
+    for (icalcomponent* child = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); child;
+         child = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        if (icalcomponent_isa(child) == ICAL_VEVENT_COMPONENT) events.push_back(readEvent(child));
+        IcsImport inner;
+        refuseNestedEvents(child, inner);
+        for (std::u16string& message : inner.refused) nested.push_back(std::move(message));
+    }
+    // The first event of each UID without a RECURRENCE-ID is the one the others may replace.
+    std::map<std::string, std::size_t> recurring;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const char* uid = icalcomponent_get_uid(events[i].event);
+        if (uid && !hasProperty(events[i].event, ICAL_RECURRENCEID_PROPERTY)) recurring.emplace(uid, i);
+    }
+    for (ReadEvent& event : events) {
+        if (hasProperty(event.event, ICAL_RECURRENCEID_PROPERTY) && (event.rule || icalcomponent_get_status(event.event) == ICAL_STATUS_CANCELLED))
+            applyReplacement(event, events, recurring);
+    }
+    for (ReadEvent& event : events) {
+        if (!event.refused.empty()) out.refused.push_back(std::move(event.refused));
+        else if (event.rule && event.replacedYears.empty()) out.rules.push_back(std::move(*event.rule));
+        else if (event.rule) putWithout(*event.rule, std::move(event.replacedYears), out.rules);
+    }
+    for (std::u16string& message : nested) out.refused.push_back(std::move(message));
 }
 
 // FNV-1a of the name: the same holiday gets the same UID in every export.
@@ -199,11 +314,135 @@ icalproperty* dateProperty(const char* name, std::int32_t serialDay) {
     return icalproperty_new_from_string(text);
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if ((a[i] >= 'a' && a[i] <= 'z' ? a[i] - 32 : a[i]) != b[i]) return false;
+    return true;
+}
+
+// The name of a content line: up to its first ';' or ':'.
+std::string_view nameOfLine(std::string_view line) { return line.substr(0, line.find_first_of(";:")); }
+
+// Where the value of a content line starts: after the first ':' outside a quoted parameter.
+std::size_t valueStart(std::string_view line) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        else if (line[i] == ':' && !quoted) return i + 1;
+    }
+    return line.size();
+}
+
+// Each number of `value` with more than maxDigits digits (leading zeros aside) as `largest`.
+std::string boundedNumbers(std::string_view value, std::size_t maxDigits, std::string_view largest) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < value.size()) {
+        if (!isDigit(value[i])) {
+            out += value[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < value.size() && isDigit(value[end])) ++end;
+        std::size_t significant = i;
+        while (significant + 1 < end && value[significant] == '0') ++significant;
+        if (end - significant > maxDigits) out += largest;
+        else out += value.substr(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
+// libical reads the numbers of a DURATION into an int and those of a recurrence into an int
+// (COUNT) or a short (INTERVAL, BYxxx) without a check: P4294967297D came to one day, COUNT=
+// 4294967298 to two. A number too long for them is brought down to one they hold that means the
+// same here: more days than one, more years than the calendar has, a part out of its range.
+void boundNumbers(std::string& line) {
+    const std::string_view name = nameOfLine(line);
+    const bool duration = sameLetters(name, "DURATION");
+    if (!duration && !sameLetters(name, "RRULE") && !sameLetters(name, "EXRULE")) return;
+    const std::size_t at = valueStart(line);
+    const std::string_view value = std::string_view(line).substr(at);
+    std::string bounded;
+    if (duration) {
+        bounded = boundedNumbers(value, 9, "999999999");
+    } else {
+        for (std::size_t part = 0; part <= value.size();) {
+            const std::size_t end = std::min(value.find(';', part), value.size());
+            const std::string_view text = value.substr(part, end - part);
+            const std::string_view key = text.substr(0, text.find('='));
+            if (sameLetters(key, "UNTIL")) bounded += text;
+            else if (sameLetters(key, "COUNT")) bounded += boundedNumbers(text, 9, "999999999");
+            else bounded += boundedNumbers(text, 4, "9999");
+            if (end < value.size()) bounded += ';';
+            part = end + 1;
+        }
+    }
+    line.replace(at, std::string::npos, bounded);
+}
+
 }  // namespace
+
+// The text as libical is given it: lines unfolded (RFC 5545 3.1) and ended by LF, up to a NUL.
+// Refused before libical builds anything: a line longer than kMaxIcsLine (libical's reading
+// grows as the square of a line's length: 8 MB on one line took 6 s) and components nested
+// deeper than kMaxIcsNesting (libical frees them recursively: 300,000 deep overflowed the stack),
+// more than kMaxIcsLines lines (at about 2 microseconds and 400 bytes a line in libical, 16 MB of
+// short lines took 6 s and 1.2 GB).
+std::string PreparedForLibical(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    std::string out;
+    out.reserve(text.size());
+    std::string line;                 // the logical line read so far
+    std::size_t lineNumber = 0;       // of the physical line
+    std::size_t firstLine = 0;        // where the logical line starts
+    int depth = 0;
+    const auto tooLong = [&] {
+        throw IcsError(u"Line " + FromUtf8(std::to_string(firstLine)) + u" is longer than " +
+                       FromUtf8(std::to_string(kMaxIcsLine)) + u" bytes, far longer than any property needs.");
+    };
+    std::size_t lines = 0;  // logical
+    const auto finish = [&] {
+        if (firstLine == 0) return;
+        if (++lines > kMaxIcsLines)
+            throw IcsError(u"Line " + FromUtf8(std::to_string(firstLine)) + u" is beyond the first " +
+                           FromUtf8(std::to_string(kMaxIcsLines)) + u" lines, far more than any calendar of holidays needs.");
+        const std::string_view name = nameOfLine(line);
+        if (sameLetters(name, "BEGIN") && ++depth > kMaxIcsNesting)
+            throw IcsError(u"Line " + FromUtf8(std::to_string(firstLine)) + u" opens a component nested more than " +
+                           FromUtf8(std::to_string(kMaxIcsNesting)) + u" deep, far deeper than any calendar needs.");
+        if (sameLetters(name, "END") && depth > 0) --depth;
+        boundNumbers(line);
+        out += line;
+        out += '\n';
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view physical = text.substr(at, end - at);
+        if (!physical.empty() && physical.back() == '\r') physical.remove_suffix(1);
+        ++lineNumber;
+        const bool continued = firstLine != 0 && !physical.empty() && (physical[0] == ' ' || physical[0] == '\t');
+        if (continued) {
+            physical.remove_prefix(1);
+        } else {
+            finish();
+            line.clear();
+            firstLine = lineNumber;
+        }
+        if (line.size() + physical.size() > kMaxIcsLine) tooLong();
+        line += physical;
+        at = end + 1;
+    }
+    finish();
+    return out;
+}
 
 IcsImport HolidaysFromIcs(std::string_view icsText) {
     keepErrorsNonFatal();
-    const std::string text(icsText.substr(0, icsText.find('\0')));
+    const std::string text = PreparedForLibical(icsText);
     const Component root(icalparser_parse_string(text.c_str()));
     IcsImport out;
     if (!root) throw IcsError(u"The text holds no iCalendar data.");

@@ -11,18 +11,25 @@
 //   BYDAY (one weekday with 1..4 or -1: 4TH, -1MO)          COUNT years: a fixed day (the day of
 //                                                           DTSTART without BYxxx), the n-th or
 //                                                           last weekday of the month
+// An event with a RECURRENCE-ID replaces that occurrence of the event of its UID (RFC 5545
+// 3.8.4.4): the occurrence leaves the recurring rule (which splits around its year) and the
+// replacement is a holiday of its own, or none when it is cancelled. A COUNT of more years than
+// are left is no bound.
 // Anything else is refused, the rest imported: an event with a time of day or of several days,
-// other recurrences (other frequencies, INTERVAL, several months or days, BYSETPOS ...), RDATE,
-// EXDATE, EXRULE, a DTSTART that is not one of its own recurrences, a cancelled event, a year
-// outside 1..9999, no name. Each refusal is one message that names the event by its summary and
-// first day and says why. Other components (VTODO, VTIMEZONE ...) are passed over.
+// or that ends before it starts, other recurrences (other frequencies, INTERVAL, several months
+// or days, BYSETPOS ...), RDATE, EXDATE, EXRULE, a DTSTART that is not one of its own
+// recurrences, a cancelled event, a year outside 1..9999, no name, a replacement of a day that is
+// no occurrence or of this and all later ones (RANGE), an event inside another component. Each
+// refusal is one message that names the event by its summary and first day and says why. Other
+// components (VTODO, VTIMEZONE ...) are passed over.
 //
 // Export, HolidaysAsIcs: the holidays of the years `first` to `last` on their observed days, each
 // an all-day event of one day with UID, DTSTAMP, DTSTART, DTEND, SUMMARY and TRANSP:TRANSPARENT,
 // in a VCALENDAR with VERSION:2.0 and PRODID. Texts are UTF-8; lines end in CRLF and are folded
 // at 75 octets. The UIDs are the same in every export of the same holiday.
 //
-// Raises IcsError "The text holds no iCalendar data." when the text has no VCALENDAR; the
+// Raises IcsError "The text holds no iCalendar data." when the text has no VCALENDAR, and one
+// naming the line for a text beyond the bounds below, checked before libical reads it; the
 // errors of toolkit/holiday_rules.h from the export (an invalid rule, a year outside 1..9999).
 
 #include <string>
@@ -47,6 +54,17 @@ struct IcsImport {
 };
 
 IcsImport HolidaysFromIcs(std::string_view icsText);
+
+// Bounds far beyond any calendar, whose breach refuses the whole text with an IcsError naming
+// the line: a content line (unfolded) longer than kMaxIcsLine bytes, components nested more
+// than kMaxIcsNesting deep, more than kMaxIcsLines content lines (the calendars of several
+// countries over two centuries come to some tens of thousands).
+inline constexpr std::size_t kMaxIcsLine = 64 * 1024;
+inline constexpr int kMaxIcsNesting = 16;
+inline constexpr std::size_t kMaxIcsLines = 200'000;
+
+// The text as HolidaysFromIcs gives it to libical (unfolded, checked); for the tests.
+std::string PreparedForLibical(std::string_view icsText);
 
 // `stamp` is the moment of the export in UTC, written as DTSTAMP.
 std::string HolidaysAsIcs(const HolidaySet& set, WorkingWeek week, int first, int last, DateTime stamp);

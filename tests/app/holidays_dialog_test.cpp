@@ -214,6 +214,10 @@ TEST_F(HolidaysDialogTest, AnImportNamesTheEventsItRefusesAndTakesTheRest) {
     } failures[] = {
         {files.filePath(QStringLiteral("missing.ics")), {}, u"Unable to read " + services::u16(files.filePath(QStringLiteral("missing.ics"))) + u"."},
         {files.filePath(QStringLiteral("notes.ics")), "just some notes\n", u"The text holds no iCalendar data."},
+        // libical frees components recursively: this overflowed the stack.
+        {files.filePath(QStringLiteral("nested.ics")),
+         "BEGIN:VCALENDAR\r\n" + QByteArray("BEGIN:X-A\r\n").repeated(300'000) + QByteArray("END:X-A\r\n").repeated(300'000),
+         u"Line 17 opens a component nested more than 16 deep, far deeper than any calendar needs."},
     };
     for (const auto& c : failures) {
         if (!c.bytes.isEmpty()) {

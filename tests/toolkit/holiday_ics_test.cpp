@@ -20,7 +20,9 @@ const WorkingWeek kMondayToFriday = WorkingWeek::MondayToFriday();
 std::string calendarOf(const std::vector<std::string>& events) {
     std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\n";
     for (const std::string& body : events) {
-        text += "BEGIN:VEVENT\r\nUID:" + std::to_string(text.size()) + "@test\r\nDTSTAMP:20240101T000000Z\r\n";
+        text += "BEGIN:VEVENT\r\n";
+        if (body.find("UID:") == std::string::npos) text += "UID:" + std::to_string(text.size()) + "@test\r\n";
+        text += "DTSTAMP:20240101T000000Z\r\n";
         std::istringstream lines(body);
         for (std::string line; std::getline(lines, line);) text += line + "\r\n";
         text += "END:VEVENT\r\n";
@@ -57,6 +59,12 @@ TEST(HolidayIcs, ImportsAllDayEventsAndYearlyRecurrences) {
          {u"Thrice", DayRule::Fixed(1, 1).From(2020).Until(2022)}, "three times"},
         {"SUMMARY:Once\nDTSTART;VALUE=DATE:20200101\nRRULE:FREQ=YEARLY;COUNT=1", {u"Once", DayRule::Single(2020, 1, 1)},
          "a recurrence that ends where it starts"},
+        {"SUMMARY:Ever\nDTSTART;VALUE=DATE:20200101\nRRULE:FREQ=YEARLY;COUNT=4294967298",
+         {u"Ever", DayRule::Fixed(1, 1).From(2020)}, "more times than years are left: no bound (not 2 modulo 2^32)"},
+        {"SUMMARY:Thrice\nDTSTART;VALUE=DATE:20200101\nRRULE:FREQ=YEARLY;COUNT=0000000000003",
+         {u"Thrice", DayRule::Fixed(1, 1).From(2020).Until(2022)}, "leading zeros are no size"},
+        {"SUMMARY:Folded\nDTSTART;VALUE=DATE:20200101\nRRULE:FREQ=YEARLY;COU\n NT=3",
+         {u"Folded", DayRule::Fixed(1, 1).From(2020).Until(2022)}, "a folded line"},
         {"SUMMARY:  Fête\\, nationale \nDTSTART;VALUE=DATE:20000714", {u"Fête, nationale", DayRule::Single(2000, 7, 14)},
          "UTF-8, an escaped comma; blanks around the name dropped"},
     };
@@ -114,6 +122,15 @@ TEST(HolidayIcs, RefusesWhatARuleCannotSayAndImportsTheRest) {
          "\"Nonesuch\" (1010-55-62) starts on a day that does not exist."},
         {"SUMMARY:Nonesuch\nDTSTART;VALUE=DATE:20230501\nDTEND;VALUE=DATE:20230500",
          "\"Nonesuch\" (2023-05-01) ends on a day that does not exist."},
+        {"SUMMARY:Backwards\nDTSTART;VALUE=DATE:20230501\nDTEND;VALUE=DATE:20230430",
+         "\"Backwards\" (2023-05-01) ends before it starts."},
+        // Numbers beyond what libical keeps in an int or a short once wrapped round to 1.
+        {"SUMMARY:Long\nDTSTART;VALUE=DATE:20240701\nDURATION:P4294967297D", "\"Long\" (2024-07-01) lasts more than one day."},
+        {"SUMMARY:Long\nDTSTART;VALUE=DATE:20240701\nDURATION:PT4294967296H",
+         "\"Long\" (2024-07-01) is not an all-day event."},
+        {"SUMMARY:Sparse\nDTSTART;VALUE=DATE:20240101\nRRULE:FREQ=YEARLY;INTERVAL=65537",
+         "\"Sparse\" (2024-01-01) recurs other than once a year on a day or weekday of a month "
+         "(RRULE:FREQ=YEARLY;INTERVAL=9999)."},
         {"SUMMARY:Nonesuch\nDTSTART;VALUE=DATE:20000101\nRRULE:FREQ=YEARLY;UNTIL=20201399",
          "\"Nonesuch\" (2000-01-01) recurs until a day that does not exist (RRULE:FREQ=YEARLY;UNTIL=20201399)."},
     };
@@ -187,4 +204,113 @@ TEST(HolidayIcs, PresetsExportedAndImportedGiveTheSameHolidays) {
     const IcsImport imported = HolidaysFromIcs(HolidaysAsIcs(last, kMondayToFriday, 9999, 9999, Date(2026, 1, 1)));
     EXPECT_EQ(imported.rules, (HolidaySet{{u"Last", DayRule::Single(9999, 12, 31)}}));
     EXPECT_EQ(ErrorMessage([&] { HolidaysAsIcs(last, kMondayToFriday, 0, 1, 0); }), "Invalid argument to date encode");
+}
+
+TEST(HolidayIcs, AnOccurrenceReplacedByRecurrenceIdIsListedOnItsNewDayOnly) {
+    const std::string master = "UID:day@test\nSUMMARY:Day\nDTSTART;VALUE=DATE:20200704\nRRULE:FREQ=YEARLY";
+    const struct {
+        std::vector<std::string> events;
+        HolidaySet rules;
+        std::vector<std::string> refused;
+        const char* why;
+    } cases[] = {
+        {{master, "UID:day@test\nRECURRENCE-ID;VALUE=DATE:20240704\nSUMMARY:Day\nDTSTART;VALUE=DATE:20240705"},
+         {{u"Day", DayRule::Fixed(7, 4).From(2020).Until(2023)},
+          {u"Day", DayRule::Fixed(7, 4).From(2025)},
+          {u"Day", DayRule::Single(2024, 7, 5)}},
+         {},
+         "moved a day on"},
+        {{"UID:day@test\nRECURRENCE-ID;VALUE=DATE:20200704\nSTATUS:CANCELLED\nSUMMARY:Day\nDTSTART;VALUE=DATE:20200704",
+          master, "UID:day@test\nRECURRENCE-ID;VALUE=DATE:20210704\nSUMMARY:Day\nDTSTART;VALUE=DATE:20210705"},
+         {{u"Day", DayRule::Fixed(7, 4).From(2022)}, {u"Day", DayRule::Single(2021, 7, 5)}},
+         {},
+         "the first occurrence cancelled, the second moved, the replacements before the event"},
+        {{"UID:one@test\nSUMMARY:One\nDTSTART;VALUE=DATE:20240101",
+          "UID:one@test\nRECURRENCE-ID;VALUE=DATE:20240101\nSUMMARY:One\nDTSTART;VALUE=DATE:20240102"},
+         {{u"One", DayRule::Single(2024, 1, 2)}},
+         {},
+         "a single day moved"},
+        {{master, "UID:day@test\nRECURRENCE-ID;VALUE=DATE:20240705\nSUMMARY:Day\nDTSTART;VALUE=DATE:20240706",
+          "UID:day@test\nRECURRENCE-ID;RANGE=THISANDFUTURE;VALUE=DATE:20250704\nSUMMARY:Day\nDTSTART;VALUE=DATE:20250705",
+          "UID:day@test\nRECURRENCE-ID;VALUE=DATE:20260704\nSUMMARY:Day\nDTSTART;VALUE=DATE:20260705",
+          "UID:day@test\nRECURRENCE-ID;VALUE=DATE:20260704\nSUMMARY:Day\nDTSTART;VALUE=DATE:20260706"},
+         {{u"Day", DayRule::Fixed(7, 4).From(2020).Until(2025)},
+          {u"Day", DayRule::Fixed(7, 4).From(2027)},
+          {u"Day", DayRule::Single(2026, 7, 5)}},
+         {"\"Day\" (2024-07-06) replaces a day (2024-07-05) that is not an occurrence of its event.",
+          "\"Day\" (2025-07-05) replaces this and every later occurrence (RANGE), which a rule cannot keep.",
+          "\"Day\" (2026-07-06) replaces an occurrence (2026-07-04) that another event replaces already."},
+         "replacements that replace nothing, or more than a rule can keep"},
+        {{"UID:day@test\nSUMMARY:Day\nDTSTART;VALUE=DATE:20200704\nRRULE:FREQ=MONTHLY",
+          "UID:day@test\nRECURRENCE-ID;VALUE=DATE:20240704\nSUMMARY:Day\nDTSTART;VALUE=DATE:20240705"},
+         {},
+         {"\"Day\" (2020-07-04) recurs other than once a year on a day or weekday of a month (RRULE:FREQ=MONTHLY).",
+          "\"Day\" (2024-07-05) replaces an occurrence of an event that is not imported."},
+         "the event replaced is refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const IcsImport imported = HolidaysFromIcs(calendarOf(c.events));
+        EXPECT_EQ(imported.rules, c.rules);
+        std::vector<std::string> refused;
+        for (const std::u16string& message : imported.refused) refused.push_back(ToUtf8(message));
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
+TEST(HolidayIcs, AnEventInsideAnotherComponentIsRefusedNamed) {
+    const std::string text = calendarOf({"SUMMARY:Outer\nDTSTART;VALUE=DATE:20240101\nBEGIN:VEVENT\nUID:i@test\n"
+                                         "SUMMARY:Inner\nDTSTART;VALUE=DATE:20240102\nEND:VEVENT",
+                                         "SUMMARY:Next\nDTSTART;VALUE=DATE:20240103"});
+    const IcsImport imported = HolidaysFromIcs(text);
+    EXPECT_EQ(imported.rules, (HolidaySet{{u"Outer", DayRule::Single(2024, 1, 1)}, {u"Next", DayRule::Single(2024, 1, 3)}}));
+    ASSERT_EQ(imported.refused.size(), 1u);
+    EXPECT_EQ(ToUtf8(imported.refused[0]), "\"Inner\" (2024-01-02) lies inside another component (VEVENT) rather than in the calendar.");
+}
+
+// Texts that would crash libical or take it seconds: refused before it reads them, naming the
+// line; the same texts within the bounds are read.
+TEST(HolidayIcs, TextsFarBeyondAnyCalendarAreRefusedNamingTheLine) {
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    const std::string event = "BEGIN:VEVENT\r\nUID:a@test\r\nSUMMARY:Day\r\nDTSTART;VALUE=DATE:20240101\r\nEND:VEVENT\r\n";
+    const std::string tail = "END:VCALENDAR\r\n";
+    const auto repeated = [](const std::string& text, std::size_t times) {
+        std::string out;
+        out.reserve(text.size() * times);
+        for (std::size_t i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    const struct {
+        std::string text;
+        std::string message;  // "" when read
+        const char* why;
+    } cases[] = {
+        {head + repeated("BEGIN:X-A\r\n", 300'000) + repeated("END:X-A\r\n", 300'000) + event + tail,
+         "Line 18 opens a component nested more than 16 deep, far deeper than any calendar needs.",
+         "300,000 nested components (the stack overflowed in libical)"},
+        {head + repeated("BEGIN:X-A\r\n", 15) + repeated("END:X-A\r\n", 15) + event + tail, "",
+         "16 deep, the calendar counted"},
+        {head + repeated("BEGIN:X-A\r\nEND:X-A\r\n", 1000) + event + tail, "", "many components side by side"},
+        {head + "X-A:" + std::string(8 << 20, 'a') + "\r\n" + event + tail,
+         "Line 3 is longer than 65536 bytes, far longer than any property needs.", "8 MB on one line (6 s)"},
+        {std::string(16 << 20, 'B'), "Line 1 is longer than 65536 bytes, far longer than any property needs.",
+         "16 MiB without a line end (90 s)"},
+        {head + "X-A:" + repeated("a\r\n ", 70'000) + "\r\n" + event + tail,
+         "Line 3 is longer than 65536 bytes, far longer than any property needs.", "folded into many short lines"},
+        {head + "X-A:" + std::string(kMaxIcsLine - 4, 'a') + "\r\n" + event + tail, "", "a line at the bound"},
+        {head + repeated("X-A:a\r\n", kMaxIcsLines) + event + tail,
+         "Line 200001 is beyond the first 200000 lines, far more than any calendar of holidays needs.",
+         "16 MB of short lines (6 s, 1.2 GB)"},
+        {head + repeated("X-A:a\r\n", kMaxIcsLines - 8) + event + tail, "", "as many lines as may be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.message.empty()) {
+            const IcsImport imported = HolidaysFromIcs(c.text);
+            EXPECT_EQ(imported.rules, (HolidaySet{{u"Day", DayRule::Single(2024, 1, 1)}}));
+            EXPECT_TRUE(imported.refused.empty());
+        } else {
+            EXPECT_EQ(ErrorMessage([&] { HolidaysFromIcs(c.text); }), c.message);
+        }
+    }
 }
