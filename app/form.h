@@ -32,6 +32,7 @@
 #include "controls/status_notice.h"
 #include "controls/track_bar.h"
 #include "services/desktop_color_scheme.h"
+#include "services/settings.h"
 #include "toolkit/date_format_presets.h"
 
 namespace quillory::views {
@@ -39,7 +40,7 @@ class Sink;
 }
 
 namespace quillory::app {
-class WorkCalendar;
+class WorkingDaysState;
 }
 
 namespace quillory::app {
@@ -337,9 +338,10 @@ struct Form {
     QCheckBox* cbWorkSun = nullptr;
     QPushButton* btnHolidays = nullptr;
 
-    // Not a control: the holiday rules and what else working days are counted with
-    // (app/work_calendar.h).
-    WorkCalendar* workCalendar = nullptr;
+    // Not controls: the settings the controls show and what none holds (app/settings.h), and
+    // the window's working-day state (app/work_calendar.h).
+    services::Settings settings;
+    WorkingDaysState* workingDaysState = nullptr;
 
     // The desktop's light or dark preference, which the theme "System" follows.
     services::DesktopColorScheme* desktopScheme = nullptr;

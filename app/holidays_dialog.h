@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "services/work_calendar_file.h"
+#include "services/holiday_section.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_week.h"
 

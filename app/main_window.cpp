@@ -115,7 +115,7 @@ void MainWindow::build() {
     setStatusBar(f.StatusBar1);
 
     app::CreateControls(f);
-    f.workCalendar = new app::WorkCalendar(this);
+    f.workingDaysState = new app::WorkingDaysState(this);
 
     app::BuildYearPanel(f);
     for (const app::TabRow& t : app::Tabs()) {

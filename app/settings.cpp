@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVariant>
 
 #include <algorithm>
 
@@ -10,22 +9,12 @@
 #include "app/work_calendar.h"
 #include "services/ini_file.h"
 #include "services/settings_path.h"
+#include "services/user_locale.h"
 
 namespace quillory::app {
 namespace {
 
-using services::IniFile;
-
-const QString kSection = QStringLiteral("Settings");
-// The program's own choices beyond the seven, in a section of their own.
-const QString kAppearance = QStringLiteral("Appearance");
-const QString kThemeKey = QStringLiteral("Theme");
-
-// Restored positions are used as they are, only kept where Qt's pixel arithmetic cannot
-// overflow (a hand-edited 0x7FFFFFFF would).
-constexpr int kFarthestPosition = QWIDGETSIZE_MAX;
-
-int Position(int value) { return std::clamp(value, -kFarthestPosition, kFarthestPosition); }
+using services::Setting;
 
 // The window's outer rectangle centred on the primary screen's full rectangle.
 QPoint DefaultPosition(const Form& form) {
@@ -33,69 +22,39 @@ QPoint DefaultPosition(const Form& form) {
     return CentredPosition(screen ? screen->geometry().size() : QSize(), form.Form1->frameGeometry().size());
 }
 
-enum class Kind { Integer, Boolean, Text };
-
-// One setting: its key and kind, its value when the key is missing or unreadable, where it is
-// restored into and what is saved.
-struct Setting {
-    const char16_t* key;
-    Kind kind;
-    QVariant (*fallback)(const Form&);
-    void (*restore)(Form&, const QVariant&);
-    QVariant (*saved)(const Form&);
+// A setting the window shows: how the record's value is put into the window, and taken back.
+struct Binding {
+    Setting name;
+    void (*restore)(Form&);
+    void (*take)(Form&);
 };
 
-// In the order in which they are read and written.
-const Setting kSettings[] = {
-    {u"Top", Kind::Integer, [](const Form& f) -> QVariant { return DefaultPosition(f).y(); },
-     [](Form& f, const QVariant& v) { f.Form1->move(f.Form1->x(), Position(v.toInt())); },
-     [](const Form& f) -> QVariant { return f.Form1->y(); }},
-    {u"Left", Kind::Integer, [](const Form& f) -> QVariant { return DefaultPosition(f).x(); },
-     [](Form& f, const QVariant& v) { f.Form1->move(Position(v.toInt()), f.Form1->y()); },
-     [](const Form& f) -> QVariant { return f.Form1->x(); }},
-    {u"WeekNumbers", Kind::Boolean, [](const Form&) -> QVariant { return false; },
-     [](Form& f, const QVariant& v) { f.cbweekNumbers->setChecked(v.toBool()); },
-     [](const Form& f) -> QVariant { return f.cbweekNumbers->isChecked(); }},
-    {u"FirstDayOfWeek", Kind::Integer, [](const Form&) -> QVariant { return 1; },
-     [](Form& f, const QVariant& v) { SetDayOfWeekIndex(f, v.toInt()); },
-     [](const Form& f) -> QVariant { return DayOfWeekIndex(f); }},
-    {u"DateFormat", Kind::Integer, [](const Form&) -> QVariant { return kDefaultDateFormat; },
-     [](Form& f, const QVariant& v) {
-         // A hand-edited index without an entry would leave no display format at all.
-         const int index = v.toInt();
-         f.cbDateFormat->setCurrentIndex(index >= 0 && index <= kCustomFormatIndex ? index : kDefaultDateFormat);
-     },
-     [](const Form& f) -> QVariant { return f.cbDateFormat->currentIndex(); }},
-    {u"Animate", Kind::Boolean, [](const Form&) -> QVariant { return true; },
-     [](Form& f, const QVariant& v) { f.cbAnimate->setChecked(v.toBool()); },
-     [](const Form& f) -> QVariant { return f.cbAnimate->isChecked(); }},
-    {u"CustomFormat", Kind::Text, [](const Form&) -> QVariant { return QString::fromUtf16(kDefaultCustomFormat); },
-     [](Form& f, const QVariant& v) { f.cbDateFormat->setItemText(kCustomFormatIndex, v.toString()); },
-     [](const Form& f) -> QVariant { return f.cbDateFormat->itemText(kCustomFormatIndex); }},
+// In the order of the record's rows.
+const Binding kBindings[] = {
+    {Setting::Top, [](Form& f) { f.Form1->move(f.Form1->x(), f.settings.integer(Setting::Top)); },
+     [](Form& f) { f.settings.setInteger(Setting::Top, f.Form1->y()); }},
+    {Setting::Left, [](Form& f) { f.Form1->move(f.settings.integer(Setting::Left), f.Form1->y()); },
+     [](Form& f) { f.settings.setInteger(Setting::Left, f.Form1->x()); }},
+    {Setting::WeekNumbers, [](Form& f) { f.cbweekNumbers->setChecked(f.settings.boolean(Setting::WeekNumbers)); },
+     [](Form& f) { f.settings.setBoolean(Setting::WeekNumbers, f.cbweekNumbers->isChecked()); }},
+    {Setting::FirstDayOfWeek, [](Form& f) { SetDayOfWeekIndex(f, f.settings.integer(Setting::FirstDayOfWeek)); },
+     [](Form& f) { f.settings.setInteger(Setting::FirstDayOfWeek, DayOfWeekIndex(f)); }},
+    {Setting::DateFormat, [](Form& f) { f.cbDateFormat->setCurrentIndex(f.settings.integer(Setting::DateFormat)); },
+     [](Form& f) { f.settings.setInteger(Setting::DateFormat, f.cbDateFormat->currentIndex()); }},
+    {Setting::Animate, [](Form& f) { f.cbAnimate->setChecked(f.settings.boolean(Setting::Animate)); },
+     [](Form& f) { f.settings.setBoolean(Setting::Animate, f.cbAnimate->isChecked()); }},
+    {Setting::CustomFormat,
+     [](Form& f) { f.cbDateFormat->setItemText(kCustomFormatIndex, f.settings.text(Setting::CustomFormat)); },
+     [](Form& f) { f.settings.setText(Setting::CustomFormat, f.cbDateFormat->itemText(kCustomFormatIndex)); }},
+    {Setting::Theme,
+     [](Form& f) { f.cbTheme->setCurrentIndex(static_cast<int>(ThemeNamed(f.settings.text(Setting::Theme)))); },
+     [](Form& f) {
+         f.settings.setText(Setting::Theme, ThemeName(static_cast<Theme>(std::max(f.cbTheme->currentIndex(), 0))));
+     }},
+    // The seven days of [WorkingDays] at once.
+    {Setting::WorkMonday, [](Form& f) { SetWorkingWeek(f, f.settings.workingWeek()); },
+     [](Form& f) { f.settings.setWorkingWeek(WorkingWeekOf(f)); }},
 };
-
-QVariant Read(const IniFile& file, const Setting& s, const QVariant& fallback) {
-    const QString key = QString::fromUtf16(s.key);
-    switch (s.kind) {
-        case Kind::Integer: return file.ReadInteger(kSection, key, fallback.toInt());
-        case Kind::Boolean: return file.ReadBool(kSection, key, fallback.toBool());
-        case Kind::Text: return file.ReadString(kSection, key, fallback.toString());
-    }
-    return fallback;
-}
-
-void Write(IniFile& file, const Setting& s, const QVariant& value) {
-    const QString key = QString::fromUtf16(s.key);
-    switch (s.kind) {
-        case Kind::Integer: file.WriteInteger(kSection, key, value.toInt()); break;
-        case Kind::Boolean: file.WriteBool(kSection, key, value.toBool()); break;
-        case Kind::Text: file.WriteString(kSection, key, value.toString()); break;
-    }
-}
-
-// While ceDayofWeek selects no entry, the index restored from the file stands here, so that
-// the calendars can follow it and the same index is saved again.
-const char* const kRestoredIndex = "restoredIndex";
 
 }  // namespace
 
@@ -107,35 +66,32 @@ QPoint CentredPosition(QSize screen, QSize window) {
 void ReadSettings(Form& form) {
     const auto path = services::SettingsFilePath();
     if (path.empty()) return;  // no directory for it: the layout's values stay
-    const IniFile file(path);
-    for (const Setting& s : kSettings) s.restore(form, Read(file, s, s.fallback(form)));
-    const Theme theme = ThemeNamed(file.ReadString(kAppearance, kThemeKey, ThemeName(Theme::System)));
-    form.cbTheme->setCurrentIndex(static_cast<int>(theme));
-    ReadWorkCalendar(form, file);
+    form.settings = services::Settings(services::IniFile(path));
+    const QPoint centred = DefaultPosition(form);
+    form.settings.setDefault(Setting::Top, centred.y());
+    form.settings.setDefault(Setting::Left, centred.x());
+    form.settings.setDefaultWorkingWeek(services::LocaleWorkingWeek());
+    for (const Binding& b : kBindings) b.restore(form);
+    NoteUnreadHolidayLines(form);
 }
 
 void SaveSettings(Form& form) {
     const auto path = services::SettingsFilePath();
     if (path.empty()) return;
-    IniFile file(path);
-    for (const Setting& s : kSettings) Write(file, s, s.saved(form));
-    // A file that never held a theme keeps holding none while it is the default.
-    const auto theme = static_cast<Theme>(std::max(form.cbTheme->currentIndex(), 0));
-    if (theme != Theme::System || file.ValueExists(kAppearance, kThemeKey)) {
-        file.WriteString(kAppearance, kThemeKey, ThemeName(theme));
-    }
-    WriteWorkCalendar(form, file);
+    for (const Binding& b : kBindings) b.take(form);
+    services::IniFile file(path);
+    form.settings.write(file);
     file.UpdateFile();  // raises "Unable to write to <path>"; the old file stays whole
 }
 
 int DayOfWeekIndex(const Form& form) {
     const int index = form.ceDayofWeek->currentIndex();
-    return index >= 0 ? index : form.ceDayofWeek->property(kRestoredIndex).toInt();
+    return index >= 0 ? index : form.settings.integer(Setting::FirstDayOfWeek);
 }
 
 void SetDayOfWeekIndex(Form& form, int index) {
     form.ceDayofWeek->setCurrentIndex(index >= 0 && index < form.ceDayofWeek->count() ? index : -1);
-    form.ceDayofWeek->setProperty(kRestoredIndex, index);
+    form.settings.setInteger(Setting::FirstDayOfWeek, index);
 }
 
 }  // namespace quillory::app

@@ -1,20 +1,20 @@
 #pragma once
-// The settings file: seven values restored into the window at start-up and saved at exit, in
-// section "Settings" of the INI file that services/settings_path.h locates.
+// The window's settings: the record of services/settings.h, read at start-up (form.settings) and
+// saved at exit, with the controls that show its keys bound to them here:
 //
 //   Top, Left        the window's outer top-left corner (default: centred on the primary screen)
-//   WeekNumbers      mark of cbweekNumbers (default off)
-//   FirstDayOfWeek   index of ceDayofWeek (default 1, Monday)
-//   DateFormat       index of cbDateFormat (default 3; an index without an entry gives 3)
-//   Animate          mark of cbAnimate (default on)
-//   CustomFormat     text of the custom entry of cbDateFormat (default "d/m/y")
+//   WeekNumbers      mark of cbweekNumbers
+//   FirstDayOfWeek   index of ceDayofWeek (an index without an entry is kept in the record)
+//   DateFormat       index of cbDateFormat
+//   Animate          mark of cbAnimate
+//   CustomFormat     text of the custom entry of cbDateFormat
+//   Theme            entry of cbTheme (app/theme.h)
+//   WorkingDays      the seven boxes cbWorkMon .. cbWorkSun (default: the locale's week)
+//   Holidays         no control: the record's rules are the ones the window counts with
 //
-// Section "Appearance" holds the theme (app/theme.h); sections of their own the working week
-// and the holidays (app/work_calendar.h).
-//
-// A missing or unreadable key gives its default. When no directory can be made for the file
-// both operations do nothing. SaveSettings writes all seven keys and replaces the file at once;
-// when it cannot, the old file stays whole and IniFileError "Unable to write to <path>" is raised.
+// When no directory can be made for the file both operations do nothing. SaveSettings takes the
+// controls' values into the record and replaces the file at once; when it cannot, the old file
+// stays whole and IniFileError "Unable to write to <path>" is raised.
 
 #include "app/form.h"
 
@@ -29,7 +29,7 @@ void SaveSettings(Form& form);
 QPoint CentredPosition(QSize screen, QSize window);
 
 // The first-day-of-week index: the selected entry of ceDayofWeek, or, while none is selected,
-// the index restored from the file (a hand-edited file can hold one without an entry).
+// the index of the record (a hand-edited file can hold one without an entry).
 int DayOfWeekIndex(const Form& form);
 void SetDayOfWeekIndex(Form& form, int index);
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "services/event_relay.h"
-#include "services/user_locale.h"
+#include "services/holiday_section.h"
 #include "toolkit/working_days.h"
 
 namespace quillory::app {
@@ -19,14 +19,14 @@ std::array<QCheckBox*, 7> DayBoxes(const Form& f) {
 
 }  // namespace
 
-WorkCalendar::WorkCalendar(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+WorkingDaysState::WorkingDaysState(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
 // Never a box before the window stands: the message waits for its first showing, and goes to the
 // window's error display (the standard error stream in an unattended run).
-bool WorkCalendar::eventFilter(QObject* watched, QEvent* event) {
+bool WorkingDaysState::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         watched->removeEventFilter(this);
-        const std::u16string message = services::UnreadHolidayLinesMessage(fromFile, filePath);
+        const std::u16string message = unreadNotice;
         if (!message.empty()) QTimer::singleShot(0, this, [message] { services::ShowMessage(message); });
     }
     return false;
@@ -49,20 +49,12 @@ void SetWorkingWeek(Form& form, WorkingWeek week) {
 }
 
 std::function<DateTime(DateTime, std::int64_t)> WorkingDaysAdderOf(const Form& form) {
-    return WorkingDaysAdder(WorkingWeekOf(form), form.workCalendar->holidays);
+    return WorkingDaysAdder(WorkingWeekOf(form), form.settings.holidays);
 }
 
-void ReadWorkCalendar(Form& form, const services::IniFile& file) {
-    SetWorkingWeek(form, services::ReadWorkingWeek(file, services::LocaleWorkingWeek()));
-    WorkCalendar& calendar = *form.workCalendar;
-    calendar.fromFile = services::ReadHolidaySection(file);
-    calendar.holidays = calendar.fromFile.rules;
-    calendar.filePath = file.path();
-}
-
-void WriteWorkCalendar(const Form& form, services::IniFile& file) {
-    services::WriteWorkingWeek(file, WorkingWeekOf(form), services::LocaleWorkingWeek());
-    services::WriteHolidaySection(file, form.workCalendar->fromFile, form.workCalendar->holidays);
+void NoteUnreadHolidayLines(Form& form) {
+    form.workingDaysState->unreadNotice =
+        services::UnreadHolidayLinesMessage(form.settings.holidaysRead(), form.settings.path());
 }
 
 }  // namespace quillory::app

@@ -16,13 +16,13 @@ namespace {
 
 void CountWorkingDays(Form& form, const views::MeasuredSpan& span, std::u16string_view format, views::Sink& sink) {
     views::RangeWorkingDays({span, form.cbIncludeEndDate->isChecked(), WorkingWeekOf(form),
-                             form.workCalendar->holidays, format, FormatSettings()},
+                             form.settings.holidays, format, FormatSettings()},
                             sink);
 }
 
 // The span last measured, counted again.
 void RecountWorkingDays(Form& form) {
-    const auto& span = form.workCalendar->measuredSpan;
+    const auto& span = form.workingDaysState->measuredSpan;
     if (!span) return;
     const std::u16string format = DisplayFormat(form);
     WindowSink sink(form);
@@ -34,7 +34,7 @@ void RecountWorkingDays(Form& form) {
 void MeasureWorkingDays(Form& form, const views::RangeInputs& in, views::Sink& sink) {
     const auto span = views::SpanOfBoxes(in.start, in.end);
     if (!span) return;
-    form.workCalendar->measuredSpan = span;
+    form.workingDaysState->measuredSpan = span;
     CountWorkingDays(form, *span, in.displayFormat, sink);
 }
 
@@ -56,7 +56,7 @@ void sbAddWorkingDaysChange(Form& form) {
     const std::u16string format = DisplayFormat(form);
     WindowSink sink(form);
     views::WorkingDaysOffset({form.Calendar2->value(), form.sbAddWorkingDays->value(), WorkingWeekOf(form),
-                              form.workCalendar->holidays, format, FormatSettings()},
+                              form.settings.holidays, format, FormatSettings()},
                              sink);
 }
 
@@ -66,8 +66,8 @@ void WorkingWeekChange(Form& form) {
 }
 
 void btnHolidaysClick(Form& form) {
-    auto* dialog = new HolidaysDialog(form.workCalendar->holidays, WorkingWeekOf(form), YearPart(form.Calendar1->value()),
-                                      DisplayFormat(form), form.workCalendar->fromFile.unread, form.Form1);
+    auto* dialog = new HolidaysDialog(form.settings.holidays, WorkingWeekOf(form), YearPart(form.Calendar1->value()),
+                                      DisplayFormat(form), form.settings.holidaysRead().unread, form.Form1);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::accepted, form.Form1,
                      [&form, dialog] { services::RunHandler([&] { SetHolidays(form, dialog->rules()); }); });
@@ -75,8 +75,8 @@ void btnHolidaysClick(Form& form) {
 }
 
 void SetHolidays(Form& form, HolidaySet rules) {
-    if (rules == form.workCalendar->holidays) return;
-    form.workCalendar->holidays = std::move(rules);
+    if (rules == form.settings.holidays) return;
+    form.settings.holidays = std::move(rules);
     WorkingWeekChange(form);
 }
 

@@ -53,7 +53,10 @@ std::u16string DisplayFormatOf(const QCommandLineParser& parser, const SavedSett
 
 Environment EnvironmentFrom(const QCommandLineParser& parser, const views::TTimeZone& zone) {
     const QLocale locale = LocaleNamed(parser);
-    const SavedSettings saved = ReadSavedSettings(services::ExistingSettingsFile());
+    // The one reading of the settings file in a run.
+    services::Settings settings = services::ReadSettingsFile(services::ExistingSettingsFile());
+    settings.setDefaultWorkingWeek(services::LocaleWorkingWeek(locale));
+    const SavedSettings saved = SavedSettingsOf(settings);
     Environment env;
     env.locale = services::FormatSettingsFromLocale(locale);
     // The zone's messages write their moment with the shared record, as in the window.
@@ -62,7 +65,7 @@ Environment EnvironmentFrom(const QCommandLineParser& parser, const views::TTime
     env.now = NowValue();
     env.zone = &zone;
     env.firstDayOfWeek = saved.firstDayOfWeek != 0 ? saved.firstDayOfWeek : static_cast<int>(locale.firstDayOfWeek());
-    env.work = WorkCalendarFrom(parser, locale);
+    env.work = WorkCalendarFrom(parser, settings);
     return env;
 }
 

@@ -1,24 +1,16 @@
 #include "cli/saved_settings.h"
 
-#include "services/ini_file.h"
 #include "services/text.h"
 
 namespace quillory::cli {
 
-SavedSettings ReadSavedSettings(const std::filesystem::path& file) {
+SavedSettings SavedSettingsOf(const services::Settings& settings) {
+    using services::Setting;
     SavedSettings saved;
-    if (file.empty()) return saved;
-    const services::IniFile ini(file);
-    const QString section = QStringLiteral("Settings");
-    // An index without an entry gives the default, as the window restores it.
-    const int entry = ini.ReadInteger(section, QStringLiteral("DateFormat"), kDefaultFormatIndex);
-    saved.dateFormat = entry >= 0 && entry <= kCustomFormatIndex ? entry : kDefaultFormatIndex;
-    saved.customFormat = services::u16(
-        ini.ReadString(section, QStringLiteral("CustomFormat"), QString::fromUtf16(kDefaultCustomFormat)));
-    // "Local Default" (0) and the index without an entry (8) give the locale's first day, as
-    // the calendars take them; 1 to 7 are Monday to Sunday.
-    const int day = ini.ReadInteger(section, QStringLiteral("FirstDayOfWeek"), 1);
-    saved.firstDayOfWeek = day >= 1 && day <= 7 ? day : 0;
+    saved.dateFormat = settings.integer(Setting::DateFormat);
+    saved.customFormat = services::u16(settings.text(Setting::CustomFormat));
+    // An index that leaves the window's calendars as they are leaves them at the locale's first day.
+    saved.firstDayOfWeek = services::FirstDayOfIndex(settings.integer(Setting::FirstDayOfWeek)).value_or(0);
     return saved;
 }
 

@@ -8,11 +8,7 @@
 #include "cli/invocation.h"
 #include "datetime/errors.h"
 #include "services/file_bytes.h"
-#include "services/ini_file.h"
-#include "services/settings_path.h"
 #include "services/text.h"
-#include "services/user_locale.h"
-#include "services/work_calendar_file.h"
 #include "toolkit/holiday_ics.h"
 #include "toolkit/holiday_presets.h"
 
@@ -56,13 +52,8 @@ std::vector<std::string> PresetKeys() {
     return keys;
 }
 
-WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const QLocale& locale) {
-    WorkCalendar work{services::WorkingWeekOf(locale), {}};
-    if (const std::filesystem::path file = services::ExistingSettingsFile(); !file.empty()) {
-        const services::IniFile ini(file);
-        work.week = services::ReadWorkingWeek(ini, work.week);
-        work.holidays = services::ReadHolidaySection(ini).rules;
-    }
+WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::Settings& saved) {
+    WorkCalendar work{saved.workingWeek(), saved.holidays};
     // Only options the subcommand defines can have been given.
     const QStringList given = parser.optionNames();
     const bool preset = given.contains(kPreset);

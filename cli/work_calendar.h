@@ -2,12 +2,14 @@
 // The working week and the holidays the command line counts with: those of the window's settings
 // file ([WorkingDays] and [Holidays], read only; the locale's week where none is saved), or, for
 // the subcommands that take the options, the holidays of a built-in preset (--preset KEY) or of an
-// iCalendar file (--holidays FILE.ics) in their place.
+// iCalendar file (--holidays FILE.ics) in their place. The saved ones come from the run's one
+// reading of the settings file, its default week the locale's.
 #include <QCommandLineParser>
-#include <QLocale>
 
 #include <string>
 #include <vector>
+
+#include "services/settings.h"
 
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_week.h"
@@ -21,7 +23,7 @@ struct WorkCalendar {
 
 // Raises UsageError for an unknown preset or both options at once, DateError for an iCalendar
 // file that cannot be read or holds an event that is no holiday (its message names the event).
-WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const QLocale& locale);
+WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::Settings& saved);
 
 // The keys --preset takes, in the order of the presets' table.
 std::vector<std::string> PresetKeys();

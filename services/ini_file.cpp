@@ -213,7 +213,7 @@ bool IniFile::ValueExists(const QString& section, const QString& key) const {
     return find(section, key).keyBegin >= 0;
 }
 
-bool IniFile::readValue(const QString& section, const QString& key, QString* value) const {
+bool IniFile::ReadValue(const QString& section, const QString& key, QString* value) const {
     const Found found = find(section, key);
     if (found.keyBegin < 0) return false;
     const QByteArrayView line = QByteArrayView(file_.text).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
@@ -255,14 +255,16 @@ std::vector<IniFile::Line> IniFile::ReadSection(const QString& section) const {
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
     QString value;
-    if (!readValue(section, key, &value)) return fallback;
-    return Cut(std::move(value), kMaxValueLength);
+    if (!ReadValue(section, key, &value)) return fallback;
+    return ValueText(std::move(value));
 }
+
+QString IniFile::ValueText(QString value) { return Cut(std::move(value), kMaxValueLength); }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int fallback) const {
     QString text;
     int value = 0;
-    if (!readValue(section, key, &text) || !ParseInteger(text, &value)) return fallback;
+    if (!ReadValue(section, key, &text) || !ParseInteger(text, &value)) return fallback;
     return value;
 }
 

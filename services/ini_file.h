@@ -73,6 +73,10 @@ public:
     QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
     int ReadInteger(const QString& section, const QString& key, int fallback) const;
     bool ReadBool(const QString& section, const QString& key, bool fallback) const;
+    // The value whole (not cut), or false when the key is missing: one walk for readers that
+    // tell a missing key from an unreadable one. ValueText cuts it as ReadString does.
+    bool ReadValue(const QString& section, const QString& key, QString* value) const;
+    static QString ValueText(QString value);
 
     // One non-blank line of a section, for sections whose keys are not known in advance.
     struct Line {
@@ -105,7 +109,6 @@ private:
     };
 
     Found find(const QString& section, const QString& key) const;
-    bool readValue(const QString& section, const QString& key, QString* value) const;
 
     std::filesystem::path path_;
     FileText file_;

@@ -304,13 +304,13 @@ TFormatSettings FormatSettingsFromLocale(const QLocale& locale) {
 Qt::DayOfWeek LocaleFirstDayOfWeek() { return QLocale::system().firstDayOfWeek(); }
 
 // Qt numbers the days of the week as the working week does: 1 = Monday .. 7 = Sunday.
-WorkingWeek WorkingWeekOf(const QLocale& locale) {
+WorkingWeek LocaleWorkingWeek(const QLocale& locale) {
     WorkingWeek week;
     for (const Qt::DayOfWeek day : locale.weekdays()) week = week.with(day, true);
     return week;
 }
 
-WorkingWeek LocaleWorkingWeek() { return WorkingWeekOf(QLocale::system()); }
+WorkingWeek LocaleWorkingWeek() { return LocaleWorkingWeek(QLocale::system()); }
 
 void InstallUserLocale() {
     SetFormatSettings(FormatSettingsFromLocale(QLocale::system()));

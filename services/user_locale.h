@@ -22,7 +22,7 @@ Qt::DayOfWeek LocaleFirstDayOfWeek();
 
 // The days the locale works on (QLocale::weekdays(): Monday to Friday in most, Sunday to Thursday
 // where the weekend is Friday and Saturday).
-WorkingWeek WorkingWeekOf(const QLocale& locale);
+WorkingWeek LocaleWorkingWeek(const QLocale& locale);
 // ... of the user's locale.
 WorkingWeek LocaleWorkingWeek();
 

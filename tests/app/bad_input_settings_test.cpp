@@ -36,7 +36,7 @@
 #include "datetime/clock.h"
 #include "services/ini_file.h"
 #include "services/settings_path.h"
-#include "services/work_calendar_file.h"
+#include "services/holiday_section.h"
 #include "tests/services/locked_path.h"
 
 using namespace quillory;
@@ -238,7 +238,7 @@ TEST_F(BadSettingsTest, OddHolidaySectionsLoseNothingElse) {
         SCOPED_TRACE(c.why);
         ASSERT_TRUE(Store(path, c.bytes));
         Run([&](app::Form& f) {
-            EXPECT_EQ(f.workCalendar->holidays.size(), c.rules);
+            EXPECT_EQ(f.settings.holidays.size(), c.rules);
             EXPECT_EQ(f.cbDateFormat->currentIndex(), 9);
             EXPECT_TRUE(f.cbWorkMon->isChecked() && !f.cbWorkSun->isChecked()) << "the locale's week";
         });

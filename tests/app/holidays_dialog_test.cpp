@@ -160,12 +160,12 @@ TEST_F(HolidaysDialogTest, TheRulesTableAndTheDatesOfAYear) {
     // Cancel keeps the window's rules; OK gives it the dialog's.
     const HolidaySet edited = d->rules();
     d->reject();
-    EXPECT_TRUE(f().workCalendar->holidays.empty());
+    EXPECT_TRUE(f().settings.holidays.empty());
     d = open();
     d->usePreset(PresetIndex(u"england-wales"));
     d->accept();
-    EXPECT_EQ(f().workCalendar->holidays, HolidaySetOf(*FindHolidayPreset(u"england-wales")));
-    EXPECT_NE(edited, f().workCalendar->holidays);
+    EXPECT_EQ(f().settings.holidays, HolidaySetOf(*FindHolidayPreset(u"england-wales")));
+    EXPECT_NE(edited, f().settings.holidays);
     EXPECT_TRUE(shown.empty());
 }
 
@@ -274,7 +274,7 @@ TEST_F(HolidaySettingsTest, RulesAreRestoredAndUnreadLinesNamedAndKept) {
     ASSERT_TRUE(Store(ini, settings + "[Holidays]\nHoliday1=Christmas Day: 12-25\nHoliday2=Xmas: 13-25\nstray line\n"
                                       "Holiday3=Boxing Day: 12-26\n"));
     openWindow(FixedNow());
-    EXPECT_EQ(f().workCalendar->holidays,
+    EXPECT_EQ(f().settings.holidays,
               (HolidaySet{ParseRuleText(u"Christmas Day: 12-25"), ParseRuleText(u"Boxing Day: 12-26")}));
     QCoreApplication::processEvents();
     EXPECT_TRUE(shown.empty()) << "never a message before the window shows";

@@ -50,11 +50,11 @@ TEST_F(SavedSettingsTest, TheSavedEntryGivesTheDisplayFormatAsTheWindowRestoresI
         {"[Other]\nDateFormat=1\n", u"dddd d of mmmm yyyy", 1, "another section"},
     };
     for (const auto& c : cases) {
-        const SavedSettings saved = ReadSavedSettings(write(root / "quillory.ini", c.file));
+        const SavedSettings saved = SavedSettingsOf(services::ReadSettingsFile(write(root / "quillory.ini", c.file)));
         EXPECT_EQ(EntryPattern(saved.dateFormat, saved), c.pattern) << c.why;
         EXPECT_EQ(saved.firstDayOfWeek, c.firstDay) << c.why;
     }
-    const SavedSettings none = ReadSavedSettings({});
+    const SavedSettings none = SavedSettingsOf(services::ReadSettingsFile({}));
     EXPECT_EQ(EntryPattern(none.dateFormat, none), u"dddd d of mmmm yyyy");
     EXPECT_EQ(none.firstDayOfWeek, 1) << "a first run's Monday";
 }

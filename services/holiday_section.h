@@ -1,18 +1,11 @@
 #pragma once
-// The working week and the holiday rules in the settings file, each in a section of its own
-// beside "Settings", whose keys they never touch:
+// The holiday rules in section [Holidays] of the settings file (a row of services/settings.h):
 //
-//   [WorkingDays]          [Holidays]
-//   Monday=1               Holiday1=New Year's Day: 01-01, observed next working day
-//   ...                    Holiday2=Good Friday: Easter-2
-//   Sunday=0               ...
+//   [Holidays]
+//   Holiday1=New Year's Day: 01-01, observed next working day
+//   Holiday2=Good Friday: Easter-2
 //
-// WorkingDays: seven booleans, read as those of "Settings" are; a day whose key is missing or
-// unreadable is a working day when the user's locale works on it. The section is written once it
-// says something: when the file holds it already or the week differs from the locale's, so that
-// a user who never set a week keeps following the locale.
-//
-// Holidays: one rule per key in the text form of toolkit/holiday_rule_text.h, in the order of the
+// One rule per key in the text form of toolkit/holiday_rule_text.h, in the order of the
 // keys; any key name is read, "Holiday1", "Holiday2" ... are written. Lines starting with ";" or
 // "#" are comments. Any other line that gives no rule (its text is no rule, its key stands a
 // second time, it has no "=", it holds bytes that are not UTF-8, it is longer than a value is
@@ -29,14 +22,10 @@
 
 #include "services/ini_file.h"
 #include "toolkit/holiday_rules.h"
-#include "toolkit/working_week.h"
 
 namespace quillory::services {
 
 inline constexpr int kMaxHolidayRules = 1000;
-
-WorkingWeek ReadWorkingWeek(const IniFile& file, WorkingWeek localeWeek);
-void WriteWorkingWeek(IniFile& file, WorkingWeek week, WorkingWeek localeWeek);
 
 struct HolidaySection {
     struct Unread {

@@ -1,4 +1,4 @@
-#include "services/work_calendar_file.h"
+#include "services/holiday_section.h"
 
 #include <QSet>
 
@@ -8,12 +8,7 @@
 namespace quillory::services {
 namespace {
 
-const QString kWorkingDays = QStringLiteral("WorkingDays");
 const QString kHolidays = QStringLiteral("Holidays");
-
-// Index 0 is Monday, as day 1 of the working week.
-const char16_t* const kDayKeys[7] = {u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday",
-                                     u"Sunday"};
 
 constexpr int kLinesNamed = 10;
 constexpr qsizetype kLineShown = 120;  // characters of one line in a message
@@ -26,20 +21,6 @@ QString Folded(const QString& key) { return key.toCaseFolded(); }
 QString LineText(const IniFile::Line& line) { return line.keyed ? line.key + u'=' + line.text.trimmed() : line.text; }
 
 }  // namespace
-
-WorkingWeek ReadWorkingWeek(const IniFile& file, WorkingWeek localeWeek) {
-    WorkingWeek week;
-    for (int day = 1; day <= 7; ++day) {
-        const bool working = file.ReadBool(kWorkingDays, QString::fromUtf16(kDayKeys[day - 1]), localeWeek.contains(day));
-        week = week.with(day, working);
-    }
-    return week;
-}
-
-void WriteWorkingWeek(IniFile& file, WorkingWeek week, WorkingWeek localeWeek) {
-    if (week == localeWeek && file.ReadSection(kWorkingDays).empty()) return;
-    for (int day = 1; day <= 7; ++day) file.WriteBool(kWorkingDays, QString::fromUtf16(kDayKeys[day - 1]), week.contains(day));
-}
 
 HolidaySection ReadHolidaySection(const IniFile& file) {
     HolidaySection section;

@@ -1,0 +1,150 @@
+#include "services/settings.h"
+
+#include <algorithm>
+
+namespace quillory::services {
+namespace {
+
+QString Name(const char16_t* text) { return QString::fromUtf16(text); }
+
+// Every row's name is its index, so RowOf() finds a row without a search.
+constexpr bool RowsInOrder() {
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        if (static_cast<std::size_t>(kSettingRows[i].name) != i) return false;
+    }
+    return true;
+}
+static_assert(RowsInOrder());
+
+constexpr bool OneRuleSection() {
+    return std::count_if(std::begin(kSettingRows), std::end(kSettingRows),
+                         [](const SettingRow& row) { return row.kind == SettingKind::Rules; }) == 1;
+}
+static_assert(OneRuleSection(), "Settings holds the rules of one section");
+
+}  // namespace
+
+Settings::Settings() {
+    for (const SettingRow& row : kSettingRows) at(row.name).fallback = row.fallback.number;
+}
+
+Settings::Settings(const IniFile& file) : Settings() {
+    path_ = file.path();
+    for (const SettingRow& row : kSettingRows) {
+        if (row.kind == SettingKind::Rules) {
+            holidaysRead_ = ReadHolidaySection(file);
+            holidays = holidaysRead_.rules;
+            continue;
+        }
+        Value& value = at(row.name);
+        QString raw;
+        value.stored = file.ReadValue(Name(row.section), Name(row.key), &raw);
+        if (!value.stored) continue;
+        if (row.kind == SettingKind::Text) {
+            value.text = IniFile::ValueText(std::move(raw));
+            continue;
+        }
+        int number = 0;
+        if (!IniFile::ParseInteger(raw, &number)) continue;  // unreadable: the default
+        if (row.kind == SettingKind::Boolean) {
+            value.number = number != 0 ? 1 : 0;
+            continue;
+        }
+        if (number < row.low || number > row.high) {
+            switch (row.outside) {
+                case OutOfRange::ToDefault: continue;
+                case OutOfRange::Clamped: number = std::clamp(number, row.low, row.high); break;
+                case OutOfRange::Kept: break;
+            }
+        }
+        value.number = number;
+    }
+}
+
+int Settings::integer(Setting name) const { return at(name).number.value_or(at(name).fallback); }
+
+bool Settings::boolean(Setting name) const { return integer(name) != 0; }
+
+QString Settings::text(Setting name) const {
+    const Value& value = at(name);
+    return value.text ? *value.text : Name(RowOf(name).fallback.text);
+}
+
+void Settings::setInteger(Setting name, int value) { at(name).number = value; }
+
+void Settings::setBoolean(Setting name, bool value) { at(name).number = value ? 1 : 0; }
+
+void Settings::setText(Setting name, const QString& value) { at(name).text = value; }
+
+void Settings::setDefault(Setting name, int value) { at(name).fallback = value; }
+
+bool Settings::stored(Setting name) const { return at(name).stored; }
+
+WorkingWeek Settings::workingWeek() const {
+    WorkingWeek week;
+    for (int day = 1; day <= 7; ++day) week = week.with(day, boolean(kWorkingDayKeys[day - 1]));
+    return week;
+}
+
+void Settings::setWorkingWeek(WorkingWeek week) {
+    for (int day = 1; day <= 7; ++day) setBoolean(kWorkingDayKeys[day - 1], week.contains(day));
+}
+
+void Settings::setDefaultWorkingWeek(WorkingWeek week) {
+    for (int day = 1; day <= 7; ++day) setDefault(kWorkingDayKeys[day - 1], week.contains(day) ? 1 : 0);
+}
+
+bool Settings::atDefault(Setting name) const {
+    const SettingRow& row = RowOf(name);
+    return row.kind == SettingKind::Text ? text(name) == Name(row.fallback.text) : integer(name) == at(name).fallback;
+}
+
+void Settings::write(IniFile& file) const {
+    const auto put = [&](const SettingRow& row) {
+        const QString section = Name(row.section);
+        const QString key = Name(row.key);
+        switch (row.kind) {
+            case SettingKind::Integer: file.WriteInteger(section, key, integer(row.name)); break;
+            case SettingKind::Boolean: file.WriteBool(section, key, boolean(row.name)); break;
+            case SettingKind::Text: file.WriteString(section, key, text(row.name)); break;
+            case SettingKind::Rules: WriteHolidaySection(file, holidaysRead_, holidays); break;
+        }
+    };
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const SettingRow& row = kSettingRows[i];
+        switch (row.written) {
+            case Written::Always: put(row); break;
+            case Written::OnceSet:
+                if (!atDefault(row.name) || file.ValueExists(Name(row.section), Name(row.key))) put(row);
+                break;
+            case Written::WithSection: {
+                // The section's rows stand together; the first of them decides for all.
+                if (i > 0 && kSettingRows[i - 1].written == Written::WithSection &&
+                    std::u16string_view(kSettingRows[i - 1].section) == row.section) {
+                    break;
+                }
+                std::size_t end = i;
+                bool says = false;
+                for (; end < kSettingCount && std::u16string_view(kSettingRows[end].section) == row.section; ++end) {
+                    says = says || !atDefault(kSettingRows[end].name);
+                }
+                if (!says && file.ReadSection(Name(row.section)).empty()) break;
+                for (std::size_t k = i; k < end; ++k) put(kSettingRows[k]);
+                break;
+            }
+        }
+    }
+}
+
+Settings ReadSettingsFile(const std::filesystem::path& path) {
+    if (path.empty()) return Settings();
+    return Settings(IniFile(path));
+}
+
+std::optional<int> FirstDayOfIndex(int index) {
+    if (index >= 1 && index <= 7) return index;
+    if (index == 0 || index == 8) return 0;
+    return std::nullopt;
+}
+
+}  // namespace quillory::services

@@ -1,0 +1,124 @@
+// The settings schema's one reader and writer: how a row's range and kind read a value, the
+// defaults a run sets, and when each row is written.
+#include "services/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+// Readable failure output for Qt texts.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
+
+namespace quillory::services {
+namespace {
+
+struct SettingsTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("quillory.ini"));
+
+    void store(const QByteArray& bytes) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
+    QByteArray load() {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
+    QByteArray saved(const Settings& settings) {
+        IniFile file(path);
+        settings.write(file);
+        file.UpdateFile();
+        return load();
+    }
+};
+
+TEST_F(SettingsTest, EachRowReadsByItsKindAndRange) {
+    const struct {
+        const char* file;
+        Setting name;
+        int number;
+        const char* why;
+    } cases[] = {
+        {"", Setting::DateFormat, kDefaultFormatIndex, "missing: the default"},
+        {"[Settings]\nDateFormat=7\n", Setting::DateFormat, 7, "in range"},
+        {"[Settings]\nDateFormat=11\n", Setting::DateFormat, kDefaultFormatIndex, "beyond the list: the default"},
+        {"[Settings]\nDateFormat=-1\n", Setting::DateFormat, kDefaultFormatIndex, "before the list: the default"},
+        {"[Settings]\nDateFormat=7px\n", Setting::DateFormat, kDefaultFormatIndex, "unreadable: the default"},
+        {"[Settings]\nFirstDayOfWeek=42\n", Setting::FirstDayOfWeek, 42, "kept as read, to be saved again"},
+        {"[Settings]\nTop=0x7FFFFFFF\n", Setting::Top, kFarthestPosition, "clamped to the farthest position"},
+        {"[Settings]\nLeft=-2147483648\n", Setting::Left, -kFarthestPosition, "clamped at the other end"},
+        {"[Settings]\nWeekNumbers=5\n", Setting::WeekNumbers, 1, "any number but 0 is true"},
+        {"[Settings]\nAnimate=yes\n", Setting::Animate, 1, "unreadable boolean: the default"},
+        {"[WorkingDays]\nsaturday=1\n", Setting::WorkSaturday, 1, "names match without regard to case"},
+        {"[Other]\nDateFormat=7\n", Setting::DateFormat, kDefaultFormatIndex, "another section"},
+    };
+    for (const auto& c : cases) {
+        store(c.file);
+        EXPECT_EQ(ReadSettingsFile(path.toStdString()).integer(c.name), c.number) << c.why;
+    }
+    EXPECT_EQ(ReadSettingsFile({}).integer(Setting::DateFormat), kDefaultFormatIndex) << "no file";
+}
+
+TEST_F(SettingsTest, TextsAndRulesAndTheRunsDefaults) {
+    store("[Settings]\nCustomFormat= d m \nTop=junk\n[Holidays]\nHoliday1=Day: 05-01\nHoliday2=nonsense\n");
+    Settings settings = ReadSettingsFile(path.toStdString());
+    EXPECT_EQ(settings.text(Setting::CustomFormat), QStringLiteral(" d m ")) << "blanks kept";
+    EXPECT_EQ(settings.text(Setting::Theme), QStringLiteral("System"));
+    EXPECT_EQ(settings.holidays.size(), 1u);
+    EXPECT_EQ(settings.holidaysRead().unread.size(), 1u);
+    EXPECT_TRUE(settings.stored(Setting::Top));
+    EXPECT_FALSE(settings.stored(Setting::Left));
+    settings.setDefault(Setting::Top, 300);
+    EXPECT_EQ(settings.integer(Setting::Top), 300) << "an unreadable key follows the run's default";
+    settings.setDefaultWorkingWeek(WorkingWeek().with(7, true));
+    EXPECT_EQ(settings.workingWeek(), WorkingWeek().with(7, true));
+}
+
+TEST_F(SettingsTest, EachRowIsWrittenByItsRule) {
+    const struct {
+        const char* file;
+        void (*change)(Settings&);
+        const char* written;
+        const char* why;
+    } cases[] = {
+        {"", [](Settings&) {},
+         "[Settings]\nTop=0\nLeft=0\nWeekNumbers=0\nFirstDayOfWeek=1\nDateFormat=3\nAnimate=1\nCustomFormat=d/m/y\n",
+         "a first save: the seven, no theme, no week"},
+        {"[Appearance]\nTheme=Dark\n", [](Settings& s) { s.setText(Setting::Theme, QStringLiteral("System")); },
+         "[Appearance]\nTheme=System\n[Settings]\nTop=0\nLeft=0\nWeekNumbers=0\nFirstDayOfWeek=1\nDateFormat=3\n"
+         "Animate=1\nCustomFormat=d/m/y\n",
+         "a theme the file held is written, even back to its default"},
+        {"", [](Settings& s) { s.setText(Setting::Theme, QStringLiteral("Dark")); },
+         "[Settings]\nTop=0\nLeft=0\nWeekNumbers=0\nFirstDayOfWeek=1\nDateFormat=3\nAnimate=1\nCustomFormat=d/m/y\n"
+         "[Appearance]\nTheme=Dark\n",
+         "a theme other than the default"},
+        {"", [](Settings& s) { s.setBoolean(Setting::WorkSaturday, true); },
+         "[Settings]\nTop=0\nLeft=0\nWeekNumbers=0\nFirstDayOfWeek=1\nDateFormat=3\nAnimate=1\nCustomFormat=d/m/y\n"
+         "[WorkingDays]\nMonday=1\nTuesday=1\nWednesday=1\nThursday=1\nFriday=1\nSaturday=1\nSunday=0\n",
+         "one day changed: the whole week"},
+        {"[WorkingDays]\n; mine\n", [](Settings&) {},
+         "[WorkingDays]\n; mine\nMonday=1\nTuesday=1\nWednesday=1\nThursday=1\nFriday=1\nSaturday=0\nSunday=0\n"
+         "[Settings]\nTop=0\nLeft=0\nWeekNumbers=0\nFirstDayOfWeek=1\nDateFormat=3\nAnimate=1\nCustomFormat=d/m/y\n",
+         "a section the file held is written"},
+    };
+    for (const auto& c : cases) {
+        store(c.file);
+        Settings settings = ReadSettingsFile(path.toStdString());
+        c.change(settings);
+        EXPECT_EQ(saved(settings), QByteArray(c.written)) << c.why;
+    }
+}
+
+TEST(FirstDayOfIndex, AsTheWindowsCalendarsTakeIt) {
+    const struct {
+        int index;
+        std::optional<int> day;
+    } cases[] = {{0, 0}, {1, 1}, {7, 7}, {8, 0}, {9, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(FirstDayOfIndex(c.index), c.day) << c.index;
+}
+
+}  // namespace
+}  // namespace quillory::services
