@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <iostream>
 #include <map>
 #include <memory>
 
@@ -34,16 +33,31 @@ std::int64_t nowMs() {
     return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
-// "2026-12-16T23:00:00", with ".250" when asked; T or a blank between.
+// "2026-12-16T23:00:00", with ".250" when asked; T or a blank between. Written digit by digit:
+// a stream writes one or more a line.
 std::string IsoText(std::int64_t ms, bool millis, char between = 'T') {
     const std::int64_t day = floorDiv(ms, 86'400'000);
     const std::int64_t inDay = ms - day * 86'400'000;  // [0, 86399999]
     const DateParts d = DateOfDayNumber(day + kEpochCount / 86'400'000);
-    char text[48];
-    int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d%c%02d:%02d:%02d", d.year, d.month, d.day, between,
-                          int(inDay / 3'600'000), int(inDay / 60'000 % 60), int(inDay / 1000 % 60));
-    if (millis) std::snprintf(text + n, sizeof text - n, ".%03d", int(inDay % 1000));
-    return text;
+    char text[24];
+    auto digits = [&](int at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10) text[at + i] = static_cast<char>('0' + value % 10);
+    };
+    digits(0, d.year, 4);  // years 1 to 9999
+    text[4] = '-';
+    digits(5, d.month, 2);
+    text[7] = '-';
+    digits(8, d.day, 2);
+    text[10] = between;
+    digits(11, static_cast<int>(inDay / 3'600'000), 2);
+    text[13] = ':';
+    digits(14, static_cast<int>(inDay / 60'000 % 60), 2);
+    text[16] = ':';
+    digits(17, static_cast<int>(inDay / 1000 % 60), 2);
+    if (!millis) return std::string(text, 19);
+    text[19] = '.';
+    digits(20, static_cast<int>(inDay % 1000), 3);
+    return std::string(text, 23);
 }
 
 std::string OffsetText(std::int32_t offset) {
@@ -167,17 +181,33 @@ const NamedZone& Zones::Local() {
 
 const NamedZone& Zones::Named(const QString& text) { return Zone(Resolve(text.toStdString())); }
 
-Zones::Reading Zones::ReadWall(const QString& text, bool quiet) {
+Zones::Reading Zones::ReadWall(std::u16string_view text, bool quiet) {
     const ZoneOfWords zoneOf = [this, quiet](std::string_view words, bool strict) -> std::optional<std::string> {
-        if (strict) return PlainZone(words, catalog(), [this]() -> const ZoneSearch& { return search(); });
+        if (strict) {
+            // A file of the database by its name needs neither the list nor the search.
+            if (IsZoneNameForm(words) && words.find('/') != std::string_view::npos) {
+                if (zones_.count(std::string(words))) return std::string(words);
+                if (std::optional<NamedZone> zone = ReadNamedZone(words, folder_)) {
+                    const std::string name = zone->name;
+                    zones_.emplace(name, std::move(*zone));
+                    return name;
+                }
+            }
+            // Words with a blank and a digit ("09:00 America/New_York") are no zone; the list is
+            // not read for them.
+            if (words.find(' ') != std::string_view::npos && words.find_first_of("0123456789") != std::string_view::npos)
+                return std::nullopt;
+            return PlainZone(words, catalog(), [this]() -> const ZoneSearch& { return search(); });
+        }
         if (quiet) return std::nullopt;
         return Resolve(words);
     };
     ZonedDateReading read;
     try {
-        read = ReadZonedDate(services::u16(text), ReaderContextOf(run_.env), zoneOf);
+        if (!context_) context_ = std::make_unique<DateReaderContext>(ReaderContextOf(run_.env));
+        read = ReadZonedDate(text, *context_, zoneOf);
     } catch (const DateReadError& e) {
-        throw DateReadError(u"'" + services::u16(text) + u"': " + e.message(), e.column());
+        throw DateReadError(u"'" + std::u16string(text) + u"': " + e.message(), e.column());
     }
     Reading result{read.reading, nullptr};
     if (read.utcOffset) {
@@ -189,7 +219,7 @@ Zones::Reading Zones::ReadWall(const QString& text, bool quiet) {
     return result;
 }
 
-Zones::Moment Zones::Read(const QString& text, const NamedZone& otherwise, RepeatedTime repeated) {
+Zones::Moment Zones::Read(std::u16string_view text, const NamedZone& otherwise, RepeatedTime repeated) {
     const Reading read = ReadWall(text);
     const std::int64_t wallMs = MillisecondCount(read.reading.value) - kEpochCount;
     Moment moment;
@@ -235,8 +265,8 @@ DateTime WallValue(std::int64_t wallMs) { return FromMillisecondCount(wallMs + k
 
 BetweenMoments ReadBetweenMoments(const Invocation& run) {
     Zones zones(run);
-    const Zones::Reading start = zones.ReadWall(run.arguments[0], true);
-    const Zones::Reading end = zones.ReadWall(run.arguments[1], true);
+    const Zones::Reading start = zones.ReadWall(services::u16(run.arguments[0]), true);
+    const Zones::Reading end = zones.ReadWall(services::u16(run.arguments[1]), true);
     BetweenMoments moments{start.reading.value, end.reading.value, false, {}};
     const std::int64_t startWall = MillisecondCount(start.reading.value) - kEpochCount;
     const std::int64_t endWall = MillisecondCount(end.reading.value) - kEpochCount;
@@ -288,7 +318,7 @@ struct Conversion {
     RepeatedTime repeated;
 };
 
-Conversion Convert(Zones& zones, const QString& text, const NamedZone& fromZone,
+Conversion Convert(Zones& zones, std::u16string_view text, const NamedZone& fromZone,
                    const std::vector<const NamedZone*>& targets, RepeatedTime repeated) {
     Conversion c{zones.Read(text, fromZone, repeated), {}, repeated};
     const std::int64_t fromDay = floorDiv(c.from.at.localMs, 86'400'000);
@@ -374,13 +404,14 @@ int ConvertRun(const Invocation& run) {
         // and the rest go on.
         RowBuffer out;
         int status = 0;
-        std::string line;
         bool header = true;
-        for (long number = 1; std::getline(std::cin, line); ++number) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        long number = 0;
+        const auto convertLine = [&](std::string_view line) {
+            ++number;
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (line.find_first_not_of(" \t") == std::string_view::npos) return;
             try {
-                const Conversion c = Convert(zones, QString::fromStdString(line), fromZone, targets, repeated);
+                const Conversion c = Convert(zones, FromUtf8(line), fromZone, targets, repeated);
                 switch (run.form) {
                     case OutputForm::Json:
                     case OutputForm::JsonLines: out.append(ConversionJson(c) + '\n'); break;
@@ -394,11 +425,28 @@ int ConvertRun(const Invocation& run) {
                 PrintError(FromUtf8("line " + std::to_string(number) + ": ") + e.message());
                 status = 1;
             }
+        };
+        // The input in blocks; a line may span two.
+        std::string pending;
+        char block[65536];
+        for (std::size_t n; (n = std::fread(block, 1, sizeof block, stdin)) > 0;) {
+            std::string_view rest(block, n);
+            for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+                if (pending.empty()) {
+                    convertLine(rest.substr(0, end));
+                } else {
+                    pending.append(rest.substr(0, end));
+                    convertLine(pending);
+                    pending.clear();
+                }
+            }
+            pending.append(rest);
         }
+        if (!pending.empty()) convertLine(pending);
         return status;
     }
     if (run.form == OutputForm::JsonLines) throw UsageError("--json-lines goes with - (moments on the standard input)");
-    const Conversion c = Convert(zones, run.arguments.front(), fromZone, targets, repeated);
+    const Conversion c = Convert(zones, services::u16(run.arguments.front()), fromZone, targets, repeated);
     switch (run.form) {
         case OutputForm::Json: WriteOut(ConversionJson(c) + '\n'); break;
         case OutputForm::Csv: WriteOut(ConversionCsv(c, true)); break;
@@ -505,7 +553,7 @@ int NamedZoneRun(const Invocation& run) {
     ZonedInstant at = AtInstant(zone.rules, nowMs());
     bool millis = false;
     if (run.arguments.size() > 1) {
-        const Zones::Moment moment = zones.Read(JoinedArguments(run.arguments.mid(1)), zone, RepeatedOf(run));
+        const Zones::Moment moment = zones.Read(services::u16(JoinedArguments(run.arguments.mid(1))), zone, RepeatedOf(run));
         at = AtInstant(zone.rules, moment.at.instantMs);
         millis = moment.millis;
     }

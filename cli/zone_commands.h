@@ -37,7 +37,7 @@ public:
     };
     // A DATE-TIME argument with an optional zone after the time; raises DateReadError naming
     // the argument, and ConversionError for a skipped time or an unknown zone.
-    Moment Read(const QString& text, const NamedZone& otherwise, RepeatedTime repeated);
+    Moment Read(std::u16string_view text, const NamedZone& otherwise, RepeatedTime repeated);
 
     // The same text read without the instant: the reading and its zone, or nullptr when it names
     // none. With `quiet`, a last word that names no zone leaves the date reader's own error.
@@ -45,7 +45,7 @@ public:
         DateReading reading;
         const NamedZone* zone = nullptr;
     };
-    Reading ReadWall(const QString& text, bool quiet = false);
+    Reading ReadWall(std::u16string_view text, bool quiet = false);
 
     const ZoneCatalog& catalog();
     const ZoneSearch& search();
@@ -58,6 +58,7 @@ private:
     std::string folder_;
     std::string locale_;
     std::unique_ptr<ZoneCatalog> catalog_;
+    std::unique_ptr<DateReaderContext> context_;  // made once: a stream reads many moments
     std::unique_ptr<ZoneNames> userNames_, englishNames_;
     std::unique_ptr<ZoneSearch> search_;
     std::map<std::string, NamedZone> zones_;

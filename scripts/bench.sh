@@ -20,7 +20,8 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build -G Ninja -DQUILLORY_BENCHMARKS=ON >/dev/null
-benches=(bench_date_time bench_date_format bench_working_days bench_passes bench_local_zone bench_refresh bench_ini_file)
+benches=(bench_date_time bench_date_format bench_working_days bench_passes bench_local_zone bench_refresh bench_ini_file
+  bench_zone_convert)
 available=()
 for b in "${benches[@]}"; do
   [ -f "bench/${b#bench_}_bench.cpp" ] && available+=("$b")
@@ -86,3 +87,30 @@ hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/facts.csv
 # The processor time (user + system) is the figure a busy machine disturbs least.
 awk -F, 'NR == 2 { printf "facts: mean %.1f ms, median %.1f ms, fastest %.1f ms, processor %.1f ms (target < 30 ms)\n", $2 * 1000, $4 * 1000, $7 * 1000, ($5 + $6) * 1000 }' \
   "$run_dir/facts.csv"
+
+echo
+echo "== quillory convert for one moment and three zones, start to exit, beside facts for one day (target: within 10%)"
+hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/convert.csv" \
+  -n convert "$run_dir/quillory convert '2026-12-16 09:00 America/New_York' --to Asia/Tokyo Europe/Berlin Australia/Sydney" \
+  -n facts "$run_dir/quillory facts 2026-12-16" 2>/dev/null
+awk -F, 'NR == 2 { cm = $4; cp = $5 + $6 } NR == 3 { fm = $4; fp = $5 + $6 }
+  END { printf "convert / facts: median %.2f (%.1f ms / %.1f ms), processor %.2f (target <= 1.10)\n", cm / fm, cm * 1000, fm * 1000, cp / fp }' \
+  "$run_dir/convert.csv"
+
+echo
+echo "== 10,000 moments on the standard input, UTC to America/New_York, against dconv (target: at most 0.5x)"
+moments="$run_dir/moments.txt"
+awk 'BEGIN { for (i = 0; i < 10000; i++) { t = 1767225600 + i * 3137; printf "%s\n", strftime("%Y-%m-%d %H:%M:%S", t, 1) } }' >"$moments"
+# The same wall-clock times: ours "2026-12-16T09:00:00 EST", dconv's "2026-12-16T09:00:00".
+if diff -q <("$run_dir/quillory" convert - --from UTC --to America/New_York <"$moments" | cut -d' ' -f1) \
+  <(dateutils.dconv --from-zone UTC --zone America/New_York -f '%FT%T' <"$moments") >/dev/null; then
+  echo "stream: the same 10000 lines as dconv's"
+else
+  echo "stream: DIFFERENT from dconv's"
+fi
+hyperfine -N --warmup 3 --runs 20 --style basic --export-csv "$run_dir/stream.csv" \
+  -n quillory "sh -c '$run_dir/quillory convert - --from UTC --to America/New_York <$moments'" \
+  -n dconv "sh -c 'dateutils.dconv --from-zone UTC --zone America/New_York -f %FT%T <$moments'" 2>/dev/null
+awk -F, 'NR == 2 { qm = $4 } NR == 3 { dm = $4 }
+  END { printf "quillory / dconv: median %.2f (%.1f ms / %.1f ms) (target <= 0.5)\n", qm / dm, qm * 1000, dm * 1000 }' \
+  "$run_dir/stream.csv"

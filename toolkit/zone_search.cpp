@@ -202,10 +202,11 @@ std::vector<ZoneMatch> ZoneSearch::Find(std::u16string_view query, std::size_t l
 std::optional<std::string> PlainZone(std::string_view words, const ZoneCatalog& catalog,
                                      const std::function<const ZoneSearch&()>& search) {
     if (const std::optional<std::string> spelled = catalog.Spelling(words)) return spelled;
+    // Names with a "/" or a digit are the list's (Etc/GMT+5) or none: no city has either, and a
+    // time ("09:00 America/New_York") is no zone.
+    if (words.find_first_of("/0123456789") != std::string_view::npos) return std::nullopt;
     const std::u16string query = FromUtf8(words);
-    const std::u16string folded = FoldForSearch(query);
-    if (folded.empty() || std::none_of(folded.begin(), folded.end(), [](char16_t c) { return c > u'9' || c < u'0'; }))
-        return std::nullopt;
+    if (FoldForSearch(query).empty()) return std::nullopt;
     const std::vector<ZoneMatch> found = search().Find(query, 2);
     const auto plain = [](const ZoneMatch& m) { return m.rank == 0 && m.kind != ZoneMatchKind::CountryCode; };
     if (found.empty() || !plain(found.front()) || (found.size() > 1 && found[1].rank == 0)) return std::nullopt;

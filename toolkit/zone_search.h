@@ -84,9 +84,9 @@ private:
 std::string ResolveZone(std::string_view text, const ZoneCatalog& catalog, const std::string& folder,
                         const std::function<const ZoneSearch&()>& search);
 
-// The zone some words name plainly, or none: a name or link of the list, or a search whose one
-// exact match is a name, city, country or abbreviation (not a country code: "am" and "pm" are
-// country codes too).
+// The zone some words name plainly, or none: a name or link of the list, or (for words without
+// "/" or digits) a search whose one exact match is a name, city, country or abbreviation (not a
+// country code: "am" and "pm" are country codes too).
 std::optional<std::string> PlainZone(std::string_view words, const ZoneCatalog& catalog,
                                      const std::function<const ZoneSearch&()>& search);
 
