@@ -14,7 +14,6 @@ public:
     // The smallest outer size the window can be given; it takes effect from the next change of
     // the window's bounds.
     void setOuterMinimumSize(QSize size);
-    QSize outerMinimumSize() const { return outerMinimum_; }
 
 protected:
     bool event(QEvent* event) override;

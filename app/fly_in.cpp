@@ -27,8 +27,6 @@ QEasingCurve FlyInTurnEasing() { return QEasingCurve(QEasingCurve::InOutBack); }
 
 void SetFlyInDuration(int milliseconds) { duration = milliseconds; }
 
-int FlyInDuration() { return duration; }
-
 void RunFlyIn(QGraphicsView& view, QGraphicsItem& content) {
     QGraphicsScene* scene = view.scene();
     QPointer<FlyInLayer> layer = new FlyInLayer(scene->sceneRect());

@@ -15,7 +15,6 @@ QEasingCurve FlyInTurnEasing();
 
 // How long a fly-in lasts, 2000 ms; tests shorten it.
 void SetFlyInDuration(int milliseconds);
-int FlyInDuration();
 
 // Moves content (an item of the view's scene) into a new layer filling the scene, animates the
 // layer and waits for the turn, running the event loop; then moves content back to the top of

@@ -21,7 +21,6 @@ Expander::Expander(const QString& caption, QWidget* parent) : QWidget(parent) {
     connect(bar_, &QToolButton::toggled, this, [this](bool expanded) {
         bar_->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
         if (content_) content_->setVisible(expanded);
-        Q_EMIT expandedChanged(expanded);
     });
 }
 

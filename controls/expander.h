@@ -20,9 +20,6 @@ public:
     bool isExpanded() const;
     QToolButton* bar() const { return bar_; }
 
-Q_SIGNALS:
-    void expandedChanged(bool expanded);
-
 private:
     QToolButton* bar_;
     QWidget* content_ = nullptr;

@@ -47,13 +47,6 @@ void Memo::setLines(const std::vector<std::u16string>& lines) {
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
-void Memo::addLine(std::u16string_view line) {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    if (!document()->isEmpty()) cursor.insertBlock();
-    cursor.insertText(services::qs(line));
-}
-
 void Memo::clear() { QTextEdit::clear(); }
 
 QString Memo::clippedLineAt(QPoint point) const {

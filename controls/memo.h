@@ -21,7 +21,6 @@ public:
     // An empty memo has no lines.
     std::vector<std::u16string> lines() const;
     void setLines(const std::vector<std::u16string>& lines);
-    void addLine(std::u16string_view line);
     void clear();
 
     // The line at a point of the viewport when part of it lies outside the viewport, else an

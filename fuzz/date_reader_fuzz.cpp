@@ -17,6 +17,7 @@
 #include "datetime/errors.h"
 #include "datetime/short_date.h"
 #include "fuzz/fuzz_input.h"
+#include "tests/datetime/datetime_test_support.h"
 #include "toolkit/date_reader.h"
 #include "toolkit/date_reader_text.h"
 
@@ -24,12 +25,7 @@ namespace {
 
 using namespace quillory;
 
-TFormatSettings English() {
-    TFormatSettings fs;
-    fs.TimeAMString = u"AM";
-    fs.TimePMString = u"PM";
-    return fs;
-}
+using tests::English;
 
 TFormatSettings German() {
     TFormatSettings fs;

@@ -37,6 +37,7 @@
 #include "services/ini_file.h"
 #include "services/settings_path.h"
 #include "services/holiday_section.h"
+#include "tests/services/file_test_support.h"
 #include "tests/services/locked_path.h"
 
 using namespace quillory;
@@ -109,15 +110,8 @@ QByteArray Fingerprint(const QByteArray& bytes) {
     return QByteArray::number(bytes.size()) + ':' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray Load(const QString& path) {
-    QFile in(path);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<unreadable>");
-}
-
-bool Store(const QString& path, const QByteArray& bytes) {
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
-}
+using tests::Load;
+using tests::Store;
 
 // What stands at the settings file's path: its bytes, or what kind of thing it is.
 QByteArray WhatIsAt(const QString& path) {

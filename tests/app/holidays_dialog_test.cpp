@@ -25,6 +25,7 @@
 #include "services/event_relay.h"
 #include "services/settings_path.h"
 #include "tests/app/fixed_clock_window.h"
+#include "tests/services/file_test_support.h"
 #include "toolkit/holiday_ics.h"
 #include "toolkit/holiday_presets.h"
 #include "toolkit/holiday_rule_text.h"
@@ -48,15 +49,8 @@ int PresetIndex(std::u16string_view key) {
     return -1;
 }
 
-bool Store(const QString& path, const QByteArray& bytes) {
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
-}
-
-QByteArray Load(const QString& path) {
-    QFile in(path);
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
-}
+using tests::Load;
+using tests::Store;
 
 struct HolidaysDialogTest : FixedClockWindowTest {
     QTemporaryDir files;

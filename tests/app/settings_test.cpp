@@ -14,6 +14,7 @@
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "services/settings_path.h"
+#include "tests/services/file_test_support.h"
 
 using namespace quillory;
 using app::Form;
@@ -37,15 +38,8 @@ struct SettingsTest : ::testing::Test {
         window.reset();
         SetClockSource(nullptr);
     }
-    void Store(const QByteArray& bytes) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        ASSERT_EQ(out.write(bytes), bytes.size());
-    }
-    QByteArray Load() const {
-        QFile in(path);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
-    }
+    void Store(const QByteArray& bytes) { ASSERT_TRUE(tests::Store(path, bytes)); }
+    QByteArray Load() const { return tests::Load(path); }
     Form& Open() {
         window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
         return window->form();

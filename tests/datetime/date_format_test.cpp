@@ -4,18 +4,13 @@
 
 #include "datetime/clock.h"
 #include "datetime/errors.h"
+#include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;
 
 namespace {
 
-// English names, the markers "AM" and "PM", "/" and ":".
-TFormatSettings English() {
-    TFormatSettings fs;
-    fs.TimeAMString = u"AM";
-    fs.TimePMString = u"PM";
-    return fs;
-}
+using tests::English;
 
 DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0) {
     return ComposeDateTime(year, month, day, hour, minute, second, ms);

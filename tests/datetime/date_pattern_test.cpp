@@ -8,6 +8,7 @@
 
 #include "datetime/date_format.h"
 #include "datetime/errors.h"
+#include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;
 
@@ -17,13 +18,7 @@ DateTime At(int year, int month, int day, int hour = 0, int minute = 0, int seco
     return ComposeDateTime(year, month, day, hour, minute, second, ms);
 }
 
-// English names, the markers "AM" and "PM", "/" and ":".
-TFormatSettings English() {
-    TFormatSettings fs;
-    fs.TimeAMString = u"AM";
-    fs.TimePMString = u"PM";
-    return fs;
-}
+using tests::English;
 
 // The texts of one value, rendered into buffers of exactly the sizes the pattern asks for (so
 // that the sanitizer build sees a write past them).

@@ -6,18 +6,13 @@
 
 #include "datetime/clock.h"
 #include "datetime/errors.h"
+#include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;
 
 namespace {
 
-// English names, the markers "AM" and "PM", "/" and ":".
-TFormatSettings English() {
-    TFormatSettings fs;
-    fs.TimeAMString = u"AM";
-    fs.TimePMString = u"PM";
-    return fs;
-}
+using tests::English;
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <random>
 
+#include "tests/services/file_test_support.h"
+
 using quillory::services::IniFile;
 using quillory::services::IniFileError;
 
@@ -27,15 +29,8 @@ struct IniFileTest : ::testing::Test {
 
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    static void Store(const QString& file, const QByteArray& bytes) {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        ASSERT_EQ(out.write(bytes), bytes.size());
-    }
-    static QByteArray Load(const QString& file) {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
-    }
+    static void Store(const QString& file, const QByteArray& bytes) { ASSERT_TRUE(quillory::tests::Store(file, bytes)); }
+    static QByteArray Load(const QString& file) { return quillory::tests::Load(file); }
     // An INI file holding one key of section Settings with the given value text.
     IniFile WithValue(const QByteArray& value) {
         Store(path, "[Settings]\nKey=" + value + "\n");

@@ -10,20 +10,13 @@
 
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
+#include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;
 
 namespace {
 
-template <class F>
-std::string conversionMessage(F&& call) {
-    try {
-        call();
-    } catch (const ConversionError& e) {
-        return ToUtf8(e.message());
-    }
-    return "<no error>";
-}
+using tests::ConversionMessage;
 
 std::string dateText(DateTime value) {
     const DateTimeParts p = SplitDateTime(value);
@@ -67,7 +60,7 @@ TEST(EasterSunday, KnownYears) {
     };
     for (const auto& c : cases) EXPECT_EQ(dateText(EasterSunday(c.year)), dateText(at(c.year, c.month, c.day))) << c.year;
     for (int year : {0, -1, -100, 10000})
-        EXPECT_EQ(conversionMessage([&] { EasterSunday(year); }), "Invalid argument to date encode") << year;
+        EXPECT_EQ(ConversionMessage([&] { EasterSunday(year); }), "Invalid argument to date encode") << year;
 }
 
 TEST(EasterSunday, AgreesWithMeeusJonesButcherFrom1583To9999) {
@@ -213,10 +206,10 @@ TEST(Quarters, NumbersAndBounds) {
         EXPECT_EQ(QuarterLastDay(q.quarter, 2013), q.last) << int(q.quarter);
     }
     for (std::uint8_t q : {0, 5, 255}) {
-        EXPECT_EQ(conversionMessage([&] { QuarterFirstDay(q, 2013); }), "Invalid argument to date encode") << int(q);
-        EXPECT_EQ(conversionMessage([&] { QuarterLastDay(q, 2013); }), "Invalid argument to date encode") << int(q);
+        EXPECT_EQ(ConversionMessage([&] { QuarterFirstDay(q, 2013); }), "Invalid argument to date encode") << int(q);
+        EXPECT_EQ(ConversionMessage([&] { QuarterLastDay(q, 2013); }), "Invalid argument to date encode") << int(q);
     }
-    EXPECT_EQ(conversionMessage([] { QuarterFirstDay(1, 0); }), "Invalid argument to date encode");
+    EXPECT_EQ(ConversionMessage([] { QuarterFirstDay(1, 0); }), "Invalid argument to date encode");
 }
 
 TEST(ZodiacSignOf, SignsOfCommonAndLeapYears) {

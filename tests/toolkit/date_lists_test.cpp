@@ -7,20 +7,13 @@
 
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
+#include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;
 
 namespace {
 
-template <class F>
-std::string conversionMessage(F&& call) {
-    try {
-        call();
-    } catch (const ConversionError& e) {
-        return ToUtf8(e.message());
-    }
-    return "<no error>";
-}
+using tests::ConversionMessage;
 
 std::vector<std::string> utf8(const std::vector<std::u16string>& lines) {
     std::vector<std::string> out;
@@ -94,12 +87,12 @@ TEST_F(DateLists, LocalDateFromPartsGivesZeroForAnUnknownOrder) {
 
 TEST_F(DateLists, LocalDateFromPartsNamesTheJoinedTextWhenItIsNoDate) {
     useLocale(u"dd/mm/yyyy", u'.');
-    EXPECT_EQ(conversionMessage([] { LocalDateFromParts(u"31", u"2", u"2013"); }), "''31.2.2013'' is not a valid date");
-    EXPECT_EQ(conversionMessage([] { LocalDateFromParts(u"25", u"12", u"0"); }), "''25.12.0'' is not a valid date")
+    EXPECT_EQ(ConversionMessage([] { LocalDateFromParts(u"31", u"2", u"2013"); }), "''31.2.2013'' is not a valid date");
+    EXPECT_EQ(ConversionMessage([] { LocalDateFromParts(u"25", u"12", u"0"); }), "''25.12.0'' is not a valid date")
         << "year 0, the one the year box allows";
-    EXPECT_EQ(conversionMessage([] { LocalDateFromParts(u"25", u"12", u"x"); }), "''25.12.x'' is not a valid date");
+    EXPECT_EQ(ConversionMessage([] { LocalDateFromParts(u"25", u"12", u"x"); }), "''25.12.x'' is not a valid date");
     useLocale(u"yyyy/dd/mm", u'-');
-    EXPECT_EQ(conversionMessage([] { LocalDateFromParts(u"30", u"2", u"2013"); }), "''2013-30-2'' is not a valid date")
+    EXPECT_EQ(ConversionMessage([] { LocalDateFromParts(u"30", u"2", u"2013"); }), "''2013-30-2'' is not a valid date")
         << "the locale's own order";
 }
 
@@ -152,17 +145,17 @@ TEST_F(DateLists, LastWeekdayList) {
 TEST_F(DateLists, YearTextsThatAreNoYear) {
     for (const char16_t* text : {u"", u"abc", u"20 13", u"2013x"}) {
         const std::string expected = "''" + ToUtf8(text) + "'' is not a valid integer value";
-        EXPECT_EQ(conversionMessage([&] { NthWeekdayList(u"yyyy", text, 1, 1); }), expected);
-        EXPECT_EQ(conversionMessage([&] { LastWeekdayList(u"yyyy", text, 1); }), expected);
+        EXPECT_EQ(ConversionMessage([&] { NthWeekdayList(u"yyyy", text, 1, 1); }), expected);
+        EXPECT_EQ(ConversionMessage([&] { LastWeekdayList(u"yyyy", text, 1); }), expected);
     }
     for (const char16_t* text : {u"0", u"10000", u"-5"}) {
-        EXPECT_EQ(conversionMessage([&] { NthWeekdayList(u"yyyy", text, 1, 1); }), "Invalid argument to date encode")
+        EXPECT_EQ(ConversionMessage([&] { NthWeekdayList(u"yyyy", text, 1, 1); }), "Invalid argument to date encode")
             << ToUtf8(text);
-        EXPECT_EQ(conversionMessage([&] { LastWeekdayList(u"yyyy", text, 1); }), "Invalid argument to date encode")
+        EXPECT_EQ(ConversionMessage([&] { LastWeekdayList(u"yyyy", text, 1); }), "Invalid argument to date encode")
             << ToUtf8(text);
     }
     for (int weekday : {0, 8})
-        EXPECT_EQ(conversionMessage([&] { LastWeekdayList(u"yyyy", u"2013", weekday); }),
+        EXPECT_EQ(ConversionMessage([&] { LastWeekdayList(u"yyyy", u"2013", weekday); }),
                   "Invalid argument to date encode")
             << "weekday " << weekday << " walks back to day 0";
     EXPECT_EQ(utf8(NthWeekdayList(u"yyyy-mm-dd", u" $7DD", 1, 1)).front(), "2013-01-06") << "the integer forms";

@@ -9,6 +9,7 @@
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "datetime/short_date.h"
+#include "tests/datetime/datetime_test_support.h"
 #include "toolkit/date_format_presets.h"
 #include "toolkit/working_days.h"
 
@@ -18,11 +19,8 @@ namespace {
 
 // Month-day-year, "/" and the markers "AM" and "PM".
 TFormatSettings English() {
-    TFormatSettings fs;
-    fs.ShortDateFormat = u"m/d/yy";
-    fs.LongDateFormat = u"dddd, mmmm d, yyyy";
-    fs.TimeAMString = u"AM";
-    fs.TimePMString = u"PM";
+    TFormatSettings fs = tests::English();
+    fs.LongDateFormat = u"dddd, mmmm d, yyyy";  // with the weekday
     return fs;
 }
 

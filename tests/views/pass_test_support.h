@@ -10,19 +10,15 @@
 
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
+#include "tests/datetime/datetime_test_support.h"
 #include "views/locale.h"
 #include "views/record_sink.h"
 
 namespace quillory::views {
 
-// The record's defaults with the English day period markers; dates read month first.
+// Kept for the whole run: the passes' inputs hold the record by reference.
 inline const TFormatSettings& English() {
-    static const TFormatSettings record = [] {
-        TFormatSettings r;
-        r.TimeAMString = u"AM";
-        r.TimePMString = u"PM";
-        return r;
-    }();
+    static const TFormatSettings record = tests::English();
     return record;
 }
 
