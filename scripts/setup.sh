@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libical-dev
+  libical-dev libicu-dev
   xvfb xauth x11-utils imagemagick xdotool
   fonts-dejavu-core tzdata
   desktop-file-utils appstream groff-base python3

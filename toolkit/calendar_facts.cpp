@@ -45,6 +45,9 @@ std::int64_t fitMonths(DateTime& cursor, std::int64_t count, int monthsPerUnit, 
     return 0;
 }
 
+// Days from 1 March to the first of March or April.
+constexpr int DaysBeforeMonthJulian(int month) { return month == 4 ? 31 : 0; }
+
 }  // namespace
 
 DateTime EasterSunday(std::int32_t year) {
@@ -62,6 +65,20 @@ DateTime EasterSunday(std::int32_t year) {
     // The steps already give a Sunday; the walk keeps that a guarantee.
     while (WeekdaySundayFirst(date) != Weekday::Sunday().sundayOne()) date += 1;
     return date;
+}
+
+DateTime OrthodoxEaster(std::int32_t year) {
+    if (year < 1 || year > 9999) throw ConversionError(u"Invalid argument to date encode");
+    // Meeus's Julian computus: the paschal full moon of the 19-year cycle, then the Sunday after.
+    const int a = year % 4, b = year % 7, c = year % 19;  // [0, 3], [0, 6], [0, 18]
+    const int d = (19 * c + 15) % 30;                      // [0, 29]
+    const int e = (2 * a + 4 * b - d + 34) % 7;            // [0, 6]
+    const int month = (d + e + 114) / 31;                  // 3 or 4 (Julian)
+    const int day = (d + e + 114) % 31 + 1;
+    // From March on, the Julian calendar is this many days behind the Gregorian one in `year`
+    // (-2 in the first century, 13 from 1900 to 2099).
+    const int behind = year / 100 - year / 400 - 2;
+    return ComposeDate(year, 3, 1) + DaysBeforeMonthJulian(month) + day - 1 + behind;
 }
 
 double DaysUntilNext(DateTime from, DateTime occasion) {

@@ -7,7 +7,7 @@
 // the time of day, proleptic Gregorian calendar, years 1 to 9999. Weekdays are numbered
 // 1 = Sunday .. 7 = Saturday (WeekdaySundayFirst) unless a function says otherwise.
 //
-// Raises ConversionError "Invalid argument to date encode" from EasterSunday for a year outside
+// Raises ConversionError "Invalid argument to date encode" from EasterSunday and OrthodoxEaster for a year outside
 // 1..9999 and from QuarterFirstDay / QuarterLastDay for a quarter outside 1..4 (or a bad year).
 // The rest does not fail for dates of the years 1 to 9999.
 
@@ -22,6 +22,9 @@ namespace quillory {
 
 // Easter Sunday of a Gregorian year, at midnight.
 DateTime EasterSunday(std::int32_t year);
+// Orthodox Easter: the Julian calendar's Easter Sunday of the year, as a Gregorian date at
+// midnight (2 May 2027). Raises as EasterSunday.
+DateTime OrthodoxEaster(std::int32_t year);
 
 // Whole days from the date of `from` to the first yearly recurrence of the date of `occasion`
 // that is not before it (times of day are dropped). A 29 February occasion recurs on

@@ -79,6 +79,34 @@ TEST(EasterSunday, IsASundayFrom22MarchTo25AprilInEveryYear) {
     }
 }
 
+TEST(OrthodoxEaster, KnownYears) {
+    const struct {
+        int year, month, day;
+        const char* why;
+    } cases[] = {
+        {2027, 5, 2, "five weeks after the western one"}, {2025, 4, 20, "the same Sunday as the western one"},
+        {2024, 5, 5, ""}, {2026, 4, 12, ""}, {2100, 5, 2, "the Julian calendar 14 days behind from March 2100"},
+        {1900, 4, 22, "13 days behind"}, {1, 3, 25, "Julian 27 March: two days ahead of the Gregorian date"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(dateText(OrthodoxEaster(c.year)), dateText(at(c.year, c.month, c.day))) << c.why;
+    for (const int year : {0, 10000, -1})
+        EXPECT_EQ(conversionMessage([&] { OrthodoxEaster(year); }), "Invalid argument to date encode") << year;
+}
+
+// Against Gauss's form of the Julian computus and the Julian day number of the Julian date.
+TEST(OrthodoxEaster, AgreesWithGaussInEveryYear) {
+    for (int year = 1; year <= 9999; ++year) {
+        const int a = year % 19, b = year % 4, c = year % 7;
+        const int d = (19 * a + 15) % 30, e = (2 * b + 4 * c + 6 * d + 6) % 7;
+        const int march = 22 + d + e;  // a day of March, or past it into April
+        const int month = march > 31 ? 4 : 3, day = march > 31 ? march - 31 : march;
+        const long jdn = 367L * year - 7L * (year + 5001 + (month - 9) / 7) / 4 + 275L * month / 9 + day + 1729777;
+        const DateTime easter = OrthodoxEaster(year);
+        ASSERT_EQ(easter, static_cast<double>(jdn - 2415019)) << year;  // day 0 is Julian day 2415019
+        ASSERT_EQ(WeekdaySundayFirst(easter), 1) << year;
+    }
+}
+
 TEST(DaysUntilNext, CountsToTheNextRecurrence) {
     const struct {
         DateTime from, occasion;
