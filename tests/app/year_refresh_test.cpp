@@ -1,5 +1,7 @@
-// The year refresh: the year's fields for the box's year, the calendar following the box, the
-// guard, the leap mark, and the failures that leave earlier texts in place.
+// The year refresh in the window: the year's fields in their controls for the box's year, the
+// calendar following the box, the guard with its notice, the leap mark, and the failures that
+// leave earlier texts in place. The values of the fields for a table of years are the pass's own
+// test (tests/views/year_refresh_test.cpp).
 #include "app/handlers.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@ struct YearRefreshTest : FixedClockWindowTest {
     void typeYear(const char* text) { Retype(f().spYear, text); }
 };
 
+// The values of the year's fields are the pass's (tests/views); here each reaches its control.
 TEST_F(YearRefreshTest, FillsEveryFieldOfTheYearForAnEarlyDay) {
     showDay(2013, 2, 5);
     EXPECT_FALSE(f().cbLeapYear->isChecked());
@@ -64,46 +67,12 @@ TEST_F(YearRefreshTest, FillsEveryFieldOfTheYearForAnEarlyDay) {
     EXPECT_TRUE(shown.empty());
 }
 
-TEST_F(YearRefreshTest, HolidaysAlreadyPassedCountToNextYearsDates) {
-    showDay(2013, 11, 1);
-    ExpectFields(f(), {
-        FIELD(edNewYears, "Tuesday 1 of January 2013"),
-        FIELD(edD2NY, "61"),
-        FIELD(edGFriday, "Friday 29 of March 2013"),
-        FIELD(ed2GF, "168"),
-        FIELD(edD2Easter, "170"),
-        FIELD(edD2Halloween, "364"),
-        FIELD(edD2XMas, "54"),
-        FIELD(edFirst, "Tuesday 1 of January 2013"),
-        FIELD(edZodiac, "Scorpio"),
-    });
-    EXPECT_EQ(Lines(f().memNxt), (QStringList{
-                                     QStringLiteral("New Years:  Wednesday 1 of January 2014"),
-                                     QStringLiteral("Good Friday:  Friday 18 of April 2014"),
-                                     QStringLiteral("Easter Sunday:  Sunday 20 of April 2014"),
-                                     QStringLiteral("Halloween:  Friday 31 of October 2014"),
-                                 }));
-    EXPECT_EQ(Lines(f().memQuarters).first(), QStringLiteral("Current Quarter: 4th"));
-}
-
-TEST_F(YearRefreshTest, OnTheHolidayItselfATimeOfDayCountsAsPassed) {
-    const struct {
-        DateTime value;
-        const char* daysToChristmas;
-        qsizetype nextYearLines;
-        const char* why;
-    } cases[] = {
-        // Before 30 December 1899 a time of day makes the raw value smaller, yet it is later.
-        {ComposeDate(1850, 12, 25), "0", 4, "1850 at midnight"},
-        {ComposeDateTime(1850, 12, 25, 10, 30, 0, 0), "365", 5, "1850 later that day"},
-        {ComposeDate(2013, 12, 25), "0", 4, "at midnight the holiday is today"},
-        {ComposeDateTime(2013, 12, 25, 10, 30, 0, 0), "365", 5, "later that day it has passed"},
-    };
-    for (const auto& c : cases) {
-        f().Calendar1->setValue(c.value);
-        EXPECT_EQ(f().edD2XMas->text(), QString::fromLatin1(c.daysToChristmas)) << c.why;
-        EXPECT_EQ(Lines(f().memNxt).size(), c.nextYearLines) << c.why;
-    }
+// The holiday rules are the pass's (tests/views); here the calendar's time of day reaches it.
+TEST_F(YearRefreshTest, TheCalendarsTimeOfDayReachesTheHolidays) {
+    f().Calendar1->setValue(ComposeDate(2013, 12, 25));
+    EXPECT_EQ(f().edD2XMas->text(), QStringLiteral("0")) << "at midnight the holiday is today";
+    f().Calendar1->setValue(ComposeDateTime(2013, 12, 25, 10, 30, 0, 0));
+    EXPECT_EQ(f().edD2XMas->text(), QStringLiteral("365")) << "later that day it has passed";
     EXPECT_EQ(Lines(f().memNxt).last(), QStringLiteral("Christmas:  Thursday 25 of December 2014"));
 }
 

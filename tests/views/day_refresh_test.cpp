@@ -43,27 +43,73 @@ TEST(DayRefreshPass, EveryFieldOfTheDay) {
           {Field::edISO8601, "2013-W06-2"}},
          "an ordinary day"},
         {ComposeDate(1, 1, 1),
-         {{Field::edCentury, "1st Century"}, {Field::edDate, "Monday, 01 January 0001"},
-          {Field::edDaysAway, "734903 days gone"}, {Field::edUnix, "-62135596800"},
-          {Field::edDelphi, "-693593"}, {Field::edJulian, "1721426"}, {Field::edISO8601, "1-W01-1"}},
+         {{Field::edCentury, "1st Century"}, {Field::edDate, "Monday, 01 January 0001"}, {Field::edShortDate, "1/1/01"},
+          {Field::ed1stMonYear, "1 January 0001"}, {Field::ed1stMonMonth, "1 January 0001"},
+          {Field::edDaysAway, "734903 days gone"}, {Field::edDayofYear, "1"}, {Field::edDaysLeft, "364"},
+          {Field::edLeftDayM, "30"}, {Field::edWeekofYear, "1"}, {Field::edWeeksLeft, "51"}, {Field::edMonthofYear, "1"},
+          {Field::edMonthsLeft, "11"}, {Field::edDaysinMonth, "31"}, {Field::edWeekDaysinMonth, "23"},
+          {Field::edweekends, "4"}, {Field::edInt, "0001-01-01"}, {Field::edDigit, "00010101"},
+          {Field::edSQL, "0001-01-01"}, {Field::edUnix, "-62135596800"}, {Field::edDelphi, "-693593"},
+          {Field::edJulian, "1721426"}, {Field::edISO8601, "1-W01-1"}},
          "the first day of all"},
         {ComposeDate(9999, 12, 31),
-         {{Field::edCentury, "100th Century"}, {Field::edDaysAway, "2917155 days to go"},
-          {Field::edDaysLeft, "0"}, {Field::edUnix, "253402214400"}, {Field::edJulian, "5373484"},
+         {{Field::edCentury, "100th Century"}, {Field::edDate, "Friday, 31 December 9999"},
+          {Field::edShortDate, "12/31/99"}, {Field::ed1stMonYear, "4 January 9999"},
+          {Field::ed1stMonMonth, "6 December 9999"}, {Field::edDaysAway, "2917155 days to go"},
+          {Field::edDayofYear, "365"}, {Field::edDaysLeft, "0"}, {Field::edLeftDayM, "0"}, {Field::edWeekofYear, "52"},
+          {Field::edWeeksLeft, "0"}, {Field::edMonthofYear, "12"}, {Field::edMonthsLeft, "0"},
+          {Field::edDaysinMonth, "31"}, {Field::edWeekDaysinMonth, "23"}, {Field::edweekends, "4"},
+          {Field::edInt, "9999-12-31"}, {Field::edDigit, "99991231"}, {Field::edSQL, "9999-12-31"},
+          {Field::edUnix, "253402214400"}, {Field::edDelphi, "2958465"}, {Field::edJulian, "5373484"},
           {Field::edISO8601, "9999-W52-5"}},
          "the last day of all"},
         {ComposeDate(1899, 12, 29),
-         {{Field::edDelphi, "-1"}, {Field::edUnix, "-2209248000"}, {Field::edJulian, "2415018"}},
+         {{Field::edCentury, "19th Century"}, {Field::edDate, "Friday, 29 December 1899"},
+          {Field::edShortDate, "12/29/99"}, {Field::ed1stMonYear, "2 January 1899"},
+          {Field::ed1stMonMonth, "4 December 1899"}, {Field::edDaysAway, "41311 days gone"},
+          {Field::edDayofYear, "363"}, {Field::edDaysLeft, "2"}, {Field::edLeftDayM, "2"}, {Field::edWeekofYear, "52"},
+          {Field::edWeeksLeft, "0"}, {Field::edMonthofYear, "12"}, {Field::edMonthsLeft, "0"},
+          {Field::edDaysinMonth, "31"}, {Field::edWeekDaysinMonth, "21"}, {Field::edweekends, "5"},
+          {Field::edInt, "1899-12-29"}, {Field::edDigit, "18991229"}, {Field::edSQL, "1899-12-29"},
+          {Field::edUnix, "-2209248000"}, {Field::edDelphi, "-1"}, {Field::edJulian, "2415018"},
+          {Field::edISO8601, "1899-W52-5"}},
          "the day before day 0"},
+    };
+    for (const auto& c : cases) {
+        const RecordSink sink = Pass(c.day);
+        ExpectTexts(sink, c.texts, c.why);
+        EXPECT_TRUE(sink.messages().empty());
+    }
+}
+
+TEST(DayRefreshPass, TheTurnOfTheYearAndLeapDays) {
+    const struct {
+        DateTime day;
+        std::vector<Expected> texts;
+        const char* why;
+    } cases[] = {
         {ComposeDate(2012, 12, 31),
          {{Field::edWeekofYear, "1"}, {Field::edWeeksLeft, "51"}, {Field::edISO8601, "2013-W01-1"},
           {Field::edDayofYear, "366"}, {Field::edDaysLeft, "0"}},
          "the last day of a leap year, in week 1 of the next"},
+        {ComposeDate(2024, 12, 30),
+         {{Field::edWeekofYear, "1"}, {Field::edWeeksLeft, "51"}, {Field::edISO8601, "2025-W01-1"}},
+         "late December in week 1 of the next year"},
+        {ComposeDate(2012, 1, 1),
+         {{Field::edWeekofYear, "52"}, {Field::edWeeksLeft, "0"}, {Field::edISO8601, "2011-W52-7"}},
+         "early January in week 52 of the year before"},
         {ComposeDate(2021, 1, 1),
          {{Field::edWeekofYear, "53"}, {Field::edWeeksLeft, "0"}, {Field::edISO8601, "2020-W53-5"}},
-         "in week 53 of the year before"},
+         "in week 53 of the year before, which has 53"},
+        {ComposeDate(2010, 1, 3),
+         {{Field::edWeekofYear, "53"}, {Field::edWeeksLeft, "0"}, {Field::edISO8601, "2009-W53-7"}},
+         "a Sunday in week 53 of the year before"},
+        {ComposeDate(9999, 1, 1),
+         {{Field::edWeekofYear, "53"}, {Field::edWeeksLeft, "0"}, {Field::edISO8601, "9998-W53-5"}},
+         "the last year's first day, in week 53 of the year before"},
         {ComposeDate(2000, 1, 1),
-         {{Field::edCentury, "20th Century"}, {Field::edWeekofYear, "52"}, {Field::edJulian, "2451545"}},
+         {{Field::edCentury, "20th Century"}, {Field::edWeekofYear, "52"}, {Field::edISO8601, "1999-W52-6"},
+          {Field::edJulian, "2451545"}},
          "a whole century"},
         {ComposeDate(2012, 2, 29),
          {{Field::edDaysinMonth, "29"}, {Field::edLeftDayM, "0"}, {Field::edWeekDaysinMonth, "21"},
@@ -71,12 +117,9 @@ TEST(DayRefreshPass, EveryFieldOfTheDay) {
          "the leap day"},
         {ComposeDate(1970, 1, 1), {{Field::edUnix, "0"}, {Field::edJulian, "2440588"}, {Field::edDelphi, "25569"}},
          "the Unix epoch"},
+        {ComposeDate(1969, 12, 31), {{Field::edUnix, "-86400"}}, "the day before the Unix epoch"},
     };
-    for (const auto& c : cases) {
-        const RecordSink sink = Pass(c.day);
-        ExpectTexts(sink, c.texts, c.why);
-        EXPECT_TRUE(sink.messages().empty());
-    }
+    for (const auto& c : cases) ExpectTexts(Pass(c.day), c.texts, c.why);
 }
 
 TEST(DayRefreshPass, TheDistanceFromTodayInWords) {

@@ -143,6 +143,8 @@ TEST(YearRefreshPass, OnTheHolidayItselfATimeOfDayCountsAsPassed) {
         EXPECT_EQ(Utf8(sink[Field::edD2XMas].text), c.daysToChristmas) << c.why;
         EXPECT_EQ(sink[Field::memNxt].lines.size(), c.nextYearLines) << c.why;
     }
+    EXPECT_EQ(Lines(Pass(u"2013", ComposeDateTime(2013, 12, 25, 10, 30, 0, 0)), Field::memNxt).back(),
+              "Christmas:  Thursday 25 of December 2014");
 }
 
 TEST(YearRefreshPass, TheDisplayFormatRendersEveryDateOfThePass) {
