@@ -90,7 +90,7 @@ TEST(OrthodoxEaster, KnownYears) {
     };
     for (const auto& c : cases) EXPECT_EQ(dateText(OrthodoxEaster(c.year)), dateText(at(c.year, c.month, c.day))) << c.why;
     for (const int year : {0, 10000, -1})
-        EXPECT_EQ(conversionMessage([&] { OrthodoxEaster(year); }), "Invalid argument to date encode") << year;
+        EXPECT_EQ(ConversionMessage([&] { OrthodoxEaster(year); }), "Invalid argument to date encode") << year;
 }
 
 // Against Gauss's form of the Julian computus and the Julian day number of the Julian date.
