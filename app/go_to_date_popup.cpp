@@ -77,6 +77,10 @@ GoToDatePopup::GoToDatePopup(Form& form)
     line_->setAccessibleName(kTitle);
     line_->setPlaceholderText(QString::fromUtf16(u"2026-12-16, next friday, +3w 2d\u2026"));
     line_->setClearButtonEnabled(true);
+    line_->setToolTip(QStringLiteral("A date, a word such as next friday or next month, or an offset such as +3w 2d; "
+                                     "Enter goes there, Up and Down recall earlier entries"));
+    preview_->setToolTip(QStringLiteral("The day the text reads as, or why it cannot be read"));
+    note_->setToolTip(QStringLiteral("How the text was read where it could mean more than one day"));
     preview_->setWordWrap(true);
     preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_->setWordWrap(true);

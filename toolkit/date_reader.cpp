@@ -213,13 +213,19 @@ private:
             in_.seek(in_.pos() - word.size());
             return std::nullopt;
         }
-        if (in_.take(u"next")) return dated(relativeWeekday(weekdayAfter(word), column, +1));
-        if (in_.take(u"this")) return dated(thisWeekday(weekdayAfter(word), column));
+        if (in_.take(u"next")) {
+            if (const auto day = periodStep(+1, column)) return dated(*day);
+            return dated(relativeWeekday(weekdayAfter(word), column, +1));
+        }
+        if (in_.take(u"this")) return dated(comingWeekday(weekdayAfter(word), column));
         if (in_.take(u"start")) return dated(periodEdge(word, column, false));
         if (in_.take(u"end")) return dated(periodEdge(word, column, true));
         if (in_.take(u"easter")) return dated(easter(column));
         for (const auto& ordinal : reader_words::kOrdinals) {
             if (!in_.take(ordinal.name)) continue;
+            if (ordinal.number == 0) {
+                if (const auto day = periodStep(-1, column)) return dated(*day);
+            }
             const int weekday = weekdayAfter(word);
             if (ordinal.number == 0 && !ofAhead()) return dated(relativeWeekday(weekday, column, -1));
             return dated(weekdayOfMonth(ordinal.number, weekday, word, column));
@@ -593,8 +599,8 @@ private:
         in_.skip(u'.');
         in_.skipBlanks();
         if (in_.skip(u',')) in_.skipBlanks();
-        if (in_.atEnd() || in_.at(u'+') || in_.at(u'-'))
-            Fail(column, u"Expected next, last or this before " + Quote(word), u"such as next " + std::u16string(word));
+        // A weekday alone is the coming one, as "this" reads it.
+        if (in_.atEnd() || in_.at(u'+') || in_.at(u'-')) return comingWeekday(weekday.number, column);
         const auto date = calendarDate();
         if (!date)
             Fail(in_.column(), u"Expected a date after " + Quote(word),
@@ -656,9 +662,33 @@ private:
         return Shifted(day, -first.daysUntil(WeekdayOf(day)), column);
     }
 
-    std::int64_t thisWeekday(int weekday, int column) const {
-        const std::int64_t start = weekStart(column);
-        return Shifted(start, WeekdayOf(start).daysUntil(MondayOne(weekday)), column);
+    // this <weekday>, or the weekday alone: the first such day from today on (today when it is one).
+    std::int64_t comingWeekday(int weekday, int column) const {
+        const std::int64_t day = today(column);
+        return Shifted(day, WeekdayOf(day).daysUntil(MondayOne(weekday)), column);
+    }
+
+    // next|last week, month or year: today a week, month or year on or back (a day past the
+    // month's end is its last day, as the m unit counts); nothing when no such word follows.
+    std::optional<std::int64_t> periodStep(int direction, int column) {
+        const std::size_t back = in_.pos();
+        in_.skipBlanks();
+        int months = 0;
+        if (in_.take(u"week")) return Shifted(today(column), 7 * direction, column);
+        if (in_.take(u"month")) {
+            months = 1;
+        } else if (in_.take(u"year")) {
+            months = 12;
+        } else {
+            in_.seek(back);
+            return std::nullopt;
+        }
+        try {
+            return MillisecondCount(AddMonths(FromMillisecondCount(today(column) * kMsPerDay), direction * months)) /
+                   kMsPerDay;
+        } catch (const ConversionError&) {
+            OutOfRange(column);
+        }
     }
 
     // start of / end of week, month or year.

@@ -25,9 +25,10 @@
 //   Wed 16 Dec 2026, Mittwoch, 16.12.2026, 2026-12-16 Wed ...   a weekday name (the record's
 //       or English) before or after any date above must be that date's weekday.
 //   today, tomorrow, yesterday, now
-//   this <weekday>       that weekday in today's week (it may lie before today)
+//   this <weekday>, <weekday>   the first such weekday from today on (today when it is one)
 //   next <weekday>       the first such weekday after today (1 to 7 days on)
 //   last <weekday>       the last such weekday before today (1 to 7 days back)
+//   next|last week|month|year   today a week, a month or a year on or back (a month's end clamps)
 //   start|end of week|month|year   the first or last day of today's week, month or year; a week
 //       is the seven days from the context's first day of the week
 //   first|second|third|fourth|fifth|last <weekday> of <month> [year]   (this year by default)

@@ -82,6 +82,17 @@ struct GoToDateTest : FixedClockWindowTest {
 // The preview as the text is typed: the date in the display format ("dddd d of mmmm yyyy"),
 // the time when one was read, the note of an ambiguous short date, or the error with the part
 // at its column marked. The clock reads Tuesday 5 February 2013, 10:30:15.
+TEST_F(GoToDateTest, ThePopupsControlsSayWhatTheyAre) {
+    GoToDatePopup& p = openAndType("next month");
+    EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("GoToDatePreview"))->text(), QStringLiteral("Tuesday 5 of March 2013"));
+    for (const char* name : {"GoToDateLine", "GoToDatePreview", "GoToDateNote"}) {
+        const auto* control = p.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->toolTip().isEmpty()) << name;
+    }
+    key(Qt::Key_Escape);
+}
+
 TEST_F(GoToDateTest, ThePreviewShowsWhatTheTextReadsAs) {
     const struct {
         const char* text;

@@ -303,9 +303,19 @@ TEST(DateReader, Words) {
                                  {u"next Fri", "2026-12-18", "a short name"},
                                  {u"last monday", "2026-12-14", "the last Monday before today"},
                                  {u"last wednesday", "2026-12-09", "a week back"},
-                                 {u"this sunday", "2026-12-20", "the Sunday of this week (Monday to Sunday)"},
-                                 {u"this monday", "2026-12-14", "before today"},
+                                 {u"this sunday", "2026-12-20", "the coming Sunday"},
+                                 {u"this monday", "2026-12-21", "never before today"},
                                  {u"this wednesday", "2026-12-16", "today"},
+                                 {u"monday", "2026-12-21", "a weekday alone is the coming one"},
+                                 {u"Wednesday", "2026-12-16", "today when today is one"},
+                                 {u"friday +1w", "2026-12-25", "an offset after it"},
+                                 {u"next week", "2026-12-23", "a week on"},
+                                 {u"last week", "2026-12-09", "a week back"},
+                                 {u"next month", "2027-01-16", "a month on"},
+                                 {u"last month", "2026-11-16", ""},
+                                 {u"next year", "2027-12-16", ""},
+                                 {u"last year", "2025-12-16", ""},
+                                 {u"next week 9:00", "2026-12-23 09:00", "a time after it"},
                                  {u"start of week", "2026-12-14", "the week starts on Monday"},
                                  {u"end of week", "2026-12-20", ""},
                                  {u"start of month", "2026-12-01", ""},
@@ -330,10 +340,22 @@ TEST(DateReader, Words) {
     ExpectReads(Context(English(), kNow, 7), {
                                                  {u"start of week", "2026-12-13", "the week starts on Sunday"},
                                                  {u"end of week", "2026-12-19", ""},
-                                                 {u"this sunday", "2026-12-13", "the Sunday that opens this week"},
+                                                 {u"this sunday", "2026-12-20", "the first day of the week is no matter"},
                                                  {u"this saturday", "2026-12-19", ""},
                                              });
     ExpectReads(Context(English(), kNow, 6), {{u"start of week", "2026-12-12", "the week starts on Saturday"}});
+    // On Saturday 2 January 2027, as GNU date reads these words.
+    ExpectReads(Context(English(), ComposeDateTime(2027, 1, 2, 10, 0, 0, 0)),
+                {
+                    {u"next week", "2027-01-09", ""},
+                    {u"next month", "2027-02-02", ""},
+                    {u"this friday", "2027-01-08", "the coming Friday, not yesterday"},
+                    {u"friday", "2027-01-08", ""},
+                    {u"saturday", "2027-01-02", "today"},
+                    {u"last friday", "2027-01-01", ""},
+                });
+    ExpectReads(Context(English(), ComposeDateTime(2027, 1, 31, 10, 0, 0, 0)),
+                {{u"next month", "2027-02-28", "the month's end, as the m unit counts"}});
     ExpectReads(Context(English(), ComposeDateTime(2026, 12, 31, 23, 0, 0, 0)),
                 {
                     {u"tomorrow", "2027-01-01", "the turn of the year"},
@@ -509,7 +531,6 @@ TEST(DateReader, ErrorsSayWhatWasExpectedAndWhere) {
              u"Weekday 'Fri' does not match the date at column 1: 16 December 2026 is a Wednesday", ""},
             {u"2026-12-16 Thu", 12,
              u"Weekday 'Thu' does not match the date at column 12: 16 December 2026 is a Wednesday", ""},
-            {u"friday", 1, u"Expected next, last or this before 'friday' at column 1: such as next friday", ""},
             {u"friday foo", 8, u"Expected a date after 'friday' at column 8: such as friday 16 Dec 2026", ""},
             {u"next", 5, u"Expected a weekday after 'next' at column 5: such as next friday", ""},
             {u"end month", 5, u"Expected 'of' after 'end' at column 5: such as end of month", ""},
