@@ -13,6 +13,7 @@ constexpr std::array<std::u16string_view, 12> kMonths = {u"January", u"February"
 constexpr std::array<std::u16string_view, 7> kWeekdays = {u"Monday", u"Tuesday",  u"Wednesday", u"Thursday",
                                                            u"Friday", u"Saturday", u"Sunday"};
 constexpr std::array<std::u16string_view, 4> kOrdinals = {u"1st", u"2nd", u"3rd", u"4th"};
+constexpr std::array<std::u16string_view, 4> kOrdinalWords = {u"first", u"second", u"third", u"fourth"};
 constexpr std::u16string_view kLast = u"last";
 constexpr std::u16string_view kObservedFridayOrMonday = u"observed Friday or Monday";
 constexpr std::u16string_view kObservedNextWorkingDay = u"observed next working day";
@@ -79,7 +80,49 @@ std::optional<int> indexOf(const std::array<std::u16string_view, N>& names, std:
     return std::nullopt;
 }
 
-const char16_t* const kDayForms = u"write 12-25, 4th Thursday of November, Easter+1 or 2022-06-03";
+const char16_t* const kDayForms = u"write 12-25, December 25, 4th Thursday of November, Easter+1 or 2022-06-03";
+
+// A month by its English name in full or cut to three letters or more ("Dec", "Sept", "Dec.").
+std::optional<int> monthNamed(std::u16string_view word) {
+    if (!word.empty() && word.back() == u'.') word.remove_suffix(1);
+    if (word.size() < 3) return std::nullopt;
+    for (std::size_t i = 0; i < kMonths.size(); ++i)
+        if (word.size() <= kMonths[i].size() && sameWord(kMonths[i].substr(0, word.size()), word))
+            return static_cast<int>(i) + 1;
+    return std::nullopt;
+}
+
+// A day of a month as a person writes it: 25, 25th, 1st.
+std::optional<int> dayNumber(std::u16string_view word) {
+    if (word.size() > 2) {
+        const std::u16string_view suffix = word.substr(word.size() - 2);
+        if (sameWord(suffix, u"st") || sameWord(suffix, u"nd") || sameWord(suffix, u"rd") || sameWord(suffix, u"th"))
+            word.remove_suffix(2);
+    }
+    return numberOf(word, 2);
+}
+
+// "December 25", "25 December", "Dec 25th": a fixed day written with the month's name.
+std::optional<DayRule> namedMonthDay(const std::vector<std::u16string_view>& words) {
+    if (words.size() != 2) return std::nullopt;
+    if (const auto month = monthNamed(words[0]))
+        if (const auto day = dayNumber(words[1])) return DayRule::Fixed(*month, *day);
+    if (const auto month = monthNamed(words[1]))
+        if (const auto day = dayNumber(words[0])) return DayRule::Fixed(*month, *day);
+    return std::nullopt;
+}
+
+// "Monday after Easter", "Friday before Easter": the nearest such weekday on either side of
+// Easter Sunday (a Sunday is a week away).
+std::optional<DayRule> weekdayByEaster(const std::vector<std::u16string_view>& words) {
+    if (words.size() != 3 || !sameWord(words[2], u"Easter")) return std::nullopt;
+    const bool after = sameWord(words[1], u"after");
+    if (!after && !sameWord(words[1], u"before")) return std::nullopt;
+    const std::optional<int> weekday = indexOf(kWeekdays, words[0]);  // 0 = Monday .. 6 = Sunday
+    if (!weekday) fail(quoted(words[0]) + u" is no weekday.");
+    const int daysAfterSunday = *weekday + 1;  // [1, 7]
+    return DayRule::Easter(after ? daysAfterSunday : daysAfterSunday - 7 - (daysAfterSunday == 7 ? 7 : 0));  // [-7, -1]
+}
 
 DayRule parseDashedDate(std::u16string_view text) {
     std::vector<std::u16string_view> parts;
@@ -114,10 +157,12 @@ DayRule parseEaster(std::u16string_view text) {
 }
 
 DayRule parseWeekdayOfMonth(const std::vector<std::u16string_view>& words) {
-    const std::optional<int> ordinal = indexOf(kOrdinals, words[0]);
+    std::optional<int> ordinal = indexOf(kOrdinals, words[0]);
+    if (!ordinal) ordinal = indexOf(kOrdinalWords, words[0]);
     if (!ordinal && !sameWord(words[0], kLast))
-        fail(quoted(words[0]) + u" is not 1st, 2nd, 3rd, 4th or last.");
-    if (words.size() != 4 || !sameWord(words[2], u"of"))
+        fail(quoted(words[0]) + u" is not 1st, 2nd, 3rd, 4th or last: write it as in \"4th Thursday of November\" or "
+                                u"\"last Monday of May\".");
+    if (words.size() != 4 || !(sameWord(words[2], u"of") || sameWord(words[2], u"in")))
         fail(u"Write the weekday of a month as in \"4th Thursday of November\" or \"last Monday of May\".");
     const std::optional<int> weekday = indexOf(kWeekdays, words[1]);
     if (!weekday) fail(quoted(words[1]) + u" is no weekday.");
@@ -126,10 +171,19 @@ DayRule parseWeekdayOfMonth(const std::vector<std::u16string_view>& words) {
     return DayRule::Nth(ordinal ? *ordinal + 1 : kLastOfMonth, *weekday + 1, *month + 1);
 }
 
+// Besides the form RuleText writes, the forms a person writes for a yearly day: "December 25",
+// "25 Dec", "first Monday in May", "Easter + 1", "the Monday after Easter".
 DayRule parseDay(std::u16string_view text) {
     if (text.empty()) fail(u"No day follows the name.");
-    const std::vector<std::u16string_view> words = wordsOf(text);
-    if (words.size() == 1 && text.size() >= 6 && sameWord(text.substr(0, 6), u"Easter")) return parseEaster(text);
+    std::vector<std::u16string_view> words = wordsOf(text);
+    if (words.size() > 1 && sameWord(words[0], u"the")) words.erase(words.begin());
+    if (words[0].size() >= 6 && sameWord(words[0].substr(0, 6), u"Easter")) {
+        std::u16string packed;  // "Easter + 1" is Easter+1
+        for (const std::u16string_view word : words) packed += word;
+        return parseEaster(packed);
+    }
+    if (const auto byEaster = weekdayByEaster(words)) return *byEaster;
+    if (const auto named = namedMonthDay(words)) return *named;
     if (words.size() == 1 && text.front() >= u'0' && text.front() <= u'9') return parseDashedDate(text);
     if (words.size() > 1) return parseWeekdayOfMonth(words);
     fail(quoted(text) + u" is no day: " + kDayForms + u".");

@@ -14,6 +14,11 @@
 //                                and months in full
 //   Easter, Easter+N, Easter-N   N days after or before Easter Sunday, -80..+250
 //   YYYY-MM-DD                   a single date of the years 1..9999
+// Read too, as a person writes a yearly day (RuleText writes them in the forms above):
+//   December 25, 25 Dec, Dec 25th         MM-DD (month names in full or three letters or more)
+//   first .. fourth <weekday> in <month>  the nth weekday ("of" or "in")
+//   Easter + 1                            blanks inside the Easter form
+//   [the] Monday after Easter             the nearest such weekday after (or before) Easter Sunday
 // and the options, each once and in any order:
 //   observed Friday or Monday    a fixed day: Saturday to the Friday before, Sunday to the Monday
 //                                after

@@ -56,6 +56,34 @@ TEST(HolidayRuleText, ReadsEachFormAndWritesItPlainly) {
     }
 }
 
+// The forms a person writes for a yearly holiday read as the rule the plain form says.
+TEST(HolidayRuleText, ReadsTheFormsPeopleWrite) {
+    const struct {
+        std::u16string text;
+        DayRule day;
+    } cases[] = {
+        {u"X: December 25", DayRule::Fixed(12, 25)},
+        {u"X: 25 December", DayRule::Fixed(12, 25)},
+        {u"X: 25 Dec", DayRule::Fixed(12, 25)},
+        {u"X: Dec. 25th", DayRule::Fixed(12, 25)},
+        {u"X: sept 1", DayRule::Fixed(9, 1)},
+        {u"X: 12-25", DayRule::Fixed(12, 25)},
+        {u"X: July 4, observed Friday or Monday", DayRule::Fixed(7, 4, Observance::FridayOrMonday)},
+        {u"X: last Monday of May", DayRule::Last(1, 5)},
+        {u"X: first Monday in September", DayRule::Nth(1, 1, 9)},
+        {u"X: the fourth Thursday of November", DayRule::Nth(4, 4, 11)},
+        {u"X: Easter + 1", DayRule::Easter(1)},
+        {u"X: Easter - 2", DayRule::Easter(-2)},
+        {u"X: the Monday after Easter", DayRule::Easter(1)},
+        {u"X: Friday before Easter", DayRule::Easter(-2)},
+        {u"X: the Sunday after Easter", DayRule::Easter(7)},
+        {u"X: the Sunday before Easter", DayRule::Easter(-7)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseRuleText(c.text).day, c.day) << ToUtf8(c.text);
+    EXPECT_EQ(ToUtf8(RuleText(ParseRuleText(u"Christmas Day: December 25"))), "Christmas Day: 12-25")
+        << "written back in the plain form";
+}
+
 TEST(HolidayRuleText, SaysWhatCannotBeRead) {
     const struct {
         std::u16string text;
@@ -66,17 +94,23 @@ TEST(HolidayRuleText, SaysWhatCannotBeRead) {
         {u"X\tY: 12-25", "The name holds a control character or line break."},
         {u"X:", "No day follows the name."},
         {u"X: , from 1990", "No day follows the name."},
-        {u"X: Xmas", "\"Xmas\" is no day: write 12-25, 4th Thursday of November, Easter+1 or 2022-06-03."},
-        {u"X: 12", "\"12\" is no day: write 12-25, 4th Thursday of November, Easter+1 or 2022-06-03."},
-        {u"X: 1-2-3-4", "\"1-2-3-4\" is no day: write 12-25, 4th Thursday of November, Easter+1 or 2022-06-03."},
+        {u"X: Xmas", "\"Xmas\" is no day: write 12-25, December 25, 4th Thursday of November, Easter+1 or 2022-06-03."},
+        {u"X: 12", "\"12\" is no day: write 12-25, December 25, 4th Thursday of November, Easter+1 or 2022-06-03."},
+        {u"X: 1-2-3-4", "\"1-2-3-4\" is no day: write 12-25, December 25, 4th Thursday of November, Easter+1 or 2022-06-03."},
         {u"X: 13-01", "There is no month 13."},
         {u"X: 02-30", "February has no day 30."},
         {u"X: 12-3x", "\"12-3x\" is no day of a month: write it as 12-25."},
         {u"X: 2023-02-29", "February has no day 29 in that year."},
         {u"X: 10000-01-01", "\"10000-01-01\" is no date: write it as 2022-06-03."},
-        {u"X: 5th Monday of May", "\"5th\" is not 1st, 2nd, 3rd, 4th or last."},
+        {u"X: 5th Monday of May",
+         "\"5th\" is not 1st, 2nd, 3rd, 4th or last: write it as in \"4th Thursday of November\" or \"last Monday of May\"."},
+        {u"X: December 32", "December has no day 32."},
+        {u"X: Decem 25x", "\"Decem\" is not 1st, 2nd, 3rd, 4th or last: write it as in \"4th Thursday of November\" or "
+                          "\"last Monday of May\"."},
+        {u"X: Funday after Easter", "\"Funday\" is no weekday."},
+        {u"X: Easter + x", "\"Easter+x\" is no day from Easter: write Easter+1 or Easter-2."},
         {u"X: 1st Funday of May", "\"Funday\" is no weekday."},
-        {u"X: 1st Monday in May", "Write the weekday of a month as in \"4th Thursday of November\" or \"last Monday of May\"."},
+        {u"X: 1st Monday at May", "Write the weekday of a month as in \"4th Thursday of November\" or \"last Monday of May\"."},
         {u"X: last Monday of Mai", "\"Mai\" is no month."},
         {u"X: Easter*2", "\"Easter*2\" is no day from Easter: write Easter+1 or Easter-2."},
         {u"X: Easter+300", "The day must lie from 80 days before to 250 days after Easter, not 300 days from it."},
