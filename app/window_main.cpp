@@ -10,6 +10,15 @@
 
 namespace {
 
+QtMessageHandler qtsOwnHandler = nullptr;
+
+// Qt's offscreen platform says at every window size hint that it keeps no such hints: a notice
+// about the platform, not about the program, printed three times at each unattended start.
+void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    qtsOwnHandler(type, context, message);
+}
+
 // QUILLORY_QUIT_AFTER_SHOW=1: quit as soon as the window has painted its first frame. Qt closes
 // the window on the way out, so the settings are saved as at any exit.
 class QuitAfterFirstPaint : public QObject {
@@ -29,6 +38,7 @@ public:
 // Runs the window until it is closed; returns the program's exit status.
 extern "C" __attribute__((visibility("default"))) int quillory_window_main(int argc, char* argv[]) {
     using namespace quillory;
+    qtsOwnHandler = qInstallMessageHandler(QuietPlatformNotices);
     QApplication app(argc, argv);
     // Lets the desktop match the window to its launcher (com.example.Quillory.desktop) and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quillory"));

@@ -631,6 +631,7 @@ TEST_F(BadSettingsTest, TheProgramKeepsItsSettingsInAFolderNamedInBytes) {
     ASSERT_TRUE(run.finished) << "still running";
     EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.errors.toStdString();
     EXPECT_EQ(run.errors.count(QStringLiteral("Unable to write")), 0) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("propagateSizeHints"))) << "the platform's notice is no warning of ours";
 
     std::ifstream in(folder / "quillory.ini");
     const std::string saved(std::istreambuf_iterator<char>(in), {});
