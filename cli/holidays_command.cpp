@@ -1,5 +1,8 @@
-// quillory holidays YEAR [--preset KEY|--holidays FILE.ics] [--ics]
+// quillory holidays YEAR [--preset KEY|--holidays FILE.ics|--country CODE] [--ics]
 #include <QDateTime>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -9,6 +12,8 @@
 #include "datetime/date_format.h"
 #include "datetime/errors.h"
 #include "toolkit/holiday_ics.h"
+#include "toolkit/serial_days.h"
+#include "cli/work_calendar.h"
 #include "views/fact_sheet.h"
 
 namespace quillory::cli {
@@ -32,6 +37,74 @@ DateTime UtcNow() {
 
 std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
+std::string IsoDate(std::int32_t day) {
+    const DateParts p = DateOfDayNumber(std::int64_t{day} + kDayZeroOffset);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", p.year, p.month, p.day);
+    return text;
+}
+
+// The holidays of every type of a country's year, a day each (Eid al-Fitr is four), with their
+// types; a day is no working day when its type is a day off or the weekend holds it.
+int RunCountryHolidays(const Invocation& run, int year) {
+    const WorkCalendar& work = run.env.work;
+    const CountryHolidays& country = *work.country;
+    if (run.parser.optionNames().contains(QStringLiteral("ics"))) {
+        WriteOut(HolidaysAsIcs(CountryHolidaySet(country, year, year), work.week, year, year, UtcNow()));
+        return 0;
+    }
+    struct Day {
+        std::int32_t day;
+        std::string name;
+        HolidayType type;
+        bool working;
+    };
+    std::vector<Day> days;
+    const auto langs = country.languageViews();
+    const std::int32_t last = YearStartDay(year + 1) - 1;
+    for (const WorldHoliday& h : country.division.HolidaysOfYear(year)) {
+        const bool off = (country.daysOff & TypeBit(h.type)) != 0;
+        const std::string name = country.division.NameUtf8(h, langs);
+        for (int i = 0; i < h.days && h.day + i <= last; ++i) {
+            days.push_back({h.day + i, name, h.type, !off && work.week.isWorkingDay(h.day + i)});
+        }
+    }
+    std::stable_sort(days.begin(), days.end(), [](const Day& a, const Day& b) { return a.day < b.day; });
+    std::string out;
+    switch (run.form) {
+        case OutputForm::Text:
+            for (const Day& d : days) {
+                out += Utf8(FormatDateValue(run.env.locale, run.env.displayFormat, static_cast<DateTime>(d.day))) + "  " +
+                       d.name + (d.type == HolidayType::Public ? "" : "  (" + std::string(HolidayTypeName(d.type)) + ")") + '\n';
+            }
+            break;
+        case OutputForm::Csv:
+            out += "date,name,type,working_day\r\n";
+            for (const Day& d : days) {
+                out += IsoDate(d.day) + ',';
+                views::AppendCsvCell(out, d.name);
+                out += ',' + std::string(HolidayTypeName(d.type)) + (d.working ? ",true\r\n" : ",false\r\n");
+            }
+            break;
+        case OutputForm::Json:
+            out += "{\n  \"country\": ";
+            views::AppendJsonString(out, country.division.code());
+            out += ",\n  \"year\": " + std::to_string(year) + ",\n  \"holidays\": [";
+            for (std::size_t i = 0; i < days.size(); ++i) {
+                out += i == 0 ? "\n    {\"date\": \"" : ",\n    {\"date\": \"";
+                out += IsoDate(days[i].day) + "\", \"name\": ";
+                views::AppendJsonString(out, days[i].name);
+                out += ", \"type\": \"" + std::string(HolidayTypeName(days[i].type)) + "\"";
+                out += days[i].working ? ", \"working_day\": true}" : ", \"working_day\": false}";
+            }
+            out += days.empty() ? "]\n}\n" : "\n  ]\n}\n";
+            break;
+        case OutputForm::JsonLines: throw UsageError("--json-lines goes with --from and --to");
+    }
+    WriteOut(out);
+    return 0;
+}
+
 }  // namespace
 
 // Text: a line each, the date in the display format and the name, as the window's lists show
@@ -41,6 +114,7 @@ int RunHolidays(const Invocation& run) {
     if (run.arguments.size() != 1) throw UsageError("holidays takes a year");
     const int year = YearOf(run.arguments[0]);
     const WorkCalendar& work = run.env.work;
+    if (work.country) return RunCountryHolidays(run, year);
     if (run.parser.optionNames().contains(QStringLiteral("ics"))) {
         WriteOut(HolidaysAsIcs(work.holidays, work.week, year, year, UtcNow()));
         return 0;

@@ -34,7 +34,13 @@ constexpr OptionRow kFactsOptions[] = {
 // The holidays of the working-day counts in place of the saved ones.
 #define QUILLORY_HOLIDAY_OPTIONS                                                                          \
     {"preset", "KEY", "The holidays of a built-in set", PresetKeys},                                       \
-    {"holidays", "FILE.ics", "The holidays of an iCalendar file. Default: those saved by the window."}
+    {"holidays", "FILE.ics", "The holidays of an iCalendar file. Default: those saved by the window."},     \
+    {"country", "CODE", "The holidays of a country or subdivision by its ISO 3166 code (JP, DE-BY, US-CA), "      \
+                        "with its weekend unless the window saved a working week; see quillory countries."},     \
+    {"types", "LIST", "With --country, the types of holiday that are days off, separated by commas: public, bank, " \
+                      "school, optional, observance. Default: public."},                                          \
+    {"lang", "LANG", "With --country, the language of the holidays' names (de, ja, en). Default: the locale's, "  \
+                     "else the country's own, else English."}
 
 constexpr OptionRow kBetweenOptions[] = {
     {"working-days", "", "Also the working days of the span under the saved working week and the holidays."},
@@ -97,6 +103,13 @@ constexpr ArgumentRow kConvertArguments[] = {
 constexpr ArgumentRow kHolidaysArguments[] = {
     {"YEAR", "YEAR", "The year, 1 to 9999."},
 };
+constexpr OptionRow kCountriesOptions[] = {
+    {"regions", "CODE", "The subdivisions of a country instead: their ISO 3166-2 codes and names."},
+    {"lang", "LANG", "The language of the names (de, ja, en). Default: the locale's, else the country's own, else English."},
+};
+constexpr ArgumentRow kCountriesArguments[] = {
+    {"SEARCH", "[SEARCH]", "Only the countries whose code or a name holds it (any case)."},
+};
 constexpr ArgumentRow kTimeDiffArguments[] = {
     {"START", "HH:MM:SS", "The start, a time of day (HH:MM or HH:MM:SS)."},
     {"END", "HH:MM:SS", "The end, no earlier in the day than the start."},
@@ -111,7 +124,8 @@ constexpr Subcommand kSubcommands[] = {
     {"between", kBetweenArguments, "The span between two moments, as the tab Range Calcs measures it.",
      "The span between a start and an end, as the tab Range Calcs measures it; seconds are whole, the "
      "start may not lie on a later day than the end. With --working-days also its working days and the "
-     "holidays on them, under the working week and holidays saved by the window (or --preset, --holidays).",
+     "holidays on them, under the working week and holidays saved by the window (or --preset, --holidays, "
+     "--country).",
      kBetweenOptions, false, RunBetween},
     {"add", kAddArguments, "A date plus an offset, as the tab Calculations adds it.",
      "A date plus an offset, as the tab Calculations adds it: years and months as calendar steps (the "
@@ -146,6 +160,11 @@ constexpr Subcommand kSubcommands[] = {
      "A local time the clocks skip is an error; one that occurs twice is the earlier instant (--later: the "
      "later). With - the moments come one a line from the standard input, and each gives one line.",
      kConvertOptions, true, RunConvert},
+    {"countries", kCountriesArguments, "The countries whose holidays --country knows, or a country's subdivisions.",
+     "The countries whose holidays --country takes, by their ISO 3166-1 codes and names (in the locale's "
+     "language where the data has it); with --regions CODE the subdivisions of that country by their "
+     "ISO 3166-2 codes.",
+     kCountriesOptions, false, RunCountries},
 };
 
 }  // namespace

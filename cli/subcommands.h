@@ -55,5 +55,6 @@ int RunHolidays(const Invocation& run);
 int RunZone(const Invocation& run);
 int RunTimeDiff(const Invocation& run);
 int RunConvert(const Invocation& run);
+int RunCountries(const Invocation& run);
 
 }  // namespace quillory::cli

@@ -1,7 +1,10 @@
 #include "cli/work_calendar.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QFile>
+
+#include <algorithm>
 
 #include <string>
 
@@ -46,6 +49,8 @@ HolidaySet IcsHolidays(const QString& path) {
 
 }  // namespace
 
+CountryYears CountryYearsAround(int year) { return {std::max(1, year - 100), std::min(9999, year + 100)}; }
+
 std::vector<std::string> PresetKeys() {
     std::vector<std::string> keys;
     for (const HolidayPreset& preset : HolidayPresets()) keys.push_back(ToUtf8(preset.key));
@@ -53,14 +58,25 @@ std::vector<std::string> PresetKeys() {
 }
 
 WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::Settings& saved) {
-    WorkCalendar work{saved.workingWeek(), saved.holidays};
+    WorkCalendar work{saved.workingWeek(), saved.holidays, std::nullopt};
+    bool savedWeek = false;  // a working week set by hand in the window
+    for (const services::Setting day : services::kWorkingDayKeys) savedWeek = savedWeek || saved.stored(day);
     // Only options the subcommand defines can have been given.
     const QStringList given = parser.optionNames();
     const bool preset = given.contains(kPreset);
     const bool calendar = given.contains(kHolidays);
-    if (preset && calendar) throw UsageError("choose one of --preset and --holidays");
+    work.country = CountryHolidaysFrom(parser);
+    if (int(preset) + int(calendar) + int(work.country.has_value()) > 1) {
+        throw UsageError("choose one of --preset, --holidays and --country");
+    }
     if (preset) work.holidays = PresetHolidays(parser.value(kPreset));
     if (calendar) work.holidays = IcsHolidays(parser.value(kHolidays));
+    if (work.country) {
+        const CountryYears years = CountryYearsAround(QDate::currentDate().year());
+        work.holidays = CountryHolidaySet(*work.country, years.first, years.last);
+        // The country's weekend, unless the window saved a working week by hand.
+        if (!savedWeek) work.week = work.country->division.workingWeek();
+    }
     return work;
 }
 

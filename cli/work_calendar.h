@@ -11,6 +11,9 @@
 
 #include "services/settings.h"
 
+#include <optional>
+
+#include "cli/country_holidays.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_week.h"
 
@@ -19,9 +22,17 @@ namespace quillory::cli {
 struct WorkCalendar {
     WorkingWeek week;
     HolidaySet holidays;
+    std::optional<CountryHolidays> country;  // --country: `holidays` holds its days off of kCountryYears
 };
 
-// Raises UsageError for an unknown preset or both options at once, DateError for an iCalendar
+// The years of a country's holidays that the counts see: a century either side of the year of
+// the clock.
+struct CountryYears {
+    int first, last;
+};
+CountryYears CountryYearsAround(int year);
+
+// Raises UsageError for an unknown preset or country, or two of the options at once, DateError for an iCalendar
 // file that cannot be read or holds an event that is no holiday (its message names the event).
 WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::Settings& saved);
 

@@ -4,26 +4,28 @@
 # differs from them; the keys of --fields are asked of the program itself.
 
 # BEGIN tables
-_quillory_subcommands=$'facts\nbetween\nadd\nweekdays\nholidays\nzone\ntime-diff\nconvert'
+_quillory_subcommands=$'facts\nbetween\nadd\nweekdays\nholidays\nzone\ntime-diff\nconvert\ncountries'
 declare -gA _quillory_options=(
     [facts]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--from\n--to\n--fields\n--help\n--version'
-    [between]=$'--format\n--locale\n--text\n--csv\n--json\n--working-days\n--include-end-date\n--preset\n--holidays\n--help\n--version'
-    [add]=$'--format\n--locale\n--text\n--csv\n--json\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--help\n--version'
+    [between]=$'--format\n--locale\n--text\n--csv\n--json\n--working-days\n--include-end-date\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
+    [add]=$'--format\n--locale\n--text\n--csv\n--json\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
     [weekdays]=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
-    [holidays]=$'--format\n--locale\n--text\n--csv\n--json\n--ics\n--preset\n--holidays\n--help\n--version'
+    [holidays]=$'--format\n--locale\n--text\n--csv\n--json\n--ics\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
     [zone]=$'--format\n--locale\n--text\n--csv\n--json\n--changes\n--later\n--help\n--version'
     [time-diff]=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
     [convert]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--from\n--to\n--later\n--help\n--version'
+    [countries]=$'--format\n--locale\n--text\n--csv\n--json\n--regions\n--lang\n--help\n--version'
 )
 declare -gA _quillory_value_options=(
     [facts]=$'--format\n--locale\n--from\n--to\n--fields'
-    [between]=$'--format\n--locale\n--preset\n--holidays'
-    [add]=$'--format\n--locale\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays'
+    [between]=$'--format\n--locale\n--preset\n--holidays\n--country\n--types\n--lang'
+    [add]=$'--format\n--locale\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--country\n--types\n--lang'
     [weekdays]=$'--format\n--locale'
-    [holidays]=$'--format\n--locale\n--preset\n--holidays'
+    [holidays]=$'--format\n--locale\n--preset\n--holidays\n--country\n--types\n--lang'
     [zone]=$'--format\n--locale\n--changes'
     [time-diff]=$'--format\n--locale'
     [convert]=$'--format\n--locale\n--from\n--to'
+    [countries]=$'--format\n--locale\n--regions\n--lang'
 )
 declare -gA _quillory_values=(
     [--format]=$'0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10'

@@ -36,6 +36,8 @@ Subcommands:
       The span between two times of day, as the tab Time measures it.
   convert DATE-TIME
       A moment in other time zones: local time, offset, abbreviation, daylight saving.
+  countries [SEARCH]
+      The countries whose holidays --country knows, or a country's subdivisions.
 
 Options:
   -h, --help     Displays this help; quillory SUBCOMMAND --help, a subcommand's.
