@@ -12,6 +12,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "toolkit/holiday_presets.h"
+#include "toolkit/holiday_rules.h"
 #include "toolkit/serial_days.h"
 #include "toolkit/working_days.h"
 
@@ -81,6 +82,28 @@ void BM_AddWidest_TwelveRules(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(AddWorkingDays(kFirst, all, kWeek, set));
 }
 
+// The most rules a [Holidays] section holds, each a day observed on the next working day: more
+// substitutes than working days, which pile up from year 1 on (once over 100 s for one year).
+HolidaySet thousandObserved() {
+    HolidaySet set;
+    for (int i = 0; i < 1000; ++i)
+        set.push_back({u"H" + FromUtf8(std::to_string(i)), DayRule::Fixed(i % 12 + 1, i * 7 % 28 + 1, Observance::NextWorkingDay)});
+    return set;
+}
+
+void BM_ThousandObserved_OneYear(benchmark::State& state) {
+    const HolidaySet set = thousandObserved();
+    for (auto _ : state) benchmark::DoNotOptimize(HolidaysOfYear(set, kWeek, 2026));
+}
+
+void BM_ThousandObserved_Century(benchmark::State& state) {
+    const HolidaySet set = thousandObserved();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WorkingDaysBetween(SerialDayOf(2000, 1, 1), SerialDayOf(2099, 12, 31), kWeek, set));
+}
+
+BENCHMARK(BM_ThousandObserved_OneYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandObserved_Century)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WidestSpan_TwelveRules)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WidestSpan_TwelveRules_DayWalk)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WidestSpan_England)->Unit(benchmark::kMicrosecond);
@@ -114,5 +137,8 @@ int main(int argc, char** argv) {
             std::printf("  %-28s %8.1f µs (target < 50 µs)  ratio %.5f (%.0f times faster)\n", ours.c_str() + 3,
                         *seconds * 1e6, *ratio, 1 / *ratio);
         }
+        for (const std::string ours : {"BM_ThousandObserved_OneYear", "BM_ThousandObserved_Century"})
+            if (const auto seconds = times.Seconds(ours))
+                std::printf("  %-28s %8.1f ms (target < 50 ms)\n", ours.c_str() + 3, *seconds * 1e3);
     });
 }

@@ -104,7 +104,7 @@ std::int32_t HolidayDaysOnWorkingDaysByYear(const HolidaySet& set, WorkingWeek w
     if (last < first || week.empty() || set.empty()) return 0;
     const int from = FirstRuleYearReaching(set, week, YearOfSerialDay(first));
     const int to = YearOfSerialDay(last) + 1;  // 1 January observed on 31 December before
-    return countWorkingDays(PlaceHolidays(set, week, from, to), week, first, last);
+    return countWorkingDays(PlaceHolidaysOnDays(set, week, from, to, first, last), week, first, last);
 }
 
 std::int32_t HolidayDaysOnWorkingDays(const HolidaySet& set, WorkingWeek week, std::int32_t first, std::int32_t last) {

@@ -1,6 +1,8 @@
 #include "toolkit/holiday_placement.h"
 
 #include <algorithm>
+#include <climits>
+#include <deque>
 #include <map>
 
 namespace quillory {
@@ -51,15 +53,17 @@ void PlaceSubstitutes(std::vector<Placement>& placements, WorkingWeek week) {
         return a->day != b->day ? a->day < b->day : a->rule < b->rule;
     });
     // Taken in order of their first day, the substitutes land on ever later days (a day free for
-    // a later one was free for an earlier one too), so one sorted list holds them.
-    std::vector<std::int32_t> substitutes;
+    // a later one was free for an earlier one too): each looks on from the day after its own or
+    // after the last substitute, whichever is later, so no day is looked at twice.
+    std::int32_t lastSubstitute = INT32_MIN;
+    auto nextKept = kept.begin();
     for (Placement* p : movers) {
-        std::int32_t day = p->day + 1;
-        while (!week.isWorkingDay(day) || std::binary_search(kept.begin(), kept.end(), day) ||
-               std::binary_search(substitutes.begin(), substitutes.end(), day))
-            ++day;
-        p->day = day;
-        substitutes.push_back(day);
+        std::int32_t day = std::max(p->day, lastSubstitute) + 1;
+        for (;; ++day) {
+            while (nextKept != kept.end() && *nextKept < day) ++nextKept;
+            if (week.isWorkingDay(day) && (nextKept == kept.end() || *nextKept != day)) break;
+        }
+        p->day = lastSubstitute = day;
     }
 }
 
@@ -91,7 +95,95 @@ int FirstRuleYearReaching(const HolidaySet& set, WorkingWeek week, int year) {
     return year - std::max(1, SubstituteReachYears(set, week));
 }
 
+namespace {
+
+// The holidays of one rule year as days from its 1 January (-1 .. 366 with the moves of
+// FridayOrMonday), in order of day and then rule: the same for every year of one class while
+// the same recurring rules are in force, so kept per class and run of years.
+struct PatternEntry {
+    std::int16_t offset;
+    std::int32_t rule;
+    bool moves;
+};
+using Pattern = std::vector<PatternEntry>;
+
+class RuleYears {
+public:
+    RuleYears(const HolidaySet& set, WorkingWeek week) : set_(set), week_(week) {
+        cuts_ = {kFirstYear, kLastYear + 1};
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            const DayRule& rule = set[i].day;
+            if (rule.kind == RuleKind::SingleDate) {
+                singles_.emplace(int{rule.year}, static_cast<std::int32_t>(i));
+            } else {
+                cuts_.push_back(rule.firstYear);
+                cuts_.push_back(rule.lastYear + 1);
+            }
+        }
+        std::sort(cuts_.begin(), cuts_.end());
+        cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
+        patterns_.resize(cuts_.size() * kYearClassCount);
+        made_.resize(patterns_.size(), false);
+    }
+
+    // The placements of a rule year, in order of day and then rule.
+    void place(int year, std::vector<Placement>& out) {
+        const YearShape shape = ShapeOfYear(year);
+        const std::size_t piece = static_cast<std::size_t>(std::upper_bound(cuts_.begin(), cuts_.end(), year) - cuts_.begin() - 1);
+        const std::size_t key = piece * kYearClassCount + static_cast<std::size_t>(YearClassOf(year));
+        if (!made_[key]) {
+            made_[key] = true;
+            const YearShape like = ShapeOfClass(YearClassOf(year));
+            Pattern& pattern = patterns_[key];
+            for (std::size_t i = 0; i < set_.size(); ++i) {
+                const DayRule& rule = set_[i].day;
+                if (rule.kind == RuleKind::SingleDate || !RuleCoversYear(rule, year)) continue;
+                const std::int32_t day = RuleDayIn(rule, like);
+                if (day == kNoDay) continue;
+                const bool moves =
+                    rule.observance == Observance::NextWorkingDay && !week_.empty() && !week_.isWorkingDay(day);
+                pattern.push_back({static_cast<std::int16_t>(day - like.jan1), static_cast<std::int32_t>(i), moves});
+            }
+            std::sort(pattern.begin(), pattern.end(), [](const PatternEntry& a, const PatternEntry& b) {
+                return a.offset != b.offset ? a.offset < b.offset : a.rule < b.rule;
+            });
+        }
+        const std::size_t start = out.size();
+        for (const PatternEntry& e : patterns_[key]) out.push_back({shape.jan1 + e.offset, e.rule, year, e.moves});
+        const auto [from, to] = singles_.equal_range(year);
+        if (from == to) return;
+        for (auto it = from; it != to; ++it) out.push_back({RuleDayIn(set_[it->second].day, shape), it->second, year, false});
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), byDayThenRule);
+    }
+
+    static bool byDayThenRule(const Placement& a, const Placement& b) {
+        return a.day != b.day ? a.day < b.day : a.rule < b.rule;
+    }
+
+private:
+    const HolidaySet& set_;
+    WorkingWeek week_;
+    std::vector<int> cuts_;  // the first years of the runs in which the same recurring rules hold
+    std::multimap<int, std::int32_t> singles_;  // single dates by year
+    std::vector<Pattern> patterns_;  // per run and class
+    std::vector<bool> made_;
+};
+
+}  // namespace
+
+// The substitutes are found in one pass over the days: a holiday to be moved waits in a queue
+// from its day on, and each later working day without a holiday that stays goes to the one that
+// has waited longest. That is the day PlaceSubstitutes gives it (taken in order, each takes the
+// first such day after its own not taken before), found in time linear in the days and
+// holidays; the rule years come from patterns kept per class, so that a set whose substitutes
+// reach over every year of the calendar (1,000 rules observed on the next working day) costs
+// tens of milliseconds rather than minutes.
 std::vector<Placement> PlaceHolidays(const HolidaySet& set, WorkingWeek week, int from, int to) {
+    return PlaceHolidaysOnDays(set, week, from, to, INT32_MIN, INT32_MAX);
+}
+
+std::vector<Placement> PlaceHolidaysOnDays(const HolidaySet& set, WorkingWeek week, int from, int to,
+                                           std::int32_t firstDay, std::int32_t lastDay) {
     from = std::max(from, kFirstYear);
     to = std::min(to, kLastYear);
     std::vector<Placement> placements;
@@ -99,22 +191,67 @@ std::vector<Placement> PlaceHolidays(const HolidaySet& set, WorkingWeek week, in
     const int margin = ResolutionMargin(set, week);
     const int first = std::max(kFirstYear, from - margin);
     const int last = std::min(kLastYear, to + margin);
-    for (int year = first; year <= last; ++year) {
-        const YearShape shape = ShapeOfYear(year);
-        for (std::size_t i = 0; i < set.size(); ++i) {
-            const DayRule& rule = set[i].day;
-            if (!RuleCoversYear(rule, year)) continue;
-            const std::int32_t day = RuleDayIn(rule, shape);
-            if (day == kNoDay) continue;
-            const bool moves = rule.observance == Observance::NextWorkingDay && !week.isWorkingDay(day);
-            placements.push_back({day, static_cast<std::int32_t>(i), year, moves});
+    RuleYears years(set, week);
+    const auto wantedYear = [&](const Placement& p) { return p.ruleYear >= from && p.ruleYear <= to; };
+    const auto wanted = [&](const Placement& p) { return wantedYear(p) && p.day >= firstDay && p.day <= lastDay; };
+
+    std::vector<Placement> ahead;   // placed, days not yet passed, in order of day and rule
+    std::size_t next = 0;           // the first of them not yet passed
+    std::deque<Placement> waiting;  // to be moved, in the order of their days
+    std::size_t waitingWanted = 0;  // of them, those of the years wanted
+    std::int32_t day = ShapeOfYear(first).jan1 - 1;  // the first day a holiday of `first` may have
+    const auto substitute = [&] {
+        Placement p = waiting.front();
+        waiting.pop_front();
+        p.day = day;
+        p.moves = false;
+        if (wantedYear(p)) --waitingWanted;
+        if (wanted(p)) placements.push_back(p);
+    };
+    // Passes the days up to `until`, giving each free working day to the longest waiting.
+    const auto pass = [&](std::int32_t until) {
+        until = std::min(until, lastDay);
+        while (day <= until) {
+            bool holds = false;
+            const std::size_t today = next;
+            for (; next < ahead.size() && ahead[next].day == day; ++next)
+                holds = holds || !ahead[next].moves;
+            if (!holds && !waiting.empty() && week.isWorkingDay(day)) substitute();
+            for (std::size_t i = today; i < next; ++i) {
+                if (ahead[i].moves) {
+                    waiting.push_back(ahead[i]);
+                    waitingWanted += wantedYear(ahead[i]) ? 1 : 0;
+                } else if (wanted(ahead[i])) {
+                    placements.push_back(ahead[i]);
+                }
+            }
+            ++day;
+            if (waiting.empty()) day = std::min(next < ahead.size() ? std::max(day, ahead[next].day) : until + 1, until + 1);
         }
+    };
+    bool settled = false;
+    for (int year = first; year <= last && !settled; ++year) {
+        // Those of the years before lie before this year's (from the day before its 1 January
+        // on), but for 31 December and 1 January: the few not yet passed are merged in.
+        ahead.erase(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(next));
+        next = 0;
+        const std::size_t before = ahead.size();
+        years.place(year, ahead);
+        std::inplace_merge(ahead.begin(), ahead.begin() + static_cast<std::ptrdiff_t>(before), ahead.end(),
+                           RuleYears::byDayThenRule);
+        // The next rule year's holidays start on this year's 31 December at the earliest.
+        pass(ShapeOfYear(year).jan1 + (IsLeapYear(year) ? 366 : 365) - 2);
+        // Past the years wanted with none of them waiting, the rest cannot change them.
+        // Past the last day wanted, nothing can come to lie before it.
+        settled = (year > to + 1 && waitingWanted == 0) || day > lastDay;
     }
-    PlaceSubstitutes(placements, week);
-    std::erase_if(placements, [&](const Placement& p) { return p.ruleYear < from || p.ruleYear > to; });
-    std::sort(placements.begin(), placements.end(), [](const Placement& a, const Placement& b) {
-        return a.day != b.day ? a.day < b.day : a.rule < b.rule;
-    });
+    if (!settled) {
+        if (next < ahead.size()) pass(ahead.back().day);
+        // The holidays still waiting take the working days after, where no holiday is.
+        for (; waitingWanted > 0 && !week.empty() && day <= lastDay; ++day)
+            if (week.isWorkingDay(day)) substitute();
+    }
+    std::sort(placements.begin(), placements.end(), RuleYears::byDayThenRule);
     return placements;
 }
 

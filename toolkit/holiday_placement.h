@@ -60,6 +60,12 @@ int FirstRuleYearReaching(const HolidaySet& set, WorkingWeek week, int year);
 
 // The placements of the rule years `from` to `to` (clamped to 1..9999), substitutes placed, in
 // order of day and then rule.
+// Linear in the days and holidays placed (the rule years come from patterns kept per class of
+// year), also when the substitutes reach over every year.
 std::vector<Placement> PlaceHolidays(const HolidaySet& set, WorkingWeek week, int from, int to);
+
+// Those of them whose days lie from firstDay to lastDay, the days after lastDay not placed.
+std::vector<Placement> PlaceHolidaysOnDays(const HolidaySet& set, WorkingWeek week, int from, int to,
+                                           std::int32_t firstDay, std::int32_t lastDay);
 
 }  // namespace quillory

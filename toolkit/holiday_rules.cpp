@@ -107,8 +107,8 @@ std::vector<DatedHoliday> HolidaysFromTo(const HolidaySet& set, WorkingWeek week
     if (lastDay < firstDay) return out;
     const int from = FirstRuleYearReaching(set, week, YearOfSerialDay(firstDay));
     const int to = YearOfSerialDay(lastDay) + 1;  // 1 January observed on Friday 31 December
-    for (const Placement& p : PlaceHolidays(set, week, from, to))
-        if (p.day >= firstDay && p.day <= lastDay) out.push_back({static_cast<DateTime>(p.day), set[p.rule].name});
+    for (const Placement& p : PlaceHolidaysOnDays(set, week, from, to, firstDay, lastDay))
+        out.push_back({static_cast<DateTime>(p.day), set[p.rule].name});
     return out;
 }
 

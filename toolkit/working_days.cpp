@@ -35,12 +35,16 @@ class HolidayDays {
 public:
     HolidayDays(const HolidaySet& set, WorkingWeek week) : set_(set), week_(week) {}
 
+    // The holidays of kYears years at a time: a set whose substitutes reach far is placed from
+    // far back for each block.
     bool holds(std::int32_t day) {
         const int year = YearOfSerialDay(day);
-        if (year != year_) {
-            year_ = year;
+        if (year < first_ || year >= first_ + kYears) {
+            first_ = year - (year - 1) % kYears;  // blocks 1..16, 17..32 ...: either way of counting
+            const int last = std::min(kLastYear, first_ + kYears - 1);
             days_.clear();
-            for (const Placement& p : PlaceHolidays(set_, week_, FirstRuleYearReaching(set_, week_, year), year + 1))
+            for (const Placement& p : PlaceHolidaysOnDays(set_, week_, FirstRuleYearReaching(set_, week_, first_), last + 1,
+                                                          YearStartDay(first_), YearStartDay(last + 1) - 1))
                 days_.push_back(p.day);
         }
         return std::binary_search(days_.begin(), days_.end(), day);
@@ -51,7 +55,8 @@ public:
 private:
     const HolidaySet& set_;
     WorkingWeek week_;
-    int year_ = 0;
+    static constexpr int kYears = 16;
+    int first_ = -kYears;  // the first year of the block placed
     std::vector<std::int32_t> days_;  // sorted
 };
 
