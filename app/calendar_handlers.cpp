@@ -5,7 +5,7 @@
 
 #include "app/display_format.h"
 #include "app/handlers.h"
-#include "app/presentation.h"
+#include "app/display_format.h"
 #include "app/quietly.h"
 #include "app/window_sink.h"
 #include "datetime/clock.h"

@@ -1,5 +1,7 @@
 #include "app/display_format.h"
 
+#include "app/handlers.h"
+#include "datetime/date_format.h"
 #include "services/text.h"
 
 namespace quillory::app {
@@ -12,6 +14,19 @@ std::u16string CustomFormatText(const Form& form) {
 
 void SetCustomFormatText(Form& form, std::u16string_view pattern) {
     form.cbDateFormat->setItemText(kCustomFormatIndex, services::qs(pattern));
+}
+
+void cbDateFormatChange(Form& form) { spYearChange(form); }
+
+void ceCustomFormatChange(Form& form) {
+    SetCustomFormatText(form, services::u16(form.ceCustomFormat->text()));
+    form.cbDateFormat->update();
+    cbDateFormatChange(form);
+}
+
+void ceCustomFormatKeyUp(Form& form) {
+    const std::u16string pattern = services::u16(form.ceCustomFormat->text());
+    form.edCustomFormat->setText(services::qs(FormatDateValue(pattern, form.Calendar1->value())));
 }
 
 }  // namespace quillory::app

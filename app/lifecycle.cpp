@@ -2,8 +2,9 @@
 
 #include <QSignalBlocker>
 
+#include "app/animate.h"
+#include "app/calendar_settings.h"
 #include "app/constrained_form.h"
-#include "app/presentation.h"
 #include "app/settings.h"
 #include "app/theme.h"
 #include "datetime/clock.h"
@@ -29,27 +30,5 @@ void FormCreate(Form& form) {
 }
 
 void FormDestroy(Form& form) { SaveSettings(form); }
-
-// Index 0 and the entry-less index 8 leave the first day to the locale; 1 to 7 are Monday to
-// Sunday; any other index leaves both calendars alone.
-void ceDayOfWeekChange(Form& form) {
-    const int index = DayOfWeekIndex(form);
-    std::optional<Qt::DayOfWeek> first;
-    if (index >= 1 && index <= 7) {
-        first = static_cast<Qt::DayOfWeek>(index);
-    } else if (index != 0 && index != 8) {
-        return;
-    }
-    form.Calendar1->setFirstDayOfWeek(first);
-    form.Calendar2->setFirstDayOfWeek(first);
-}
-
-void cbweekNumbersChange(Form& form) {
-    const bool shown = form.cbweekNumbers->isChecked();
-    form.Calendar1->setWeekNumbersShown(shown);
-    form.Calendar2->setWeekNumbersShown(shown);
-}
-
-void cbAnimateChange(Form& form) { SwitchAboutAnimations(form, form.cbAnimate->isChecked()); }
 
 }  // namespace quillory::app

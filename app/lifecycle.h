@@ -1,6 +1,5 @@
 #pragma once
-// Start-up and shut-down of the main window, and the three settings it applies to the
-// calendars and the about panel (at start-up and whenever the user changes them).
+// Start-up and shut-down of the main window.
 
 #include "app/form.h"
 
@@ -10,9 +9,5 @@ namespace quillory::app {
 void FormCreate(Form& form);
 // The window's destruction: saves the settings.
 void FormDestroy(Form& form);
-
-void ceDayOfWeekChange(Form& form);
-void cbweekNumbersChange(Form& form);
-void cbAnimateChange(Form& form);
 
 }  // namespace quillory::app

@@ -19,4 +19,8 @@ void OpenMailLink(Form& form) {
     form.lblLinkNotice->showFor(notice, kLinkNoticeMs);
 }
 
+void Button2Click(Form& form) { OpenHomePage(form); }
+
+void Button3Click(Form& form) { OpenMailLink(form); }
+
 }  // namespace quillory::app

@@ -22,4 +22,8 @@ std::u16string MailLink();
 void OpenHomePage(Form& form);
 void OpenMailLink(Form& form);
 
+// The buttons "Home" and "Email".
+void Button2Click(Form& form);
+void Button3Click(Form& form);
+
 }  // namespace quillory::app

@@ -11,7 +11,7 @@
 
 #include "app/about_panel.h"
 #include "app/build_helpers.h"
-#include "app/presentation.h"
+#include "app/animate.h"
 #include "app/theme.h"
 #include "app/work_calendar.h"
 #include "app/window_parts.h"
@@ -61,7 +61,7 @@ void BuildSettingsTab(Form& f) {
     f.Label67->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f.Label67->setMinimumWidth(120);
 
-    // The about panel: the text across the upper half of the logo. The presentation turns both.
+    // The about panel: the text across the upper half of the logo. Animate turns both (animate.h).
     f.VP = Named(new QGraphicsView(tab), u"VP");
     f.VP->setFixedSize(217, 121);
     f.VP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

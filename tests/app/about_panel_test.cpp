@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 #include "app/fly_in.h"
-#include "app/presentation.h"
+#include "app/animate.h"
 #include "tests/app/fixed_clock_window.h"
 
 using namespace quillory;

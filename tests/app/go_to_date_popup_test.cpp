@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "app/date_targets.h"
-#include "app/lifecycle.h"
+#include "app/calendar_settings.h"
 #include "app/settings.h"
 #include "tests/app/fixed_clock_window.h"
 #include "views/record_sink.h"

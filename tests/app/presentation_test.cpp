@@ -1,6 +1,6 @@
 // The "Settings" tab and the presentation: the custom pattern with its preview, the display
 // format, the clock, the scale slider, tab changes with the fly-in, the about panel, the links.
-#include "app/presentation.h"
+#include "app/status_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <QTextLayout>
 
-#include "app/presentation.h"
+#include "app/status_clock.h"
 #include "tests/app/fixed_clock_window.h"
 
 using namespace quillory;
