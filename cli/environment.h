@@ -18,6 +18,7 @@ namespace quillory::cli {
 
 struct Environment {
     TFormatSettings locale;
+    std::string localeName;  // as ICU names it (en_US), for the calendars of the world
     std::u16string displayFormat;
     DateTime now = 0;
     const views::TTimeZone* zone = nullptr;

@@ -59,6 +59,7 @@ Environment EnvironmentFrom(const QCommandLineParser& parser, const views::TTime
     const SavedSettings saved = SavedSettingsOf(settings);
     Environment env;
     env.locale = services::FormatSettingsFromLocale(locale);
+    env.localeName = Utf8(locale.name());
     // The zone's messages write their moment with the shared record, as in the window.
     SetFormatSettings(env.locale);
     env.displayFormat = DisplayFormatOf(parser, saved);

@@ -1,6 +1,7 @@
 #include "cli/subcommands.h"
 
 #include "cli/work_calendar.h"
+#include "toolkit/world_calendars.h"
 
 namespace quillory::cli {
 namespace {
@@ -77,6 +78,20 @@ constexpr OptionRow kZoneOptions[] = {
     {"later", "", "A local time that occurs twice (clocks going back) is the later instant, not the earlier."},
 };
 
+std::vector<std::string> CalendarKeys() {
+    std::vector<std::string> keys;
+    for (const WorldCalendar c : kWorldCalendars) keys.emplace_back(CalendarKey(c));
+    return keys;
+}
+
+constexpr OptionRow kCalendarsOptions[] = {
+    {"calendar", "ID,...", "Only these calendars, by their CLDR names", CalendarKeys},
+    {"in", "ID", "Read the argument as Y-M-D of this calendar and give the day it names", CalendarKeys},
+    {"leap-month", "", "With --in: the month is the leap month of that number (Chinese, Dangi)."},
+    {"era", "N", "With --in: the year is of this era (ICU's number: Japanese 235 Heisei; Minguo 0 before 1912). "
+                 "Default: the latest."},
+};
+
 constexpr ArgumentRow kFactsArguments[] = {
     {"DATE", "[DATE]", "The day, or a moment of it (default: now)."},
 };
@@ -109,6 +124,9 @@ constexpr OptionRow kCountriesOptions[] = {
 };
 constexpr ArgumentRow kCountriesArguments[] = {
     {"SEARCH", "[SEARCH]", "Only the countries whose code or a name holds it (any case)."},
+};
+constexpr ArgumentRow kCalendarsArguments[] = {
+    {"DATE", "[DATE | Y-M-D]", "The day (default: today); with --in, the year, month and day in that calendar."},
 };
 constexpr ArgumentRow kTimeDiffArguments[] = {
     {"START", "HH:MM:SS", "The start, a time of day (HH:MM or HH:MM:SS)."},
@@ -165,6 +183,13 @@ constexpr Subcommand kSubcommands[] = {
      "language where the data has it); with --regions CODE the subdivisions of that country by their "
      "ISO 3166-2 codes.",
      kCountriesOptions, false, RunCountries},
+    {"calendars", kCalendarsArguments, "A day in the calendars of the world: Hebrew, Islamic, Persian, Chinese, ...",
+     "A day (default: today) in 14 calendars: julian, hebrew, islamic-civil, islamic-umalqura, islamic-tbla, "
+     "persian, chinese, dangi, coptic, ethiopic, indian, buddhist, japanese and roc, each its year, month "
+     "(counted from 1 in its year: Hebrew from Tishri, Adar I 6 and Adar II 7 in a leap year; Chinese and "
+     "Dangi by number, with leap_month), day, era and the locale's long date. With --in ID Y-M-D the day "
+     "that date names, in the same form; a date that does not exist is an error saying why.",
+     kCalendarsOptions, false, RunCalendars},
 };
 
 }  // namespace

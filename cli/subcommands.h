@@ -56,5 +56,6 @@ int RunZone(const Invocation& run);
 int RunTimeDiff(const Invocation& run);
 int RunConvert(const Invocation& run);
 int RunCountries(const Invocation& run);
+int RunCalendars(const Invocation& run);
 
 }  // namespace quillory::cli

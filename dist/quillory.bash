@@ -4,7 +4,7 @@
 # differs from them; the keys of --fields are asked of the program itself.
 
 # BEGIN tables
-_quillory_subcommands=$'facts\nbetween\nadd\nweekdays\nholidays\nzone\ntime-diff\nconvert\ncountries'
+_quillory_subcommands=$'facts\nbetween\nadd\nweekdays\nholidays\nzone\ntime-diff\nconvert\ncountries\ncalendars'
 declare -gA _quillory_options=(
     [facts]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--from\n--to\n--fields\n--help\n--version'
     [between]=$'--format\n--locale\n--text\n--csv\n--json\n--working-days\n--include-end-date\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
@@ -15,6 +15,7 @@ declare -gA _quillory_options=(
     [time-diff]=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
     [convert]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--from\n--to\n--later\n--help\n--version'
     [countries]=$'--format\n--locale\n--text\n--csv\n--json\n--regions\n--lang\n--help\n--version'
+    [calendars]=$'--format\n--locale\n--text\n--csv\n--json\n--calendar\n--in\n--leap-month\n--era\n--help\n--version'
 )
 declare -gA _quillory_value_options=(
     [facts]=$'--format\n--locale\n--from\n--to\n--fields'
@@ -26,9 +27,12 @@ declare -gA _quillory_value_options=(
     [time-diff]=$'--format\n--locale'
     [convert]=$'--format\n--locale\n--from\n--to'
     [countries]=$'--format\n--locale\n--regions\n--lang'
+    [calendars]=$'--format\n--locale\n--calendar\n--in\n--era'
 )
 declare -gA _quillory_values=(
+    [--calendar]=$'julian\nhebrew\nislamic-civil\nislamic-umalqura\nislamic-tbla\npersian\nchinese\ndangi\ncoptic\nethiopic\nindian\nbuddhist\njapanese\nroc'
     [--format]=$'0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10'
+    [--in]=$'julian\nhebrew\nislamic-civil\nislamic-umalqura\nislamic-tbla\npersian\nchinese\ndangi\ncoptic\nethiopic\nindian\nbuddhist\njapanese\nroc'
     [--preset]=$'us\nengland-wales\ngermany\nfrance'
 )
 # END tables

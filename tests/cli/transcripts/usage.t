@@ -38,6 +38,8 @@ Subcommands:
       A moment in other time zones: local time, offset, abbreviation, daylight saving.
   countries [SEARCH]
       The countries whose holidays --country knows, or a country's subdivisions.
+  calendars [DATE | Y-M-D]
+      A day in the calendars of the world: Hebrew, Islamic, Persian, Chinese, ...
 
 Options:
   -h, --help     Displays this help; quillory SUBCOMMAND --help, a subcommand's.
