@@ -105,14 +105,21 @@ struct CivilDate {
 
 constexpr bool IsLeapYear(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
+namespace civil_detail {
+
+// Namespace-scope tables: a table local to a constexpr function is copied to the stack at
+// every call.
+inline constexpr int kMonthLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+}  // namespace civil_detail
+
 // Days of a month (1..12) / before its first day, in a common or a leap year.
 constexpr int DaysInMonth(int month, bool leap) {
-    constexpr int kLength[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return kLength[month] + (leap && month == 2 ? 1 : 0);
+    return civil_detail::kMonthLength[month] + (leap && month == 2 ? 1 : 0);
 }
 constexpr int DaysBeforeMonth(int month, bool leap) {
-    constexpr int kBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    return kBefore[month] + (leap && month > 2 ? 1 : 0);
+    return civil_detail::kDaysBefore[month] + (leap && month > 2 ? 1 : 0);
 }
 
 namespace civil_detail {

@@ -94,8 +94,11 @@ int MonthLength(DateTime value) {
 }
 
 DateTime ComposeDate(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > MonthLength(year, month))
-        failDateEncode();
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) failDateEncode();
+    // Unsigned from here on: the year is checked positive, and unsigned division by constants
+    // needs no sign fix-ups.
+    const auto y = static_cast<unsigned>(year);
+    if (day > DaysInMonth(month, (y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) failDateEncode();
     return static_cast<double>(DayOf(year, month, day).serial());  // [-693593, 2958465]
 }
 
