@@ -7,272 +7,130 @@
 #include <optional>
 
 #include "datetime/date_fields.h"
-#include "datetime/decimal_digits.h"
-#include "datetime/pattern_steps.h"
+#include "datetime/date_pattern.h"
 
 namespace quillory {
 namespace {
 
-using pattern_steps::Op;
-using pattern_steps::Ops;
-using pattern_steps::Step;
+// Compared eight bytes at a time, in line: the texts are short, and a call to memcmp would cost
+// a good part of a rendering.
+[[gnu::always_inline]] inline bool same(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    size_t k = 0;
+    for (; k + 4 <= a.size(); k += 4) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + k, sizeof x);
+        std::memcpy(&y, b.data() + k, sizeof y);
+        if (x != y) return false;
+    }
+    for (; k < a.size(); ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
 
-// Collects the output on the stack and makes one string of it at the end, so that a call
-// allocates nothing but its result.
-class Sink {
-public:
-    [[gnu::always_inline]] void put(char16_t c) {
-        if (used_ == kSize) spill();
-        buffer_[used_++] = c;
-    }
-    [[gnu::always_inline]] void put(std::u16string_view text) {
-        if (text.size() > kSize - used_) {
-            spill();
-            if (text.size() > kSize) {
-                overflow_.append(text);
-                return;
-            }
-        }
-        copy(buffer_ + used_, text.data(), text.size());
-        used_ += text.size();
-    }
-    // `value` with at least `width` digits, filled with "0" on the left.
-    [[gnu::always_inline]] void putNumber(int value, int width) {
-        if (kSize - used_ < 16) spill();
-        used_ = static_cast<size_t>(digits::PutNumber(buffer_ + used_, value, width) - buffer_);
-    }
-    std::u16string take() {
-        if (overflow_.empty()) return std::u16string(buffer_, used_);
-        overflow_.append(buffer_, used_);
-        return std::move(overflow_);
-    }
+// Whether `given` renders the value of `fields` by the program as `kept`, the record the program
+// was made from, does: every part of the record the program took, as far as this value's text
+// takes it (the names of its weekday and month, the marker of its half of the day), is the same.
+[[gnu::always_inline]] inline bool rendersAlike(std::uint16_t parts, const TFormatSettings& kept, const TFormatSettings& given,
+                  const DateFields& fields) {
+    if (parts == 0) return true;
+    const int weekday = fields.weekday().sundayOne();  // [1, 7]
+    const int month = fields.parts().month;             // [1, 12]
+    const auto uses = [parts](unsigned part) { return (parts & part) != 0; };
+    return (!uses(DatePattern::kDateSeparator) || kept.DateSeparator == given.DateSeparator) &&
+           (!uses(DatePattern::kTimeSeparator) || kept.TimeSeparator == given.TimeSeparator) &&
+           (!uses(DatePattern::kShortDayNames) || same(kept.ShortDayNames[weekday], given.ShortDayNames[weekday])) &&
+           (!uses(DatePattern::kLongDayNames) || same(kept.LongDayNames[weekday], given.LongDayNames[weekday])) &&
+           (!uses(DatePattern::kShortMonthNames) || same(kept.ShortMonthNames[month], given.ShortMonthNames[month])) &&
+           (!uses(DatePattern::kLongMonthNames) || same(kept.LongMonthNames[month], given.LongMonthNames[month])) &&
+           (!uses(DatePattern::kMarkers) || (fields.parts().hour < 12 ? same(kept.TimeAMString, given.TimeAMString)
+                                                                       : same(kept.TimePMString, given.TimePMString))) &&
+           (!uses(DatePattern::kEraName) || same(kept.EraName, given.EraName)) &&
+           (!uses(DatePattern::kShortDateFormat) || same(kept.ShortDateFormat, given.ShortDateFormat)) &&
+           (!uses(DatePattern::kLongDateFormat) || same(kept.LongDateFormat, given.LongDateFormat)) &&
+           (!uses(DatePattern::kShortTimeFormat) || same(kept.ShortTimeFormat, given.ShortTimeFormat)) &&
+           (!uses(DatePattern::kLongTimeFormat) || same(kept.LongTimeFormat, given.LongTimeFormat));
+}
 
-private:
-    // Most texts are a separator, a blank or a short name: up to 16 code units are copied as two
-    // overlapping blocks of a fixed size (one load and one store each), longer ones by memcpy.
-    [[gnu::always_inline]] static void copy(char16_t* to, const char16_t* from, size_t n) {
-        if (n > 16) {
-            std::memcpy(to, from, n * sizeof(char16_t));
-        } else if (n >= 8) {
-            block<8>(to, from);
-            block<8>(to + n - 8, from + n - 8);
-        } else if (n >= 4) {
-            block<4>(to, from);
-            block<4>(to + n - 4, from + n - 4);
-        } else if (n >= 2) {
-            block<2>(to, from);
-            block<2>(to + n - 2, from + n - 2);
-        } else if (n == 1) {
-            *to = *from;
-        }
-    }
-    template <size_t N>
-    [[gnu::always_inline]] static void block(char16_t* to, const char16_t* from) {
-        char16_t units[N];
-        std::memcpy(units, from, sizeof units);
-        std::memcpy(to, units, sizeof units);
-    }
-
-    void spill() {
-        overflow_.append(buffer_, used_);
-        used_ = 0;
-    }
-    static constexpr size_t kSize = 160;
-    char16_t buffer_[kSize];
-    size_t used_ = 0;
-    std::u16string overflow_;
-};
-
-// The steps of recently rendered patterns, per thread: a program renders the same few patterns
-// over and over. Longer patterns are read afresh each time rather than kept.
-class PatternCache {
+// What FormatDateValue keeps per thread: the compiled forms of recently rendered patterns (a
+// program renders the same few patterns over and over), and the fields of the value last
+// rendered (the texts of one date usually come several in a row). Each compiled pattern is kept
+// with a copy of the record it was made from, and serves any record that renders the value
+// alike (rendersAlike), so that a record changed in place, or another one at the same address,
+// never gets the texts of the old one. Longer patterns are compiled afresh each time.
+class Renderings {
 public:
     static constexpr size_t kLongestKept = 256;
 
-    const Ops& steps(std::u16string_view pattern) {
-        if (same(entries_[recent_].pattern, pattern)) return entries_[recent_].ops;
-        for (size_t k = 0; k < kEntries; ++k)
-            if (same(entries_[k].pattern, pattern)) {
-                recent_ = k;
-                return entries_[k].ops;
-            }
-        Entry& entry = entries_[next_];
-        entry.pattern.clear();  // an exception below leaves the entry empty, and so still true
-        entry.ops.clear();
-        Ops ops;
-        pattern_steps::ReadSteps(pattern, ops);
-        entry.pattern = pattern;
-        entry.ops = std::move(ops);
-        recent_ = next_;
-        next_ = (next_ + 1) % kEntries;
-        return entry.ops;
+    const DateFields& fields(DateTime value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        if (!fields_ || bits != fieldsBits_) {
+            fields_.reset();
+            fields_.emplace(value);  // raises for a value before 1 January 0001, leaving no fields kept
+            fieldsBits_ = bits;
+        }
+        return *fields_;
+    }
+
+    [[gnu::always_inline]] const DatePattern& compiled(const TFormatSettings& settings, std::u16string_view pattern,
+                                                       const DateFields& fields) {
+        const Entry& entry = entries_[recent_];
+        if (entry.program && same(entry.pattern, pattern) &&
+            rendersAlike(entry.program->RecordParts(), entry.record, settings, fields))
+            return *entry.program;
+        return lookUp(settings, pattern, fields);
     }
 
 private:
-    // Compared four code units at a time, in line: the patterns are short, and a call to
-    // memcmp would cost a good part of a rendering.
-    static bool same(std::u16string_view a, std::u16string_view b) {
-        if (a.size() != b.size()) return false;
-        size_t k = 0;
-        for (; k + 4 <= a.size(); k += 4) {
-            std::uint64_t x, y;
-            std::memcpy(&x, a.data() + k, sizeof x);
-            std::memcpy(&y, b.data() + k, sizeof y);
-            if (x != y) return false;
+    [[gnu::noinline]] const DatePattern& lookUp(const TFormatSettings& settings, std::u16string_view pattern,
+                                                const DateFields& fields) {
+        for (size_t k = 0; k < kEntries; ++k) {
+            const Entry& entry = entries_[k];
+            if (entry.program && same(entry.pattern, pattern) &&
+                rendersAlike(entry.program->RecordParts(), entry.record, settings, fields)) {
+                recent_ = k;
+                return *entry.program;
+            }
         }
-        for (; k < a.size(); ++k)
-            if (a[k] != b[k]) return false;
-        return true;
+        Entry& entry = entries_[next_];
+        entry.program.reset();  // an exception below leaves the entry empty, and so still true
+        entry.record = settings;
+        entry.pattern = pattern;
+        entry.program.emplace(entry.record, pattern);
+        recent_ = next_;
+        next_ = (next_ + 1) % kEntries;
+        return *entry.program;
     }
 
     static constexpr size_t kEntries = 8;
     struct Entry {
         std::u16string pattern;
-        Ops ops;
+        TFormatSettings record;
+        std::optional<DatePattern> program;
     };
     std::array<Entry, kEntries> entries_;
     size_t recent_ = 0;
     size_t next_ = 0;
+    std::uint64_t fieldsBits_ = 0;
+    std::optional<DateFields> fields_;
 };
 
-// The fields of the value last rendered on this thread: the texts of one date usually come
-// several in a row.
-const DateFields& fieldsOf(DateTime value) {
-    thread_local std::uint64_t lastBits = 0;
-    thread_local std::optional<DateFields> last;
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    if (!last || bits != lastBits) {
-        last.reset();
-        last.emplace(value);  // raises for a value before 1 January 0001, leaving no fields kept
-        lastBits = bits;
-    }
-    return *last;
+// Written straight into the result, a string of the most units the text can take cut to the
+// text's: copying it from a buffer aside made the copy's wide loads wait on the rendering's
+// narrower stores, which cost as much as the rendering itself.
+std::u16string rendered(const DatePattern& program, const DateFields& fields) {
+    std::u16string text(program.BufferSize(), u'\0');
+    text.resize(program.Render(fields, text));
+    return text;
 }
-
-class Renderer {
-public:
-    Renderer(const TFormatSettings& settings, const DateFields& fields, Sink& out)
-        : fs_(settings), parts_(fields.parts()), weekday_(fields.weekday().sundayOne()), out_(out) {}
-
-    // Level 0 is the caller's pattern; the record's own patterns render at level 1, where the
-    // steps that would nest again write nothing. Each level has its own cache, so that the
-    // caller's steps are never evicted while they run.
-    void render(std::u16string_view pattern, int level) {
-        thread_local PatternCache callers;
-        thread_local PatternCache records;
-        if (pattern.size() <= PatternCache::kLongestKept) {
-            run(pattern, (level == 0 ? callers : records).steps(pattern), level);
-            return;
-        }
-        Ops ops;
-        pattern_steps::ReadSteps(pattern, ops);
-        run(pattern, ops, level);
-    }
-
-private:
-    void run(std::u16string_view pattern, const Ops& ops, int level) {
-        for (const Op& op : ops) {
-            switch (op.step) {
-                case Step::Text:
-                    out_.put(pattern.substr(op.at, op.length));
-                    break;
-                case Step::DateSeparator:
-                    if (fs_.DateSeparator != u'\0') out_.put(fs_.DateSeparator);
-                    break;
-                case Step::TimeSeparator:
-                    if (fs_.TimeSeparator != u'\0') out_.put(fs_.TimeSeparator);
-                    break;
-                case Step::Day:
-                    out_.putNumber(parts_.day, op.width);
-                    break;
-                case Step::ShortDayName:
-                    out_.put(fs_.ShortDayNames[weekday_]);
-                    break;
-                case Step::LongDayName:
-                    out_.put(fs_.LongDayNames[weekday_]);
-                    break;
-                case Step::Month:
-                    out_.putNumber(parts_.month, op.width);
-                    break;
-                case Step::ShortMonthName:
-                    out_.put(fs_.ShortMonthNames[parts_.month]);
-                    break;
-                case Step::LongMonthName:
-                    out_.put(fs_.LongMonthNames[parts_.month]);
-                    break;
-                case Step::Year:
-                    out_.putNumber(op.width == 2 ? parts_.year % 100 : parts_.year, op.width);
-                    break;
-                case Step::EraYear:
-                    if (op.width != 0)
-                        out_.putNumber(parts_.year % 100, op.width);
-                    else
-                        out_.putNumber(parts_.year, 1);
-                    break;
-                case Step::EraName:
-                    out_.put(fs_.EraName);
-                    break;
-                case Step::Hour:
-                    out_.putNumber(parts_.hour, op.width);
-                    break;
-                case Step::Hour12:
-                    out_.putNumber(parts_.hour % 12 == 0 ? 12 : parts_.hour % 12, op.width);
-                    break;
-                case Step::Minute:
-                    out_.putNumber(parts_.minute, op.width);
-                    break;
-                case Step::Second:
-                    out_.putNumber(parts_.second, op.width);
-                    break;
-                case Step::Millisecond:
-                    out_.putNumber(parts_.millisecond, op.width);
-                    break;
-                case Step::Marker:
-                    out_.put(pattern.substr(parts_.hour < 12 ? op.at : op.at + op.length, op.width));
-                    break;
-                case Step::RecordMarker:
-                    out_.put(parts_.hour < 12 ? fs_.TimeAMString : fs_.TimePMString);
-                    break;
-                case Step::ShortDate:
-                    if (level == 0) nested(fs_.ShortDateFormat);
-                    break;
-                case Step::LongDate:
-                    if (level == 0) nested(fs_.LongDateFormat);
-                    break;
-                case Step::ShortTime:
-                    if (level == 0) nested(fs_.ShortTimeFormat);
-                    break;
-                case Step::LongTime:
-                    if (level == 0) nested(fs_.LongTimeFormat);
-                    break;
-                case Step::DateAndTime:
-                    if (level == 0) {
-                        nested(fs_.ShortDateFormat);
-                        if (parts_.hour != 0 || parts_.minute != 0 || parts_.second != 0) {
-                            out_.put(u' ');
-                            nested(fs_.LongTimeFormat);
-                        }
-                    }
-                    break;
-            }
-        }
-    }
-
-    void nested(std::u16string_view pattern) { render(pattern, 1); }
-
-    const TFormatSettings& fs_;
-    const DateTimeParts& parts_;
-    int weekday_;
-    Sink& out_;
-};
 
 }  // namespace
 
 std::u16string FormatDateValue(const TFormatSettings& settings, std::u16string_view pattern, DateTime value) {
-    Sink out;
-    Renderer renderer(settings, fieldsOf(value), out);
-    renderer.render(pattern.empty() ? std::u16string_view(u"C") : pattern, 0);
-    return out.take();
+    thread_local Renderings kept;
+    const DateFields& fields = kept.fields(value);
+    if (pattern.size() > Renderings::kLongestKept) return rendered(DatePattern(settings, pattern), fields);
+    return rendered(kept.compiled(settings, pattern, fields), fields);
 }
 
 std::u16string FormatDateValue(std::u16string_view pattern, DateTime value) {

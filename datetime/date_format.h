@@ -21,8 +21,11 @@
 // render the record's own patterns do so one level deep only. An empty pattern renders as "C".
 //
 // FormatDateValue never fails on a pattern; splitting a value before 1 January 0001 raises
-// InvalidOperationError. It returns a string of its own; for many values of one pattern, the same
-// texts are written into the caller's buffer by DatePattern (date_pattern.h).
+// InvalidOperationError. It renders by the pattern compiled (DatePattern, date_pattern.h, the one
+// renderer of the language), keeping per thread the last eight patterns compiled and the fields
+// of the last value split; a kept pattern serves a record only while the parts of it that the
+// text takes are those it was compiled from. It returns a string of its own; for many values of
+// one pattern, a DatePattern of the caller's writes the same texts into the caller's buffer.
 
 #include <string>
 #include <string_view>

@@ -31,6 +31,7 @@ struct Draft {
     };
     std::vector<Instruction> code;
     std::vector<std::u16string> pieces;
+    std::uint16_t recordParts = 0;  // DatePattern::RecordPart bits
 };
 
 // Reads the caller's pattern and, in place of the tokens that render them, the record's own
@@ -57,27 +58,33 @@ private:
                     text(pattern.substr(op.at, op.length));
                     break;
                 case Step::DateSeparator:
+                    uses(DatePattern::kDateSeparator);
                     if (fs_.DateSeparator != u'\0') text(std::u16string_view(&fs_.DateSeparator, 1));
                     break;
                 case Step::TimeSeparator:
+                    uses(DatePattern::kTimeSeparator);
                     if (fs_.TimeSeparator != u'\0') text(std::u16string_view(&fs_.TimeSeparator, 1));
                     break;
                 case Step::Day:
                     field(Field::Day, op.width);
                     break;
                 case Step::ShortDayName:
+                    uses(DatePattern::kShortDayNames);
                     field(Field::DayName, 0, names(shortDays_, fs_.ShortDayNames));
                     break;
                 case Step::LongDayName:
+                    uses(DatePattern::kLongDayNames);
                     field(Field::DayName, 0, names(longDays_, fs_.LongDayNames));
                     break;
                 case Step::Month:
                     field(Field::Month, op.width);
                     break;
                 case Step::ShortMonthName:
+                    uses(DatePattern::kShortMonthNames);
                     field(Field::MonthName, 0, names(shortMonths_, fs_.ShortMonthNames));
                     break;
                 case Step::LongMonthName:
+                    uses(DatePattern::kLongMonthNames);
                     field(Field::MonthName, 0, names(longMonths_, fs_.LongMonthNames));
                     break;
                 case Step::Year:  // width 2 or 4
@@ -90,6 +97,7 @@ private:
                         field(Field::Year, 1);
                     break;
                 case Step::EraName:
+                    uses(DatePattern::kEraName);
                     text(fs_.EraName);
                     break;
                 case Step::Hour:
@@ -113,22 +121,24 @@ private:
                     draft_.pieces.emplace_back(pattern.substr(op.at + op.length, op.width));
                     break;
                 case Step::RecordMarker:
+                    uses(DatePattern::kMarkers);
                     field(Field::Marker, 0, names(markers_, std::array{fs_.TimeAMString, fs_.TimePMString}));
                     break;
                 case Step::ShortDate:
-                    if (level == 0) read(fs_.ShortDateFormat, 1);
+                    if (level == 0) nested(DatePattern::kShortDateFormat, fs_.ShortDateFormat);
                     break;
                 case Step::LongDate:
-                    if (level == 0) read(fs_.LongDateFormat, 1);
+                    if (level == 0) nested(DatePattern::kLongDateFormat, fs_.LongDateFormat);
                     break;
                 case Step::ShortTime:
-                    if (level == 0) read(fs_.ShortTimeFormat, 1);
+                    if (level == 0) nested(DatePattern::kShortTimeFormat, fs_.ShortTimeFormat);
                     break;
                 case Step::LongTime:
-                    if (level == 0) read(fs_.LongTimeFormat, 1);
+                    if (level == 0) nested(DatePattern::kLongTimeFormat, fs_.LongTimeFormat);
                     break;
                 case Step::DateAndTime:
                     if (level == 0) {
+                        uses(DatePattern::kShortDateFormat | DatePattern::kLongTimeFormat);
                         read(fs_.ShortDateFormat, 1);
                         const size_t condition = draft_.code.size();
                         field(Field::IfTime);
@@ -140,6 +150,13 @@ private:
                     break;
             }
         }
+    }
+
+    void uses(unsigned parts) { draft_.recordParts = static_cast<std::uint16_t>(draft_.recordParts | parts); }
+
+    void nested(unsigned part, std::u16string_view pattern) {
+        uses(part);
+        read(pattern, 1);
     }
 
     void field(Field kind, std::uint8_t width = 0, std::uint32_t arg = 0) {
@@ -348,6 +365,7 @@ DatePattern::DatePattern(const TFormatSettings& settings, std::u16string_view pa
     utf16_ = encode<char16_t>(draft);
     utf8_ = encode<char>(draft);
     utf8ByPieces_ = piecewiseUtf8(draft);
+    recordParts_ = draft.recordParts;
 }
 
 size_t DatePattern::Render(const DateFields& fields, std::span<char16_t> out) const {

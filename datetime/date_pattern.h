@@ -1,9 +1,9 @@
 #pragma once
 // A date pattern read once, bound to the locale record it renders by, for rendering many values
-// into the caller's buffer: the texts of FormatDateValue (date_format.h describes the pattern
-// language), character for character, without allocating and without reading the pattern again.
-// Made for bulk rows: keep one object per pattern, split each value once (DateFields), or step
-// the fields from day to day, and render straight into the output buffer.
+// into the caller's buffer: the one renderer of the pattern language (date_format.h describes
+// it), which FormatDateValue renders by too, without allocating and without reading the pattern
+// again. Made for bulk rows: keep one object per pattern, split each value once (DateFields), or
+// step the fields from day to day, and render straight into the output buffer.
 //
 // Model: the object keeps its own copy of what the record gives (separators, names, markers, the
 // record's own patterns, already read into steps), so later changes to the record do not reach
@@ -56,6 +56,25 @@ public:
     size_t RenderUtf8(const DateFields& fields, std::span<char> out) const;
     size_t RenderUtf8(DateTime value, std::span<char> out) const { return RenderUtf8(DateFields(value), out); }
 
+    // The parts of the record the object took a copy of, as a set of these bits: a caller that
+    // keeps the object can tell from them whether another record (or the same one, changed since)
+    // renders a value alike, by comparing only the parts the value's text takes from them.
+    enum RecordPart : std::uint16_t {
+        kDateSeparator = 1 << 0,
+        kTimeSeparator = 1 << 1,
+        kShortDayNames = 1 << 2,
+        kLongDayNames = 1 << 3,
+        kShortMonthNames = 1 << 4,
+        kLongMonthNames = 1 << 5,
+        kMarkers = 1 << 6,  // TimeAMString and TimePMString
+        kEraName = 1 << 7,
+        kShortDateFormat = 1 << 8,
+        kLongDateFormat = 1 << 9,
+        kShortTimeFormat = 1 << 10,
+        kLongTimeFormat = 1 << 11,
+    };
+    std::uint16_t RecordParts() const { return recordParts_; }
+
     // How the pattern is kept (for the renderer's own functions; callers need none of it): a
     // program of instructions, each writing one field and then a text.
     enum class Field : std::uint8_t {
@@ -97,6 +116,7 @@ private:
     Program<char16_t> utf16_;
     Program<char> utf8_;
     bool utf8ByPieces_ = true;  // no surrogate pair can form across two texts
+    std::uint16_t recordParts_ = 0;
 };
 
 }  // namespace quillory

@@ -2,7 +2,7 @@
 // A date pattern read into steps: everything that depends on the pattern alone (token kinds
 // and lengths, minutes after an h, the 12-hour form) is decided once here, so that rendering a
 // value is a short loop over the steps. The pattern language is described in date_format.h;
-// this reader is shared by FormatDateValue and DatePattern and raises nothing.
+// DatePattern compiles its program from them, and this reader raises nothing.
 //
 // Steps refer to the pattern by position, so the pattern's text must outlive them. The steps
 // that render the record's own patterns (ShortDate ... DateAndTime) are left to the renderer,

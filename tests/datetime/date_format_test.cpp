@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datetime/clock.h"
+#include "datetime/date_pattern.h"
 #include "datetime/errors.h"
 #include "tests/datetime/datetime_test_support.h"
 
@@ -190,6 +191,47 @@ TEST(FormatDateValue, KeptPatternsFollowTheirTextAndTheValue) {
     EXPECT_EQ(FormatDateValue(fs, pattern, kMonday), u"13/12");
     fs.ShortDateFormat = u"yyyy";
     EXPECT_EQ(FormatDateValue(fs, u"ddddd", kMonday), u"2013");
+}
+
+// A kept pattern was compiled from a copy of the record: a record changed in place since, in any
+// part the text takes, renders by its new contents, and so does another record that differs.
+TEST(FormatDateValue, KeptPatternsFollowTheRecordsParts) {
+    const std::u16string pattern = u"d/m h:nn|ddd|dddd|mmm|mmmm|AMPM|g|ddddd|dddddd|t|tt";
+    const struct {
+        void (*change)(TFormatSettings&);
+        const char* why;
+    } cases[] = {
+        {[](TFormatSettings& fs) { fs.DateSeparator = u'.'; }, "date separator"},
+        {[](TFormatSettings& fs) { fs.TimeSeparator = u'\0'; }, "time separator, now absent"},
+        {[](TFormatSettings& fs) { fs.ShortDayNames[2] = u"Mo"; }, "Monday's short name"},
+        {[](TFormatSettings& fs) { fs.LongDayNames[2][0] = u'm'; }, "Monday's long name, one letter"},
+        {[](TFormatSettings& fs) { fs.ShortMonthNames[12] = u"Dez"; }, "December's short name"},
+        {[](TFormatSettings& fs) { fs.LongMonthNames[12] = u"Dezember"; }, "December's long name, as long"},
+        {[](TFormatSettings& fs) { fs.TimePMString = u"nachm."; }, "the afternoon's marker"},
+        {[](TFormatSettings& fs) { fs.EraName = u"n. Chr."; }, "the era"},
+        {[](TFormatSettings& fs) { fs.ShortDateFormat = u"yyyy-mm-dd"; }, "the short date pattern"},
+        {[](TFormatSettings& fs) { fs.LongDateFormat = u"d mmmm"; }, "the long date pattern"},
+        {[](TFormatSettings& fs) { fs.ShortTimeFormat = u"hh"; }, "the short time pattern"},
+        {[](TFormatSettings& fs) { fs.LongTimeFormat = u"hh:nn:ss.zzz"; }, "the long time pattern"},
+        {[](TFormatSettings& fs) { fs.LongDayNames[3] = u"?"; }, "a name the text does not take"},
+    };
+    const auto fresh = [&](const TFormatSettings& fs) {
+        const DatePattern compiled(fs, pattern);
+        std::u16string text(compiled.BufferSize(), u'\0');
+        text.resize(compiled.Render(kMonday, text));
+        return text;
+    };
+    for (const auto& c : cases) {
+        TFormatSettings fs = English();
+        const std::u16string before = FormatDateValue(fs, pattern, kMonday);
+        EXPECT_EQ(ToUtf8(before), ToUtf8(fresh(fs))) << c.why;
+        c.change(fs);
+        EXPECT_EQ(ToUtf8(FormatDateValue(fs, pattern, kMonday)), ToUtf8(fresh(fs))) << c.why << ", changed in place";
+        TFormatSettings other = English();
+        c.change(other);
+        EXPECT_EQ(ToUtf8(FormatDateValue(other, pattern, kMonday)), ToUtf8(fresh(other))) << c.why << ", another record";
+        EXPECT_EQ(FormatDateValue(English(), pattern, kMonday), before) << c.why << ", the first record again";
+    }
 }
 
 // The renderer splits the value itself: walk every day of two 400-year cycles around day 0 and
