@@ -4,7 +4,11 @@
 #include <array>
 
 #include "cli/fact_passes.h"
+#include "cli/input_lines.h"
+#include "cli/output.h"
+#include "cli/sheet_rows.h"
 #include "cli/subcommands.h"
+#include "datetime/errors.h"
 #include "views/working_days_offset.h"
 
 namespace quillory::cli {
@@ -45,31 +49,56 @@ int YearOf(const QString& text) {
 }  // namespace
 
 int RunAdd(const Invocation& run) {
-    if (run.arguments.isEmpty()) throw UsageError("add takes a date");
-    const DateReading date = ReadDateArgument(JoinedArguments(run.arguments), run.env);
+    if (run.arguments.isEmpty()) throw UsageError("add takes a date, or -");
+    const bool stream = run.arguments == QStringList{QStringLiteral("-")};
     std::array<double, 6> offsets{};
     const char* const units[] = {"years", "months", "days", "hours", "minutes", "seconds"};
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         offsets[i] = NumberOption(run.parser, QLatin1String(units[i]), -9999, 9999);
     }
     const QString workingDaysOption = QStringLiteral("working-days");
-    if (run.parser.optionNames().contains(workingDaysOption)) {
-        if (std::ranges::any_of(offsets, [](double offset) { return offset != 0; })) {
-            throw UsageError("--working-days stands alone, without --years ... --seconds");
-        }
-        views::RecordSink values;
-        views::WorkingDaysOffset({date.value, NumberOption(run.parser, workingDaysOption, -3'652'059, 3'652'059),
-                                  run.env.work.week, run.env.work.holidays, run.env.displayFormat, run.env.locale},
-                                 values);
-        constexpr views::Field facts[] = {views::Field::edAddWorkingDays, views::Field::memSkippedHolidays};
-        return PrintSheet(run, values, facts);
+    const bool workingDays = run.parser.optionNames().contains(workingDaysOption);
+    if (workingDays && std::ranges::any_of(offsets, [](double offset) { return offset != 0; })) {
+        throw UsageError("--working-days stands alone, without --years ... --seconds");
     }
-    // The tab adds to its calendar's day at the time of the clock: a date given with a time of
-    // day stands for that day at that clock time.
+    const double workingDayCount = workingDays ? NumberOption(run.parser, workingDaysOption, -3'652'059, 3'652'059) : 0;
+    const std::vector<Column> columns = ChosenColumns(
+        run, workingDays ? ColumnsOf(std::vector{views::Field::edAddWorkingDays, views::Field::memSkippedHolidays})
+                         : ColumnsOf(std::vector{views::Field::edAddSub}));
+
+    // The facts of one date; raises the window's message for a result outside the years 1 to 9999.
+    const auto answer = [&](const DateReading& date, views::RecordSink& values) {
+        if (workingDays) {
+            views::WorkingDaysOffset({date.value, workingDayCount, run.env.work.week, run.env.work.holidays,
+                                      run.env.displayFormat, run.env.locale},
+                                     values);
+            return;
+        }
+        // The tab adds to its calendar's day at the time of the clock: a date given with a time
+        // of day stands for that day at that clock time.
+        const DateTime result = OffsetFacts(run.env, date.value, date.hasTime ? date.value : run.env.now, offsets, values);
+        // The tab shows a result past 9999 as its text gives it; a script is told it has none.
+        if (!(result >= ComposeDate(1, 1, 1) && result < ComposeDate(9999, 12, 31) + 1)) {
+            throw ConversionError(u"Invalid argument to date encode.");
+        }
+    };
+    if (stream) {
+        SheetRows rows(columns, run.form, run.env.locale);
+        return ForEachInputLine(stdin, [&](std::string_view line) {
+            views::RecordSink values;
+            answer(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), run.env), values);
+            RaiseMessages(values);
+            rows.row({values, std::nullopt});
+        });
+    }
     views::RecordSink values;
-    OffsetFacts(run.env, date.value, date.hasTime ? date.value : run.env.now, offsets, values);
-    constexpr views::Field facts[] = {views::Field::edAddSub};
-    return PrintSheet(run, values, facts);
+    answer(ReadDateArgument(JoinedArguments(run.arguments), run.env), values);
+    if (!values.messages().empty()) {
+        for (const std::u16string& message : values.messages()) PrintError(message);
+        return 1;
+    }
+    WriteOut(AnswerSheet(run.form, columns, {values, std::nullopt}, run.env.locale));
+    return 0;
 }
 
 int RunWeekdays(const Invocation& run) {

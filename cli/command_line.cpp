@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cli/output.h"
 #include "cli/subcommands.h"
@@ -54,6 +56,74 @@ std::string HelpText(const QCommandLineParser& parser, const Subcommand& sub) {
     return parser.helpText().toStdString();
 }
 
+// The edits (insertions, deletions, substitutions, swaps of neighbours) from a to b.
+std::size_t Distance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// The known word nearest to what was typed, when it is near enough to be a slip (a third of its
+// letters at most, or the start of one word only); empty otherwise.
+std::string Nearest(const std::string& typed, const std::vector<std::string>& known) {
+    std::string best;
+    std::size_t bestDistance = std::max<std::size_t>(1, typed.size() / 3) + 1;
+    for (const std::string& word : known) {
+        const std::size_t d = Distance(typed, word);
+        if (d < bestDistance) {
+            best = word;
+            bestDistance = d;
+        }
+    }
+    if (!best.empty() || typed.size() < 2) return best;
+    for (const std::string& word : known) {
+        if (word.rfind(typed, 0) == 0) {
+            if (!best.empty()) return {};  // the start of several
+            best = word;
+        }
+    }
+    return best;
+}
+
+// A message and its hint, without a doubled stop: "...; see X" or "...? See X".
+std::string WithHint(std::string message, std::string_view hint) {
+    while (!message.empty() && message.back() == '.') message.pop_back();
+    if (!message.empty() && message.back() == '?') return message + " See " + std::string(hint);
+    return message + "; see " + std::string(hint);
+}
+
+// Why the parser refused the arguments, said for this command line: an unknown option with the
+// nearest the subcommand takes, or a date that begins with "-" with the "--" it needs.
+std::string ParseError(const QCommandLineParser& parser, const Subcommand& sub, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) return parser.errorText().toStdString();
+    // A short-option cluster such as -3d is a date beginning with "-", split by the parser.
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--")) break;
+        if (argument.size() > 1 && argument[0] == u'-' && (argument[1].isDigit() || argument[1] == u' ')) {
+            return "'" + argument.toStdString() + "' is read as options; put -- before a date that begins with '-': quillory " +
+                   std::string(sub.name) + " -- " + argument.toStdString();
+        }
+    }
+    std::vector<std::string> known = {"help", "version"};
+    for (const OptionRow& o : CommonOptions()) {
+        if (sub.rows || o.name != "json-lines") known.emplace_back(o.name);
+    }
+    for (const OptionRow& o : sub.options) known.emplace_back(o.name);
+    const std::string name = unknown.first().toStdString();
+    const std::string typed = (name.size() == 1 ? "-" : "--") + name;
+    const std::string nearest = Nearest(name, known);
+    if (nearest.empty()) return "Unknown option '" + typed + "'";
+    return "Unknown option '" + typed + "'; did you mean '--" + nearest + "'?";
+}
+
 const Subcommand* Find(const QString& name) {
     for (const Subcommand& s : Subcommands()) {
         if (name == Qs(s.name)) return &s;
@@ -72,10 +142,10 @@ int RunSubcommand(const Subcommand& sub, const QStringList& arguments) {
     AddCommonOptions(parser, sub.rows);
     AddOptions(parser, sub.options);
     for (const ArgumentRow& a : sub.arguments) parser.addPositionalArgument(Qs(a.name), Qs(a.description), Qs(a.syntax));
-    const std::string hint = "; see quillory " + std::string(sub.name) + " --help";
+    const std::string hint = "quillory " + std::string(sub.name) + " --help";
     QStringList afterName = arguments;
     afterName.removeAt(1);  // the subcommand's name; the help shows it with the program's
-    if (!parser.parse(afterName)) throw UsageError(parser.errorText().toStdString() + hint);
+    if (!parser.parse(afterName)) throw UsageError(WithHint(ParseError(parser, sub, afterName), hint));
     if (parser.isSet(help)) {
         WriteOut(HelpText(parser, sub));
         return 0;
@@ -89,7 +159,7 @@ int RunSubcommand(const Subcommand& sub, const QStringList& arguments) {
     try {
         return sub.run({parser, positional, EnvironmentFrom(parser, zone), OutputFormFrom(parser)});
     } catch (const UsageError& e) {
-        throw UsageError(e.what() + hint);
+        throw UsageError(WithHint(e.what(), hint));
     }
 }
 
@@ -104,7 +174,14 @@ int Dispatch(const QStringList& arguments) {
         return 0;
     }
     const Subcommand* sub = Find(first);
-    if (!sub) throw UsageError("unknown subcommand '" + first.toStdString() + "'; see quillory --help");
+    if (!sub) {
+        std::vector<std::string> names;
+        for (const Subcommand& s : Subcommands()) names.emplace_back(s.name);
+        const std::string nearest = first.startsWith(u'-') ? std::string() : Nearest(first.toStdString(), names);
+        const std::string what = first.startsWith(u'-') ? "Unknown option '" : "Unknown subcommand '";
+        throw UsageError(WithHint(what + first.toStdString() + "'" + (nearest.empty() ? "" : "; did you mean '" + nearest + "'?"),
+                                  "quillory --help"));
+    }
     return RunSubcommand(*sub, arguments);
 }
 

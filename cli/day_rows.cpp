@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/fact_passes.h"
+#include "cli/input_lines.h"
 #include "cli/output.h"
 #include "datetime/date_fields.h"
 #include "datetime/date_pattern.h"
@@ -72,8 +73,15 @@ public:
             const std::size_t n = weekday.RenderUtf8(week, text);
             weekdays_[week.weekday().sundayOne()].assign({text.data(), std::min(n, text.size())});
         }
-        isoWeek_ = IsoWeek(first);
-        dayOfYear_ = OrdinalDay(first);
+        jump(first);
+    }
+
+    // Another day, not the next: its fields split afresh.
+    void jump(DateTime day) {
+        fields_ = DateFields(day);
+        day_ = day;
+        isoWeek_ = IsoWeek(day);
+        dayOfYear_ = OrdinalDay(day);
         writeDate();
     }
 
@@ -247,11 +255,16 @@ public:
         passes_ = std::any_of(columns.begin(), columns.end(), [](const RowColumn& c) { return c.direct == Direct::None; });
     }
 
-    void row(const DayCursor& day, RowBuffer& out) {
+    // The passes for the day, when a column needs them: raises what they raise, before anything
+    // of the row is written.
+    void compute(const DayCursor& day) {
         if (passes_) {
             values_.clear();
             FactsOfDay(env_, day.day(), values_);
         }
+    }
+
+    void row(const DayCursor& day, RowBuffer& out) {
         text_.clear();
         const bool json = form_ == OutputForm::Json || form_ == OutputForm::JsonLines;
         if (json) text_ += '{';
@@ -356,32 +369,101 @@ std::vector<RowColumn> ColumnsNamed(const QString& list) {
     return columns;
 }
 
+namespace {
+
+// The rows of a run: the header, the separators between rows, the end; each row from the
+// cursor's day, by the fixed pieces when they serve.
+class DayRowWriter {
+public:
+    DayRowWriter(const Environment& env, std::span<const RowColumn> columns, OutputForm form, DateTime first,
+                 const std::function<void(std::string_view)>& drain)
+        : form_(form), out_(drain), day_(first, env.locale), valueColumn_(ValueColumnOf(columns)),
+          fast_(columns, form, valueColumn_), general_(env, columns, form, valueColumn_),
+          useFast_(fast_.serve(day_, form)) {
+        if (form == OutputForm::Csv) out_.append(HeaderOf(columns));
+        if (form == OutputForm::Json) out_.append("[");
+    }
+    ~DayRowWriter() {
+        if (form_ == OutputForm::Json) out_.append(rows_ == 0 ? "]\n" : "\n]\n");
+    }
+
+    DayCursor& day() { return day_; }
+
+    // The cursor's day: raises what its passes raise, with nothing of the row written.
+    void row() {
+        if (!useFast_) general_.compute(day_);
+        if (form_ == OutputForm::Json) out_.append(rows_ == 0 ? "\n" : ",\n");
+        if (form_ == OutputForm::Text && rows_ > 0) out_.append("\n");
+        if (useFast_) {
+            fast_.row(day_, out_);
+        } else {
+            general_.row(day_, out_);
+        }
+        ++rows_;
+    }
+    void flush() { out_.flush(); }
+
+private:
+    static std::size_t ValueColumnOf(std::span<const RowColumn> columns) {
+        std::vector<views::CaptionedValue> captions;
+        for (const RowColumn& c : columns) captions.push_back({c.caption, {}});
+        return views::ValueColumnFor(captions);
+    }
+
+    OutputForm form_;
+    RowBuffer out_;
+    DayCursor day_;
+    std::size_t valueColumn_;
+    FastRows fast_;
+    GeneralRows general_;
+    bool useFast_;
+    long rows_ = 0;
+};
+
+// YYYY-MM-DD, the form most lines of a file of dates have, read without the date reader.
+bool ReadIsoDay(std::string_view line, DateTime& day) {
+    if (line.size() != 10 || line[4] != '-' || line[7] != '-') return false;
+    int parts[3] = {};
+    const std::size_t starts[3] = {0, 5, 8}, sizes[3] = {4, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        for (std::size_t k = starts[i]; k < starts[i] + sizes[i]; ++k) {
+            if (line[k] < '0' || line[k] > '9') return false;
+            parts[i] = parts[i] * 10 + (line[k] - '0');
+        }
+    }
+    if (parts[0] < 1 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > MonthLength(parts[0], parts[1])) {
+        return false;  // the date reader says what is wrong with it
+    }
+    day = ComposeDate(parts[0], parts[1], parts[2]);
+    return true;
+}
+
+}  // namespace
+
 int WriteDayRows(const Environment& env, DateTime first, DateTime last, std::span<const RowColumn> columns,
                  OutputForm form, const std::function<void(std::string_view)>& drain) {
-    RowBuffer out(drain);
-    DayCursor day(first, env.locale);
-    std::vector<views::CaptionedValue> captions;
-    for (const RowColumn& c : columns) captions.push_back({c.caption, {}});
-    const std::size_t valueColumn = views::ValueColumnFor(captions);
-
-    if (form == OutputForm::Csv) out.append(HeaderOf(columns));
-    if (form == OutputForm::Json) out.append("[");
-    const FastRows fast(columns, form, valueColumn);
-    GeneralRows general(env, columns, form, valueColumn);
-    const bool useFast = fast.serve(day, form);
-    for (long n = 0;; ++n) {
-        if (form == OutputForm::Json) out.append(n == 0 ? "\n" : ",\n");
-        if (form == OutputForm::Text && n > 0) out.append("\n");
-        if (useFast) {
-            fast.row(day, out);
-        } else {
-            general.row(day, out);
-        }
-        if (day.day() >= last) break;
-        day.next();
+    DayRowWriter rows(env, columns, form, first, drain);
+    for (;;) {
+        rows.row();
+        if (rows.day().day() >= last) break;
+        rows.day().next();
     }
-    if (form == OutputForm::Json) out.append("\n]\n");
     return 0;
+}
+
+int WriteDayRowsOfLines(const Environment& env, std::FILE* in, std::span<const RowColumn> columns, OutputForm form,
+                        const std::function<void(std::string_view)>& drain) {
+    DayRowWriter rows(env, columns, form, ComposeDate(2000, 1, 1), drain);
+    const bool terminal = !drain && OutputIsTerminal();
+    return ForEachInputLine(in, [&](std::string_view line) {
+        DateTime day = 0;
+        if (!ReadIsoDay(line, day)) {
+            day = std::trunc(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), env).value);
+        }
+        rows.day().jump(day);
+        rows.row();
+        if (terminal) rows.flush();
+    });
 }
 
 }  // namespace quillory::cli

@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <cstdio>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -45,5 +46,11 @@ std::vector<RowColumn> ColumnsNamed(const QString& list);
 // standard output), in blocks. Returns 0.
 int WriteDayRows(const Environment& env, DateTime first, DateTime last, std::span<const RowColumn> columns,
                  OutputForm form, const std::function<void(std::string_view)>& drain = {});
+
+// The rows of the dates of `in`, one a line (`facts -`), in the order read: the day of each
+// moment, by the date reader (an ISO date by a quicker path); see input_lines.h for the lines
+// that fail. Returns 0, or 1 when a line failed.
+int WriteDayRowsOfLines(const Environment& env, std::FILE* in, std::span<const RowColumn> columns, OutputForm form,
+                        const std::function<void(std::string_view)>& drain = {});
 
 }  // namespace quillory::cli

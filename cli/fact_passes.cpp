@@ -33,7 +33,7 @@ void FactsOfDay(const Environment& env, DateTime picked, views::Sink& sink) {
     // before 1629, for which the window shows the day's facts alone.
     if (views::YearAccepted(yearText, year)) {
         views::LeapMark(yearText, sink);
-        views::YearRefresh({yearText, picked, env.displayFormat, TodayOf(env), locale}, sink);
+        views::YearRefresh({yearText, picked, env.displayFormat, TodayOf(env), locale, true}, sink);
     }
     views::DayRefresh({picked, TodayOf(env), locale}, sink);
     sink.Text(Field::edMonthsinYear, views::kMonthsInYear);
@@ -52,9 +52,9 @@ void RangeFacts(const Environment& env, DateTime start, DateTime end, views::Sin
     views::RangeCalculation({BoxesOf(start), BoxesOf(end), env.displayFormat, env.locale}, sink);
 }
 
-void OffsetFacts(const Environment& env, DateTime day, DateTime clock, const std::array<double, 6>& offsets,
-                 views::Sink& sink) {
-    views::Offset({clock, day, offsets, env.displayFormat, env.locale}, sink);
+DateTime OffsetFacts(const Environment& env, DateTime day, DateTime clock, const std::array<double, 6>& offsets,
+                     views::Sink& sink) {
+    return views::Offset({clock, day, offsets, env.displayFormat, env.locale}, sink);
 }
 
 void WeekdayFacts(const Environment& env, int year, int occurrence, int weekday, views::Sink& sink) {

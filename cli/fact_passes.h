@@ -27,9 +27,10 @@ std::span<const views::Field> FactsOfDayFields();
 void RangeFacts(const Environment& env, DateTime start, DateTime end, views::Sink& sink);
 
 // "Calculations": the offset added to `day` at the time of day of `clock`, as the tab adds it
-// to Calendar2's day at the time of the clock; the offsets are those of its six boxes.
-void OffsetFacts(const Environment& env, DateTime day, DateTime clock, const std::array<double, 6>& offsets,
-                 views::Sink& sink);
+// to Calendar2's day at the time of the clock; the offsets are those of its six boxes. Returns
+// the result.
+DateTime OffsetFacts(const Environment& env, DateTime day, DateTime clock, const std::array<double, 6>& offsets,
+                     views::Sink& sink);
 
 // "Calculations": the N-th or last weekday of every month of the year (occurrence 0 to 4 for
 // "1st" to "5th", 5 for "Last"; weekday 0 = Sunday .. 6 = Saturday), the year as the year box

@@ -1,32 +1,106 @@
-// quillory facts [DATE] | --from DATE --to DATE [--fields LIST]
+// quillory facts [DATE|-] [--fields LIST] | --from DATE --to DATE [--fields LIST] | --list-fields
+#include <cstdio>
+
 #include "cli/day_rows.h"
 #include "cli/fact_passes.h"
+#include "cli/output.h"
 #include "cli/subcommands.h"
+#include "views/fact_sheet.h"
 
 namespace quillory::cli {
 namespace {
 
+const QString kFrom = QStringLiteral("from"), kTo = QStringLiteral("to"), kFields = QStringLiteral("fields");
+
+std::vector<RowColumn> ColumnsOf(const Invocation& run) {
+    return run.parser.isSet(kFields) ? ColumnsNamed(run.parser.value(kFields)) : DefaultColumns();
+}
+
 int RunRows(const Invocation& run) {
     const QCommandLineParser& p = run.parser;
-    const QString from = QStringLiteral("from"), to = QStringLiteral("to"), fields = QStringLiteral("fields");
-    if (!p.isSet(from) || !p.isSet(to)) throw UsageError("--from and --to go together");
+    if (!p.isSet(kFrom) || !p.isSet(kTo)) throw UsageError("--from and --to go together");
     if (!run.arguments.isEmpty()) throw UsageError("a DATE goes without --from and --to");
-    const DateTime first = std::trunc(ReadDateArgument(p.value(from), run.env).value);
-    const DateTime last = std::trunc(ReadDateArgument(p.value(to), run.env).value);
+    const DateTime first = std::trunc(ReadDateArgument(p.value(kFrom), run.env).value);
+    const DateTime last = std::trunc(ReadDateArgument(p.value(kTo), run.env).value);
     if (first > last) throw UsageError("--from is after --to");
-    const std::vector<RowColumn> columns = p.isSet(fields) ? ColumnsNamed(p.value(fields)) : DefaultColumns();
-    return WriteDayRows(run.env, first, last, columns, run.form);
+    return WriteDayRows(run.env, first, last, ColumnsOf(run), run.form);
+}
+
+// What a column holds, for --list-fields.
+std::string_view KindOf(const RowColumn& c) {
+    if (c.direct == Direct::Weekday) return "text";
+    const views::FieldInfo& info = views::InfoOf(c.field);
+    switch (info.kind) {
+        case views::FieldKind::Check: return "boolean";
+        case views::FieldKind::Lines: return "list";
+        case views::FieldKind::Number: return "number";
+        case views::FieldKind::Text: break;
+    }
+    return info.number ? "number" : "text";
+}
+
+int ListFields(const Invocation& run) {
+    const std::vector<RowColumn> columns = DefaultColumns();
+    std::string out;
+    std::size_t keyWidth = 0, captionWidth = 0;
+    for (const RowColumn& c : columns) {
+        keyWidth = std::max(keyWidth, c.key.size());
+        captionWidth = std::max(captionWidth, c.caption.size());
+    }
+    if (run.form == OutputForm::Csv) out += "key,caption,kind\r\n";
+    if (run.form == OutputForm::Json) out += "[";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const RowColumn& c = columns[i];
+        switch (run.form) {
+            case OutputForm::Text:
+                out += std::string(c.key) + std::string(keyWidth + 2 - c.key.size(), ' ') + std::string(c.caption) +
+                       std::string(captionWidth + 2 - c.caption.size(), ' ') + std::string(KindOf(c)) + "\n";
+                break;
+            case OutputForm::Csv:
+                views::AppendCsvCell(out, c.key);
+                out += ',';
+                views::AppendCsvCell(out, c.caption);
+                out += "," + std::string(KindOf(c)) + "\r\n";
+                break;
+            case OutputForm::Json:
+            case OutputForm::JsonLines:
+                if (run.form == OutputForm::Json) out += i == 0 ? "\n  " : ",\n  ";
+                out += "{\"key\": ";
+                views::AppendJsonString(out, c.key);
+                out += ", \"caption\": ";
+                views::AppendJsonString(out, c.caption);
+                out += ", \"kind\": \"" + std::string(KindOf(c)) + "\"}";
+                if (run.form == OutputForm::JsonLines) out += '\n';
+                break;
+        }
+    }
+    if (run.form == OutputForm::Json) out += "\n]\n";
+    WriteOut(out);
+    return 0;
 }
 
 }  // namespace
 
 int RunFacts(const Invocation& run) {
     const QCommandLineParser& p = run.parser;
-    if (p.isSet(QStringLiteral("from")) || p.isSet(QStringLiteral("to"))) return RunRows(run);
-    if (p.isSet(QStringLiteral("fields"))) throw UsageError("--fields goes with --from and --to");
+    if (p.isSet(QStringLiteral("list-fields"))) {
+        if (!run.arguments.isEmpty() || p.isSet(kFrom) || p.isSet(kTo) || p.isSet(kFields)) {
+            throw UsageError("--list-fields stands alone");
+        }
+        return ListFields(run);
+    }
+    if (p.isSet(kFrom) || p.isSet(kTo)) return RunRows(run);
+    if (run.arguments == QStringList{QStringLiteral("-")}) {
+        return WriteDayRowsOfLines(run.env, stdin, ColumnsOf(run), run.form);
+    }
     // The calendar holds the moment the window opened, or the day picked.
     const DateTime picked = run.arguments.isEmpty() ? run.env.now
                                                     : ReadDateArgument(JoinedArguments(run.arguments), run.env).value;
+    if (p.isSet(kFields)) {
+        // One row; in JSON one object, not an array of one.
+        const OutputForm form = run.form == OutputForm::Json ? OutputForm::JsonLines : run.form;
+        return WriteDayRows(run.env, picked, picked, ColumnsOf(run), form);
+    }
     views::RecordSink values;
     FactsOfDay(run.env, picked, values);
     return PrintSheet(run, values, FactsOfDayFields());

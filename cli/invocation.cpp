@@ -98,11 +98,16 @@ DateReading ReadDateArgument(const QString& text, const Environment& env) {
 
 double NumberOption(const QCommandLineParser& parser, const QString& name, double low, double high) {
     if (!parser.isSet(name)) return 0;
-    bool ok = false;
-    const double value = parser.value(name).toDouble(&ok);
+    // Whole numbers only: 1.5 days would be cut to 1 without a word.
+    const QString text = parser.value(name);
+    bool ok = !text.isEmpty();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        ok = ok && ((text[i] >= u'0' && text[i] <= u'9') || (i == 0 && (text[i] == u'-' || text[i] == u'+') && text.size() > 1));
+    }
+    const double value = ok ? text.toDouble(&ok) : 0;
     if (!ok || !(value >= low && value <= high)) {
-        throw UsageError("--" + Utf8(name) + " takes a number from " + std::to_string(static_cast<int>(low)) +
-                         " to " + std::to_string(static_cast<int>(high)));
+        throw UsageError("--" + Utf8(name) + " takes a whole number from " + std::to_string(static_cast<long>(low)) +
+                         " to " + std::to_string(static_cast<long>(high)) + ", not '" + Utf8(text) + "'");
     }
     return value;
 }
@@ -119,7 +124,7 @@ int PrintSheet(const Invocation& run, const views::RecordSink& values, std::span
         case OutputForm::Text: form = views::SheetForm::Text; break;
         case OutputForm::Csv: form = views::SheetForm::Csv; break;
         case OutputForm::Json: form = views::SheetForm::Json; break;
-        case OutputForm::JsonLines: throw UsageError("--json-lines goes with --from and --to");
+        case OutputForm::JsonLines: throw UsageError("--json-lines goes with --from and --to, --fields or -");
     }
     WriteOut(views::WriteSheet(form, values, facts, run.env.locale));
     return 0;

@@ -42,7 +42,8 @@ OutputForm OutputFormFrom(const QCommandLineParser& parser);
 // naming the argument.
 DateReading ReadDateArgument(const QString& text, const Environment& env);
 
-// A number option's value, between low and high; 0 when it is not given.
+// A whole-number option's value, between low and high; 0 when it is not given. Raises UsageError for
+// a fraction or another text.
 double NumberOption(const QCommandLineParser& parser, const QString& name, double low, double high);
 
 // The positional arguments joined by blanks: a date may be given as several words (next friday).

@@ -1,45 +1,138 @@
-// quillory between DATE-TIME DATE-TIME [--working-days [--include-end-date]] [--preset KEY|--holidays FILE.ics]
+// quillory between DATE-TIME DATE-TIME | - [--working-days [--include-end-date]] [--preset KEY|--holidays FILE.ics]
+//                  [--fields LIST]
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "cli/fact_passes.h"
+#include "cli/input_lines.h"
 #include "cli/output.h"
+#include "cli/sheet_rows.h"
 #include "cli/subcommands.h"
 #include "cli/zone_commands.h"
+#include "datetime/errors.h"
+#include "toolkit/calendar_facts.h"
+#include "views/fact_sheet.h"
 #include "views/range_working_days.h"
 
 namespace quillory::cli {
+namespace {
 
-int RunBetween(const Invocation& run) {
-    if (run.arguments.size() != 2) throw UsageError("between takes two dates: the start and the end");
-    // Moments with a zone after the time measure the real elapsed time (zone_commands.h).
-    const BetweenMoments moments = ReadBetweenMoments(run);
-    const DateTime start = moments.start, end = moments.end;
-    const QStringList given = run.parser.optionNames();
-    const bool workingDays = given.contains(QStringLiteral("working-days"));
-    const bool includeEndDate = given.contains(QStringLiteral("include-end-date"));
-    if (includeEndDate && !workingDays) throw UsageError("--include-end-date goes with --working-days");
+using views::Field;
 
-    views::RecordSink values;
-    RangeFacts(run.env, start, end, values);
-    // The counts of the tab's "Go..." after its span, when the span was measured.
-    if (workingDays && values.messages().empty()) {
-        views::RangeWorkingDays({{start, end}, includeEndDate, run.env.work.week, run.env.work.holidays,
-                                 run.env.displayFormat, run.env.locale},
+struct BetweenOptions {
+    bool workingDays;
+    bool includeEndDate;
+};
+
+// The tab's facts that the options ask for, and the calendar difference after the age line.
+std::vector<Column> BetweenColumns(const BetweenOptions& options) {
+    constexpr views::Place places[] = {views::Place::RangeCalcsTab};
+    constexpr Field workingDayFacts[] = {Field::edWorkingDays, Field::edHolidays, Field::memHolidays,
+                                         Field::edDaysInclusive};
+    std::vector<Field> facts = views::FactsOf(places);
+    std::erase_if(facts, [&](Field field) {
+        const bool counted = std::ranges::count(workingDayFacts, field) > 0;
+        return counted && (!options.workingDays || (field == Field::edDaysInclusive && !options.includeEndDate));
+    });
+    std::vector<Column> columns = ColumnsOf(facts);
+    const auto age = std::find_if(columns.begin(), columns.end(), [](const Column& c) { return c.field == Field::edAge; });
+    columns.insert(age + 1, kCalendarColumn);
+    return columns;
+}
+
+// A count of the span, counted backwards: "349" gives "-349", "0" stays.
+std::u16string Negated(std::u16string_view text) {
+    const bool zero = std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= u'1' && c <= u'9'; });
+    return zero ? std::u16string(text) : u"-" + std::u16string(text);
+}
+
+// An end on an earlier day than the start measures the same span backwards, as date tools
+// measure it: the tab's counts of the span from the end to the start, each negated, the dates
+// and the zodiac sign of the moments as given, and the age line saying so. (The window keeps
+// refusing such a span.)
+void MeasureBackwards(DateTime start, views::RecordSink& values) {
+    const std::u16string earlier = values[Field::lblStartDate].text, later = values[Field::lblEndDate].text;
+    values.Text(Field::lblStartDate, later);
+    values.Text(Field::lblEndDate, earlier);
+    values.Text(Field::edZodiac, ZodiacSignOf(start));
+    for (const views::FieldInfo& info : views::kFields) {
+        if (info.place == views::Place::RangeCalcsTab && info.number && values[info.field].written) {
+            values.Text(info.field, Negated(values[info.field].text));
+        }
+    }
+    values.Text(Field::edAge, values[Field::edAge].text + u" (end before start)");
+}
+
+std::optional<CalendarDifference> Measure(const Environment& env, const BetweenOptions& options, DateTime start,
+                                          DateTime end, views::RecordSink& values) {
+    const bool backwards = std::trunc(start) > std::trunc(end);
+    const DateTime from = backwards ? end : start, to = backwards ? start : end;
+    RangeFacts(env, from, to, values);
+    if (!values.messages().empty()) return std::nullopt;
+    // The counts of the tab's "Go..." after its span.
+    if (options.workingDays) {
+        views::RangeWorkingDays({{from, to}, options.includeEndDate, env.work.week, env.work.holidays,
+                                 env.displayFormat, env.locale},
                                 values);
     }
-    constexpr views::Place places[] = {views::Place::RangeCalcsTab};
-    constexpr views::Field workingDayFacts[] = {views::Field::edWorkingDays, views::Field::edHolidays,
-                                                views::Field::memHolidays, views::Field::edDaysInclusive};
-    std::vector<views::Field> facts = views::FactsOf(places);
-    std::erase_if(facts, [&](views::Field field) {
-        const bool counted = std::ranges::count(workingDayFacts, field) > 0;
-        return counted && (!workingDays || (field == views::Field::edDaysInclusive && !includeEndDate));
-    });
-    const int status = PrintSheet(run, values, facts);
-    if (status == 0 && run.form == OutputForm::Text)
+    if (backwards) MeasureBackwards(start, values);
+    return CalendarDifferenceOf(start, end);
+}
+
+// A line of a stream: the start and the end, separated by a tab or by "--".
+std::pair<QString, QString> PairOf(std::string_view line) {
+    std::size_t at = line.find('\t');
+    std::size_t after = at + 1;
+    if (at == std::string_view::npos) {
+        at = line.find(" -- ");
+        after = at + 4;
+    }
+    if (at == std::string_view::npos) {
+        throw ConversionError(u"'" + FromUtf8(line) + u"': a start and an end, separated by a tab or by --");
+    }
+    const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).trimmed(); };
+    return {q(line.substr(0, at)), q(line.substr(after))};
+}
+
+}  // namespace
+
+int RunBetween(const Invocation& run) {
+    const bool stream = run.arguments == QStringList{QStringLiteral("-")};
+    if (!stream && run.arguments.size() != 2) throw UsageError("between takes two dates, the start and the end, or -");
+    const QStringList given = run.parser.optionNames();
+    const BetweenOptions options{given.contains(QStringLiteral("working-days")),
+                                 given.contains(QStringLiteral("include-end-date"))};
+    if (options.includeEndDate && !options.workingDays) throw UsageError("--include-end-date goes with --working-days");
+    const std::vector<Column> columns = ChosenColumns(run, BetweenColumns(options));
+
+    if (stream) {
+        SheetRows rows(columns, run.form, run.env.locale);
+        return ForEachInputLine(stdin, [&](std::string_view line) {
+            const auto [startText, endText] = PairOf(line);
+            const Invocation pair{run.parser, {startText, endText}, run.env, run.form};
+            const BetweenMoments moments = ReadBetweenMoments(pair);
+            views::RecordSink values;
+            const std::optional<CalendarDifference> calendar =
+                Measure(run.env, options, moments.start, moments.end, values);
+            RaiseMessages(values);
+            rows.row({values, calendar});
+        });
+    }
+    // Moments with a zone after the time measure the real elapsed time (zone_commands.h).
+    const BetweenMoments moments = ReadBetweenMoments(run);
+    views::RecordSink values;
+    const std::optional<CalendarDifference> calendar = Measure(run.env, options, moments.start, moments.end, values);
+    if (!values.messages().empty()) {
+        for (const std::u16string& message : values.messages()) PrintError(message);
+        return 1;
+    }
+    WriteOut(AnswerSheet(run.form, columns, {values, calendar}, run.env.locale));
+    if (run.form == OutputForm::Text) {
         for (const std::string& note : moments.notes) WriteOut("Note: " + note + "\n");
-    return status;
+    }
+    return 0;
 }
 
 }  // namespace quillory::cli

@@ -23,13 +23,16 @@ constexpr OptionRow kCommonOptions[] = {
     {"text", "", "Captioned lines under the tabs' headings (the default)."},
     {"csv", "", "CSV (RFC 4180): a header row of the keys, then the values."},
     {"json", "", "JSON: one object, keyed by the facts' names."},
-    {kRowsOnly, "", "JSON Lines: one object per day (with --from and --to)."},
+    {kRowsOnly, "", "JSON Lines: one object per line (with --from and --to, or - for the standard input)."},
 };
 
 constexpr OptionRow kFactsOptions[] = {
     {"from", "DATE", "The first day of a list of days, one row per day (with --to)."},
     {"to", "DATE", "The last day of the list."},
-    {"fields", "LIST", "The columns of the rows, by their keys, separated by commas: date,weekday,iso_week,..."},
+    {"fields", "LIST",
+     "The facts to give, by their keys, separated by commas: date,weekday,iso_week,... (see --list-fields); "
+     "the columns of the rows."},
+    {"list-fields", "", "Lists the keys of the facts, each with its caption and kind, and exits."},
 };
 
 // The holidays of the working-day counts in place of the saved ones.
@@ -43,7 +46,10 @@ constexpr OptionRow kFactsOptions[] = {
     {"lang", "LANG", "With --country, the language of the holidays' names (de, ja, en). Default: the locale's, "  \
                      "else the country's own, else English."}
 
+constexpr OptionRow kStreamFields{"fields", "LIST", "The facts to give, by their keys, separated by commas."};
+
 constexpr OptionRow kBetweenOptions[] = {
+    kStreamFields,
     {"working-days", "", "Also the working days of the span under the saved working week and the holidays."},
     {"include-end-date", "", "Count the end date too in the working days (and give the days inclusive)."},
     QUILLORY_HOLIDAY_OPTIONS,
@@ -55,6 +61,7 @@ constexpr OptionRow kHolidaysOptions[] = {
 };
 
 constexpr OptionRow kAddOptions[] = {
+    kStreamFields,
     {"years", "N", "Years to add (negative: to subtract), -9999 to 9999."},
     {"months", "N", "Months to add."},
     {"days", "N", "Days to add."},
@@ -93,14 +100,16 @@ constexpr OptionRow kCalendarsOptions[] = {
 };
 
 constexpr ArgumentRow kFactsArguments[] = {
-    {"DATE", "[DATE]", "The day, or a moment of it (default: now)."},
+    {"DATE", "[DATE|-]", "The day, or a moment of it (default: now); - reads one a line from the standard input."},
 };
 constexpr ArgumentRow kBetweenArguments[] = {
-    {"START", "DATE-TIME", "The start of the span."},
-    {"END", "DATE-TIME", "The end of the span, on the start's day or later."},
+    {"START", "DATE-TIME|-", "The start of the span; - reads a start and an end a line from the standard input, "
+     "separated by a tab or by --."},
+    {"END", "[DATE-TIME]", "The end of the span; before the start, the span is measured backwards."},
 };
 constexpr ArgumentRow kAddArguments[] = {
-    {"DATE", "DATE-TIME", "The date, with the time of day to use (default: the clock's)."},
+    {"DATE", "DATE-TIME|-", "The date, with the time of day to use (default: the clock's); - reads one a line "
+     "from the standard input."},
 };
 constexpr ArgumentRow kWeekdaysArguments[] = {
     {"YEAR", "YEAR", "The year, 0 to 9999."},
@@ -140,17 +149,20 @@ constexpr Subcommand kSubcommands[] = {
      "the year panel and the tabs Date, Standards and Dates. With --from and --to, one row per day.",
      kFactsOptions, true, RunFacts},
     {"between", kBetweenArguments, "The span between two moments, as the tab Range Calcs measures it.",
-     "The span between a start and an end, as the tab Range Calcs measures it; seconds are whole, the "
-     "start may not lie on a later day than the end. With --working-days also its working days and the "
-     "holidays on them, under the working week and holidays saved by the window (or --preset, --holidays, "
-     "--country).",
-     kBetweenOptions, false, RunBetween},
+     "The span between a start and an end, as the tab Range Calcs measures it; seconds are whole. An end "
+     "on an earlier day than the start measures the span backwards: the counts negative, the age saying "
+     "\"(end before start)\". Beside the age, the calendar difference in whole years, months and days, "
+     "then hours, minutes and seconds: the months are the most N for which the start plus N months (its "
+     "day cut to the month's last) is not after the end. With --working-days also its working days and "
+     "the holidays on them, under the working week and holidays saved by the window (or --preset, "
+     "--holidays, --country).",
+     kBetweenOptions, true, RunBetween},
     {"add", kAddArguments, "A date plus an offset, as the tab Calculations adds it.",
      "A date plus an offset, as the tab Calculations adds it: years and months as calendar steps (the "
      "day kept within the month), then days, hours, minutes and seconds as elapsed time. Without a time "
      "of day the date is taken at the time of the clock, as on the tab. --working-days adds working days "
      "to the date instead, as \"Add working days\" on the tab does, listing the holidays skipped.",
-     kAddOptions, false, RunAdd},
+     kAddOptions, true, RunAdd},
     {"weekdays", kWeekdaysArguments,
      "The N-th or last weekday of every month of a year, as the tab Calculations lists it.",
      "The N-th or last weekday of every month of a year (0 to 9999), as the tab Calculations lists it; "

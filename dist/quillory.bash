@@ -6,9 +6,9 @@
 # BEGIN tables
 _quillory_subcommands=$'facts\nbetween\nadd\nweekdays\nholidays\nzone\ntime-diff\nconvert\ncountries\ncalendars'
 declare -gA _quillory_options=(
-    [facts]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--from\n--to\n--fields\n--help\n--version'
-    [between]=$'--format\n--locale\n--text\n--csv\n--json\n--working-days\n--include-end-date\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
-    [add]=$'--format\n--locale\n--text\n--csv\n--json\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
+    [facts]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--from\n--to\n--fields\n--list-fields\n--help\n--version'
+    [between]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--fields\n--working-days\n--include-end-date\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
+    [add]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--fields\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
     [weekdays]=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
     [holidays]=$'--format\n--locale\n--text\n--csv\n--json\n--ics\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
     [zone]=$'--format\n--locale\n--text\n--csv\n--json\n--changes\n--later\n--help\n--version'
@@ -19,8 +19,8 @@ declare -gA _quillory_options=(
 )
 declare -gA _quillory_value_options=(
     [facts]=$'--format\n--locale\n--from\n--to\n--fields'
-    [between]=$'--format\n--locale\n--preset\n--holidays\n--country\n--types\n--lang'
-    [add]=$'--format\n--locale\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--country\n--types\n--lang'
+    [between]=$'--format\n--locale\n--fields\n--preset\n--holidays\n--country\n--types\n--lang'
+    [add]=$'--format\n--locale\n--fields\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--country\n--types\n--lang'
     [weekdays]=$'--format\n--locale'
     [holidays]=$'--format\n--locale\n--preset\n--holidays\n--country\n--types\n--lang'
     [zone]=$'--format\n--locale\n--changes'

@@ -25,7 +25,7 @@ void WeekdayList(const WeekdayListInputs& in, Sink& sink) {
                       : NthWeekdayList(in.locale, in.displayFormat, in.yearText, weekday, in.occurrence + 1));
 }
 
-void Offset(const OffsetInputs& in, Sink& sink) {
+DateTime Offset(const OffsetInputs& in, Sink& sink) {
     const int h = HourPart(in.now), n = MinutePart(in.now), s = SecondPart(in.now);
     const DateTime base = ComposeDateTime(YearPart(in.day), MonthPart(in.day), DayPart(in.day), h, n, s, 0);
     sink.Number(Field::nbHour, h);
@@ -44,6 +44,7 @@ void Offset(const OffsetInputs& in, Sink& sink) {
 
     const std::u16string pattern = std::u16string(in.displayFormat) + u"   HH:NN:SS" + u"  AMPM";
     sink.Text(Field::edAddSub, FormatDateValue(in.locale, pattern, result));
+    return result;
 }
 
 }  // namespace quillory::views

@@ -34,6 +34,7 @@ struct OffsetInputs {
 // nbHour, nbMin and nbSec from the clock, then edAddSub: the day at the clock time plus the
 // offsets, years and months as calendar steps first, the rest as elapsed time. A step that
 // leaves the years 1 to 9999 raises after the clock fields are written.
-void Offset(const OffsetInputs& in, Sink& sink);
+// Returns the result that edAddSub shows.
+DateTime Offset(const OffsetInputs& in, Sink& sink);
 
 }  // namespace quillory::views

@@ -48,7 +48,7 @@ YearDates DatesOfYear(int year, std::u16string_view yearText, const Locale& loca
 }
 
 void ShowHolidays(const YearDates& dates, int year, DateTime picked, std::u16string_view displayFormat,
-                  const TFormatSettings& locale, Sink& sink) {
+                  const TFormatSettings& locale, Sink& sink, bool leaveOutYear10000) {
     sink.ClearLines(Field::memNxt);
     for (const Holiday& holiday : kHolidays) {
         DateTime date = dates.*holiday.date;
@@ -56,6 +56,7 @@ void ShowHolidays(const YearDates& dates, int year, DateTime picked, std::u16str
         // On the holiday itself a time of day past midnight counts as passed; millisecond counts
         // order the two also before 30 December 1899, where a later time is a smaller value.
         if (MillisecondCount(picked) > MillisecondCount(date)) {
+            if (leaveOutYear10000 && year == 9999) continue;  // no next one within the years 1 to 9999
             date = holiday.nextYear(date, year);
             sink.AddLine(Field::memNxt, holiday.label + FormatDateValue(locale, displayFormat, date));
         }

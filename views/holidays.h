@@ -21,6 +21,6 @@ YearDates DatesOfYear(int year, std::u16string_view yearText, const Locale& loca
 // Clears memNxt, then fills each holiday's date and days fields in turn; a holiday that the
 // calendar's value `picked` has passed counts to its date in the next year, which memNxt lists.
 void ShowHolidays(const YearDates& dates, int year, DateTime picked, std::u16string_view displayFormat,
-                  const TFormatSettings& locale, Sink& sink);
+                  const TFormatSettings& locale, Sink& sink, bool leaveOutYear10000 = false);
 
 }  // namespace quillory::views

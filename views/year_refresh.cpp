@@ -53,7 +53,7 @@ void YearRefresh(const YearInputs& in, Sink& sink) {
     const int year = IntegerValue(in.yearText);
     const YearDates dates = DatesOfYear(year, in.yearText, in.locale);
     sink.Text(Field::edRoman, RomanNumeral(year));
-    ShowHolidays(dates, year, in.picked, in.displayFormat, locale, sink);
+    ShowHolidays(dates, year, in.picked, in.displayFormat, locale, sink, in.leaveOutYear10000);
     sink.SetLines(Field::mem13, FridayThe13thList(locale, in.locale.current, in.displayFormat, in.yearText));
     ShowQuarters(in, year, sink);
     sink.Text(Field::edFirst, show(dates.newYear));

@@ -43,6 +43,10 @@ struct YearInputs {
     std::u16string_view displayFormat;
     DateTime today;
     Locale locale;
+    // The command line's reading of a day of 9999 past a holiday: the holiday's next date, in
+    // 10000, left out (no memNxt line, days until it not written) instead of raised as the
+    // window raises it.
+    bool leaveOutYear10000 = false;
 };
 
 // The dates of the year, the Roman numeral, the holidays with memNxt, mem13, memQuarters,

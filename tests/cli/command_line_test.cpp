@@ -101,10 +101,9 @@ TEST(CommandLine, ADateTheWindowRefusesGetsTheWindowsMessageAndStatusOne) {
         std::vector<std::string> settings;
         const char* message;
     } cases[] = {
-        {{"between", "2013-01-02", "2013-01-01"}, {}, "StartDate must be before the End Date\n"},
         {{"time-diff", "10:00:00", "09:59:59"}, {}, "Start Time must be before the End Time\n"},
-        {{"facts", "9999-06-01"}, {}, "Invalid argument to date encode.\n"},
         {{"add", "9999-12-01", "--months", "1"}, {}, "Invalid argument to date encode.\n"},
+        {{"add", "9999-12-31T00:00", "--days", "1"}, {}, "Invalid argument to date encode.\n"},
         {{"weekdays", "0", "1st", "monday"}, {}, "Invalid argument to date encode.\n"},
         {{"zone", "2013-03-10T02:30"},
          {"TZ=America/New_York"},
@@ -130,7 +129,6 @@ TEST(CommandLine, AUsageErrorGetsAOneLineHintAndStatusTwo) {
         {"facts", "--nonsense"},
         {"facts", "--from", "2013-01-01"},
         {"facts", "--from", "2013-01-02", "--to", "2013-01-01"},
-        {"facts", "2013-01-01", "--fields", "date"},
         {"facts", "--from", "2013-01-01", "--to", "2013-01-02", "--fields", "date,colour"},
         {"facts", "2013-01-01", "--json-lines"},
         {"facts", "2013-01-01", "--json", "--csv"},
@@ -139,6 +137,11 @@ TEST(CommandLine, AUsageErrorGetsAOneLineHintAndStatusTwo) {
         {"between", "2013-01-01"},
         {"add"},
         {"add", "2013-01-01", "--days", "ten"},
+        {"add", "2013-01-01", "--days", "1.5"},
+        {"add", "2013-01-01", "--dayz", "1"},
+        {"facts", "-3d"},
+        {"facts", "--list-fields", "2013-01-01"},
+        {"between", "-", "--fields", "colour"},
         {"add", "2013-01-01", "--years", "10000"},
         {"weekdays", "2013", "6th", "friday"},
         {"weekdays", "2013", "last", "fryday"},

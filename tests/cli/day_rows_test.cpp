@@ -1,6 +1,7 @@
 // Rows of days: the columns written straight from the stepped day hold the texts the passes
 // write, under several locales and across the turns of months, years and centuries; each form
-// looks the same whether the passes run for a row or not; a day whose passes fail ends the rows.
+// looks the same whether the passes run for a row or not; the days of 9999 leave out what falls
+// in 10000.
 #include "cli/day_rows.h"
 
 #include <gtest/gtest.h>
@@ -121,22 +122,18 @@ TEST(DayRows, AWeekdayNameThatMustBeQuotedIsQuoted) {
     EXPECT_EQ(Rows(env, day, day, "weekday", OutputForm::JsonLines), "{\"weekday\":\"\\\"Thu\\\"\"}\n");
 }
 
-TEST(DayRows, ADayWhosePassesFailEndsTheRowsAfterTheDaysBeforeIt) {
+TEST(DayRows, TheDaysOf9999PastAHolidayLeaveItsNextDateOut) {
     const Environment env = EnvironmentIn("en_US");
     std::string out;
-    // From 2 January 9999 New Year has passed, and next year's cannot be composed.
-    try {
-        WriteDayRows(env, ComposeDate(9998, 12, 31), ComposeDate(9999, 1, 3),
-                     ColumnsNamed(QStringLiteral("date,new_year")), OutputForm::Csv,
-                     [&out](std::string_view block) { out += block; });
-        FAIL() << "no error";
-    } catch (const DateError& e) {
-        EXPECT_EQ(ToUtf8(e.message()), "Invalid argument to date encode");
-    }
+    // From 2 January 9999 New Year has passed, and the next one would fall in 10000.
+    WriteDayRows(env, ComposeDate(9998, 12, 31), ComposeDate(9999, 1, 2),
+                 ColumnsNamed(QStringLiteral("date,new_year,days_until_new_year")), OutputForm::Csv,
+                 [&out](std::string_view block) { out += block; });
     EXPECT_EQ(out,
-              "date,new_year\r\n"
-              "9998-12-31,Thursday 1 of January 9998\r\n"
-              "9999-01-01,Friday 1 of January 9999\r\n");
+              "date,new_year,days_until_new_year\r\n"
+              "9998-12-31,Thursday 1 of January 9998,1\r\n"
+              "9999-01-01,Friday 1 of January 9999,0\r\n"
+              "9999-01-02,Friday 1 of January 9999,\r\n");
 }
 
 TEST(DayRows, UnknownFieldsAreAUsageErrorAndTheDefaultColumnsBeginWithTheDay) {

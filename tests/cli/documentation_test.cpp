@@ -196,7 +196,11 @@ TEST(Documentation, TheReadmeNamesWhatTheProgramTakes) {
     const std::string readme = Source("README.md");
     const std::size_t start = readme.find("\n## Command line");
     ASSERT_NE(start, std::string::npos);
-    const std::string section = readme.substr(start, readme.find("\n## ", start + 1) - start);
+    std::string section = readme.substr(start, readme.find("\n## ", start + 1) - start);
+    // Its transcripts (a mistyped option among them) are the transcripts' test's to check.
+    for (std::size_t at; (at = section.find("```text\n")) != std::string::npos;) {
+        section.erase(at, section.find("\n```", at + 8) + 4 - at);
+    }
     const std::set<std::string> known = EveryOption();
     const std::regex option(R"(--([a-z][a-z\-]*))");
     for (std::sregex_iterator m(section.begin(), section.end(), option), e; m != e; ++m) {

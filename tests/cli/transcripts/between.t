@@ -17,6 +17,7 @@ Range Calcs
   Minutes:        503,430
   Seconds:        30,205,800
   Age:            0 years  11 months  15 days 14 hours 30 minutes 0 seconds
+  Calendar:       0 years  11 months  15 days 14 hours 30 minutes 0 seconds
 $ quillory between 2026-12-01 2026-12-31 --working-days --preset us
 Range Calcs
   Start Date:               Tuesday 1 of December 2026
@@ -35,6 +36,7 @@ Range Calcs
   Minutes:                  43,200
   Seconds:                  2,592,000
   Age:                      0 years  0 months  30 days 0 hours 0 minutes 0 seconds
+  Calendar:                 0 years  0 months  30 days 0 hours 0 minutes 0 seconds
   Working Days:             21
   Holidays:                 1
   Holidays on Working Days: Friday 25 of December 2026  Christmas Day
@@ -56,11 +58,41 @@ $ quillory between 2026-12-01 2026-12-31 --working-days --include-end-date --pre
   "minutes": 43200,
   "seconds": 2592000,
   "age": "0 years  0 months  30 days 0 hours 0 minutes 0 seconds",
+  "calendar_difference": {"years": 0, "months": 0, "days": 30, "hours": 0, "minutes": 0, "seconds": 0},
   "working_days": 22,
   "holidays_on_working_days": 1,
   "holiday_list": ["2026-12-25  Christmas Day"],
   "days_inclusive": 31
 }
-$ quillory between 2013-01-02 2013-01-01
-2> StartDate must be before the End Date
-[1]
+$ quillory between 2026-04-01 2026-05-01 --fields days_between,months_between,age,calendar_difference
+Range Calcs
+  Days Between:   30
+  Months Between: 0
+  Age:            0 years  0 months  30 days 0 hours 0 minutes 0 seconds
+  Calendar:       0 years  1 months  0 days 0 hours 0 minutes 0 seconds
+$ quillory between 1990-05-15 2013-12-23 --fields calendar_difference --json
+{
+  "calendar_difference": {"years": 23, "months": 7, "days": 8, "hours": 0, "minutes": 0, "seconds": 0}
+}
+$ quillory between 2026-05-01 2026-04-01
+Range Calcs
+  Start Date:     Friday 1 of May 2026
+  End Date:       Wednesday 1 of April 2026
+  Zodiac Sign:    Taurus
+  Days Between:   -30
+  Day Span:       -30
+  Weeks Between:  -4
+  Week Span:      -4.2857
+  Months Between: 0
+  Month Span:     -0.9856
+  Years Between:  0
+  Year Span:      -0.0821
+  Weekdays:       -23
+  Hours:          -720
+  Minutes:        -43,200
+  Seconds:        -2,592,000
+  Age:            0 years  0 months  30 days 0 hours 0 minutes 0 seconds (end before start)
+  Calendar:       0 years  -1 months  0 days 0 hours 0 minutes 0 seconds
+$ quillory between 2026-05-01 2026-04-01 --fields days_between,calendar_difference --csv
+days_between,calendar_years,calendar_months,calendar_days,calendar_hours,calendar_minutes,calendar_seconds
+-30,0,-1,0,0,0,0

@@ -61,6 +61,7 @@ Range Calcs
   Minutes:        540
   Seconds:        32,400
   Age:            0 years  0 months  0 days 9 hours 0 minutes 0 seconds
+  Calendar:       0 years  0 months  0 days 9 hours 0 minutes 0 seconds
 $ TZ=Europe/Berlin quillory between "2026-03-28 12:00" "2026-03-30 12:00" | tail -2
-  Age:            0 years  0 months  2 days 0 hours 0 minutes 0 seconds
+  Calendar:       0 years  0 months  2 days 0 hours 0 minutes 0 seconds
 Note: includes a daylight-saving change: 23 hours on 29 March

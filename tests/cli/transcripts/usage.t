@@ -1,15 +1,15 @@
 # Usage errors: a one-line hint and status 2; help and version on the standard output.
 $ quillory fatcs
-2> quillory: unknown subcommand 'fatcs'; see quillory --help
+2> quillory: Unknown subcommand 'fatcs'; did you mean 'facts'? See quillory --help
 [2]
 $ quillory facts --nonsense
-2> quillory: Unknown option 'nonsense'.; see quillory facts --help
+2> quillory: Unknown option '--nonsense'; see quillory facts --help
 [2]
 $ quillory between 2013-01-01
-2> quillory: between takes two dates: the start and the end; see quillory between --help
+2> quillory: between takes two dates, the start and the end, or -; see quillory between --help
 [2]
 $ quillory add 2013-01-01 --days ten
-2> quillory: --days takes a number from -9999 to 9999; see quillory add --help
+2> quillory: --days takes a whole number from -9999 to 9999, not 'ten'; see quillory add --help
 [2]
 $ quillory between 2013-01-01 2013-02-01 --working-days --preset mars
 2> quillory: unknown preset 'mars': use one of us, england-wales, germany, france; see quillory between --help
@@ -20,11 +20,11 @@ Quillory, a date calculator. Without arguments it opens its window; with a subco
 prints the facts the window shows, by the same calculations, and exits.
 
 Subcommands:
-  facts [DATE]
+  facts [DATE|-]
       The facts of a day: the year panel and the tabs Date, Standards and Dates.
-  between DATE-TIME DATE-TIME
+  between DATE-TIME|- [DATE-TIME]
       The span between two moments, as the tab Range Calcs measures it.
-  add DATE-TIME
+  add DATE-TIME|-
       A date plus an offset, as the tab Calculations adds it.
   weekdays YEAR 1st|2nd|3rd|4th|5th|last WEEKDAY
       The N-th or last weekday of every month of a year, as the tab Calculations lists it.
@@ -71,3 +71,18 @@ Arguments:
   YEAR                      The year, 0 to 9999.
   WHICH                     Which of the weekdays of each month.
   WEEKDAY                   Sunday to Saturday, or Sun to Sat.
+$ quillory add 2026-01-01 --dayz 3
+2> quillory: Unknown option '--dayz'; did you mean '--days'? See quillory add --help
+[2]
+$ quillory betwen 2026-01-01 2026-02-01
+2> quillory: Unknown subcommand 'betwen'; did you mean 'between'? See quillory --help
+[2]
+$ quillory facts -3d
+2> quillory: '-3d' is read as options; put -- before a date that begins with '-': quillory facts -- -3d; see quillory facts --help
+[2]
+$ quillory add 2026-01-01 --days 1.5
+2> quillory: --days takes a whole number from -9999 to 9999, not '1.5'; see quillory add --help
+[2]
+$ quillory add 9999-12-31T00:00 --days 1
+2> Invalid argument to date encode.
+[1]

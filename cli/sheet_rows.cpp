@@ -1,0 +1,180 @@
+#include "cli/sheet_rows.h"
+
+#include <algorithm>
+
+#include "cli/input_lines.h"
+#include "datetime/errors.h"
+#include "views/fact_sheet.h"
+
+namespace quillory::cli {
+namespace {
+
+constexpr std::string_view kCalendarParts[] = {"years", "months", "days", "hours", "minutes", "seconds"};
+
+std::array<int, 6> PartsOf(const CalendarDifference& d) { return {d.years, d.months, d.days, d.hours, d.minutes, d.seconds}; }
+
+// As the age line writes its parts.
+std::string CalendarText(const CalendarDifference& d) {
+    const auto n = [](int v) { return std::to_string(v); };
+    return n(d.years) + " years  " + n(d.months) + " months  " + n(d.days) + " days " + n(d.hours) + " hours " +
+           n(d.minutes) + " minutes " + n(d.seconds) + " seconds";
+}
+
+bool Written(const Column& c, const Answer& a) { return c.field ? a.values[*c.field].written : a.calendar.has_value(); }
+
+views::Place PlaceOf(const Column& c) { return c.field ? views::InfoOf(*c.field).place : views::Place::RangeCalcsTab; }
+
+void AppendText(std::string& out, std::span<const Column> columns, const Answer& a) {
+    std::vector<std::pair<views::Place, std::vector<views::CaptionedValue>>> places;
+    for (const Column& c : columns) {
+        if (!Written(c, a)) continue;
+        const views::Place place = PlaceOf(c);
+        if (places.empty() || places.back().first != place) places.emplace_back(place, std::vector<views::CaptionedValue>{});
+        places.back().second.push_back(
+            {c.caption, c.field ? views::TextLines(a.values[*c.field], *c.field) : std::vector{CalendarText(*a.calendar)}});
+    }
+    std::size_t column = 0;
+    for (const auto& [place, captioned] : places) column = std::max(column, views::ValueColumnFor(captioned));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (i > 0) out += '\n';
+        out += views::kPlaceHeadings[static_cast<std::size_t>(places[i].first)];
+        out += '\n';
+        views::AppendCaptionedLines(out, places[i].second, column, "  ");
+    }
+}
+
+void AppendCsvHeader(std::string& out, std::span<const Column> columns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) out += ',';
+        if (columns[i].field) {
+            views::AppendCsvCell(out, columns[i].key);
+            continue;
+        }
+        for (std::size_t k = 0; k < std::size(kCalendarParts); ++k) {
+            out += (k > 0 ? ",calendar_" : "calendar_") + std::string(kCalendarParts[k]);
+        }
+    }
+    out += "\r\n";
+}
+
+void AppendCsvRow(std::string& out, std::span<const Column> columns, const Answer& a) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) out += ',';
+        if (columns[i].field) {
+            views::AppendCsvValue(out, a.values[*columns[i].field], *columns[i].field);
+            continue;
+        }
+        const std::array<int, 6> parts = a.calendar ? PartsOf(*a.calendar) : std::array<int, 6>{};
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            if (k > 0) out += ',';
+            if (a.calendar) out += std::to_string(parts[k]);
+        }
+    }
+    out += "\r\n";
+}
+
+void AppendJson(std::string& out, std::span<const Column> columns, const Answer& a, const TFormatSettings& locale,
+                bool compact) {
+    out += '{';
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        out += compact ? (i > 0 ? "," : "") : (i > 0 ? ",\n  " : "\n  ");
+        views::AppendJsonString(out, columns[i].key);
+        out += compact ? ":" : ": ";
+        if (columns[i].field) {
+            views::AppendJsonValue(out, a.values[*columns[i].field], *columns[i].field, locale);
+        } else if (!a.calendar) {
+            out += "null";
+        } else {
+            const std::array<int, 6> parts = PartsOf(*a.calendar);
+            out += '{';
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                out += (k > 0 ? (compact ? "," : ", ") : "") + ("\"" + std::string(kCalendarParts[k]) + "\"") +
+                       (compact ? ":" : ": ") + std::to_string(parts[k]);
+            }
+            out += '}';
+        }
+    }
+    out += compact ? "}" : (columns.empty() ? "}\n" : "\n}\n");
+}
+
+}  // namespace
+
+std::vector<Column> ColumnsOf(std::span<const views::Field> facts) {
+    std::vector<Column> columns;
+    for (views::Field f : facts) columns.push_back({views::InfoOf(f).key, views::InfoOf(f).caption, f});
+    return columns;
+}
+
+std::string AnswerSheet(OutputForm form, std::span<const Column> columns, const Answer& answer,
+                        const TFormatSettings& locale) {
+    std::string out;
+    switch (form) {
+        case OutputForm::Text: AppendText(out, columns, answer); break;
+        case OutputForm::Csv:
+            AppendCsvHeader(out, columns);
+            AppendCsvRow(out, columns, answer);
+            break;
+        case OutputForm::Json: AppendJson(out, columns, answer, locale, false); break;
+        case OutputForm::JsonLines: throw UsageError("--json-lines goes with a stream of inputs (-)");
+    }
+    return out;
+}
+
+SheetRows::SheetRows(std::vector<Column> columns, OutputForm form, const TFormatSettings& locale)
+    : columns_(std::move(columns)), form_(form), locale_(locale), terminal_(OutputIsTerminal()) {
+    std::string text;
+    if (form_ == OutputForm::Csv) AppendCsvHeader(text, columns_);
+    if (form_ == OutputForm::Json) text += '[';
+    out_.append(text);
+}
+
+SheetRows::~SheetRows() {
+    if (form_ == OutputForm::Json) out_.append(rows_ == 0 ? "]\n" : "\n]\n");
+}
+
+void SheetRows::row(const Answer& answer) {
+    std::string text;
+    switch (form_) {
+        case OutputForm::Text:
+            if (rows_ > 0) text += '\n';
+            AppendText(text, columns_, answer);
+            break;
+        case OutputForm::Csv: AppendCsvRow(text, columns_, answer); break;
+        case OutputForm::Json:
+            text += rows_ == 0 ? "\n" : ",\n";
+            AppendJson(text, columns_, answer, locale_, true);
+            break;
+        case OutputForm::JsonLines:
+            AppendJson(text, columns_, answer, locale_, true);
+            text += '\n';
+            break;
+    }
+    out_.append(text);
+    ++rows_;
+    if (terminal_) out_.flush();
+}
+
+std::vector<Column> ChosenColumns(const Invocation& run, std::vector<Column> columns) {
+    const QString fields = QStringLiteral("fields");
+    if (!run.parser.isSet(fields)) return columns;
+    std::vector<Column> named;
+    for (const QString& part : run.parser.value(fields).split(u',')) {
+        const std::string key = part.trimmed().toStdString();
+        const auto found = std::find_if(columns.begin(), columns.end(), [&](const Column& c) { return c.key == key; });
+        if (found == columns.end()) {
+            std::string keys;
+            for (const Column& c : columns) keys += (keys.empty() ? "" : ",") + std::string(c.key);
+            throw UsageError("unknown field '" + key + "' in --fields; the fields are " + keys);
+        }
+        named.push_back(*found);
+    }
+    return named;
+}
+
+void RaiseMessages(const views::RecordSink& values) {
+    std::u16string message;
+    for (const std::u16string& m : values.messages()) message += (message.empty() ? u"" : u"\n") + m;
+    if (!message.empty()) throw DateError(message);
+}
+
+}  // namespace quillory::cli
