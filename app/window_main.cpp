@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "services/user_locale.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "app/handlers.h"
-#include "app/main_window.h"
+#include "app/handlers/handlers.h"
+#include "app/window/main_window.h"
 #include "datetime/clock.h"
 #include "services/event_relay.h"
 #include "services/user_locale.h"

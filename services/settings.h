@@ -25,7 +25,7 @@
 // To add a setting: add its row to QUILLORY_SETTING_ROWS (a new section is just a new section
 // name in its rows) and read or set it through Settings by its name, e.g.
 //   settings.integer(Setting::DateFormat), settings.setInteger(Setting::DateFormat, 7).
-// The window binds a control to it in app/settings.cpp.
+// The window binds a control to it in app/window/settings.cpp.
 
 #include <QString>
 

@@ -24,7 +24,7 @@ namespace quillory::views {
 // Every field, one row each, in reading order: FACT(control, kind, place, key, number, caption)
 // for a result, INPUT(control, place) for a box a pass fills for the user to edit (always a
 // Number). The enum, the table below and the window's controls of the fields
-// (app/control_table.cpp) are all made from this list.
+// (app/window/control_table.cpp) are all made from this list.
 #define QUILLORY_FIELDS(FACT, INPUT) \
     /* The year panel, in reading order. */                                                                              \
     FACT(edCentury,          Text,  YearPanel,      "century",                  Txt, "Century")                          \

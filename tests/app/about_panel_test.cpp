@@ -1,6 +1,6 @@
 // The about panel: the pictures of each step of a turn, the repaints they cause, and the panel's
 // clock, which turns the items only while the panel can be seen.
-#include "app/about_panel.h"
+#include "app/presentation/about_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/fly_in.h"
-#include "app/animate.h"
+#include "app/presentation/fly_in.h"
+#include "app/presentation/animate.h"
 #include "tests/app/fixed_clock_window.h"
 
 using namespace quillory;

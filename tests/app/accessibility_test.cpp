@@ -1,7 +1,7 @@
 // What assistive technology and keyboard users get from the window: accessible names from the
 // captions, the tab order of reading, read-only texts that the keyboard can select and copy,
 // and a window that follows the desktop's palette.
-#include "app/accessibility.h"
+#include "app/window/accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 

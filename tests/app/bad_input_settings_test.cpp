@@ -30,8 +30,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/work_calendar.h"
+#include "app/window/main_window.h"
+#include "app/handlers/work_calendar.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "services/ini_file.h"

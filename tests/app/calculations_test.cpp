@@ -1,6 +1,6 @@
 // The "Calculations" tab: the weekday lists, the offset added to Calendar2's day at the clock
 // time, and the two-digit clock fields.
-#include "app/handlers.h"
+#include "app/handlers/handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/date_time.h"

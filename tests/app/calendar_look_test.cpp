@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/theme.h"
+#include "app/presentation/theme.h"
 #include "controls/calendar_look.h"
 #include "controls/readable_colour.h"
 #include "tests/app/fixed_clock_window.h"

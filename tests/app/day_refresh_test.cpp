@@ -2,14 +2,14 @@
 // seconds since 1970 from the calendar's full value, the locale of the moment, the zone refresh
 // at its end, and the second calendar leading the main one. The values of every field for a
 // table of days are the pass's own test (tests/views/day_refresh_test.cpp).
-#include "app/handlers.h"
+#include "app/handlers/handlers.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/format_settings.h"

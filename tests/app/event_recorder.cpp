@@ -14,7 +14,7 @@
 
 #include <map>
 
-#include "app/fly_in.h"
+#include "app/presentation/fly_in.h"
 #include "services/settings_path.h"
 #include "tests/app/user_rounds.h"
 

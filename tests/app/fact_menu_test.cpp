@@ -1,7 +1,7 @@
 // Copy all and Export facts… through the real window: the context menus of the year panel and the
 // tab area, Ctrl+Shift+C, the clipboard's text, files written in each form as named and filtered
 // in the export's file choice, and the message of a file that cannot be written.
-#include "app/fact_menu.h"
+#include "app/dialogs/fact_menu.h"
 
 #include <QAction>
 #include <QClipboard>

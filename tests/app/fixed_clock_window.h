@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "datetime/clock.h"
 #include "services/text.h"
 #include "services/user_locale.h"

@@ -2,7 +2,7 @@
 // the preview reads the text live (a date, an error with its column marked, the short date
 // order's note), Enter sets the target and runs its chain once, Escape changes nothing, Up and
 // Down walk the last 20 entries, and a text that does not read never reaches a message box.
-#include "app/go_to_date_popup.h"
+#include "app/dialogs/go_to_date_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 
 #include <functional>
 
-#include "app/date_targets.h"
-#include "app/calendar_settings.h"
-#include "app/settings.h"
+#include "app/dialogs/date_targets.h"
+#include "app/handlers/calendar_settings.h"
+#include "app/window/settings.h"
 #include "tests/app/fixed_clock_window.h"
 #include "views/record_sink.h"
 

@@ -2,7 +2,7 @@
 // the dates of a year shown as the rules and the year change, a preset replacing or added as the
 // user answers, an iCalendar file imported with a refused event, the holidays of some years
 // exported and a write that fails, the rules the window takes on OK and keeps in its settings file.
-#include "app/holidays_dialog.h"
+#include "app/dialogs/holidays_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/holiday_rule_dialog.h"
-#include "app/work_calendar.h"
+#include "app/dialogs/holiday_rule_dialog.h"
+#include "app/handlers/work_calendar.h"
 #include "services/event_relay.h"
 #include "services/settings_path.h"
 #include "tests/app/fixed_clock_window.h"

@@ -1,13 +1,13 @@
 // The settings the window applies whenever the user changes them: the first day of the week
 // and the week-number column of both calendars. A combo box's index set by the program runs no
 // handler; a check mark set by the program does.
-#include "app/lifecycle.h"
+#include "app/window/lifecycle.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 

@@ -1,6 +1,6 @@
 // The main window: every control with its name, kind and fixed texts; the values, ranges and
 // entries the controls start with; the wiring of the events; start-up.
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The "Settings" tab and the presentation: the custom pattern with its preview, the display
 // format, the clock, the scale slider, tab changes with the fly-in, the about panel, the links.
-#include "app/status_clock.h"
+#include "app/presentation/status_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +15,17 @@
 
 #include <cmath>
 
-#include "app/about_panel.h"
-#include "app/fly_in.h"
-#include "app/fly_in_layer.h"
-#include "app/main_window.h"
+#include "app/presentation/about_panel.h"
+#include "app/presentation/fly_in.h"
+#include "app/presentation/fly_in_layer.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "datetime/errors.h"
 #include "services/event_relay.h"
 #include "services/shell.h"
 #include "services/text.h"
-#include "app/display_format.h"
+#include "app/handlers/display_format.h"
 
 using namespace quillory;
 using app::Form;

@@ -1,6 +1,6 @@
 // The "Range Calcs" tab: the sixteen outputs of "Go...", the order and date checks, the boxes'
 // fractions and the "Now" buttons.
-#include "app/handlers.h"
+#include "app/handlers/handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "services/text.h"

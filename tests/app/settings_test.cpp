@@ -1,6 +1,6 @@
 // The settings file through a real window: what start-up restores and applies, what closing the
 // window saves, and the readings of missing, odd and broken files.
-#include "app/settings.h"
+#include "app/window/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "services/settings_path.h"

@@ -1,6 +1,6 @@
 // The window's keyboard shortcuts: moving between tabs from anywhere in the window, quitting
 // through the window's close, and Enter on a focused "Go..." button.
-#include "app/shortcuts.h"
+#include "app/window/shortcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/fly_in.h"
-#include "app/main_window.h"
+#include "app/presentation/fly_in.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "services/settings_path.h"

@@ -6,7 +6,7 @@
 
 #include <QTextLayout>
 
-#include "app/status_clock.h"
+#include "app/presentation/status_clock.h"
 #include "tests/app/fixed_clock_window.h"
 
 using namespace quillory;

@@ -1,7 +1,7 @@
 // The theme through the real window: "System", "Light" or "Dark" chosen on the Settings tab,
 // applied to the whole program, kept in a section of its own in the settings file (the section
 // "Settings" written as before), and "System" following the desktop's dark preference.
-#include "app/theme.h"
+#include "app/presentation/theme.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "datetime/clock.h"
 #include "services/settings_path.h"
 #include "tests/app/fixed_clock_window.h"

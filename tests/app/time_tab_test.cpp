@@ -8,12 +8,12 @@
 
 #include <ctime>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "datetime/clock.h"
 #include "datetime/date_time.h"
 #include "services/event_relay.h"
 #include "services/text.h"
-#include "app/handlers.h"
+#include "app/handlers/handlers.h"
 
 using namespace quillory;
 using controls::NumberBox;

@@ -1,6 +1,6 @@
 // Tooltips through the real window: every input says what it does; a read-only field or memo
 // line whose text is cut off shows the whole text, only then, following its text, size and font.
-#include "app/tool_tips.h"
+#include "app/window/tool_tips.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <QTextBlock>
 #include <QToolTip>
 
-#include "app/control_table.h"
+#include "app/window/control_table.h"
 #include "tests/app/fixed_clock_window.h"
 
 using namespace quillory;

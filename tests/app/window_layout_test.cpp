@@ -1,6 +1,6 @@
 // How the window looks at its default size: long outputs fit their fields, and no control is
 // squeezed out of its place.
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 #include <gtest/gtest.h>
 

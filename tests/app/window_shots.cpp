@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/fly_in.h"
-#include "app/main_window.h"
-#include "app/theme.h"
+#include "app/presentation/fly_in.h"
+#include "app/presentation/theme.h"
+#include "app/window/main_window.h"
 #include "datetime/clock.h"
 #include "services/settings_path.h"
 #include "services/shell.h"

@@ -1,7 +1,7 @@
 // Working days through the real window: the working week's check boxes from the locale, saved in
 // a section of their own and restored; the working days and holidays of a "Range Calcs" span with
 // the end date left out and included; "Add working days" on "Calculations".
-#include "app/working_days_handlers.h"
+#include "app/handlers/working_days_handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/work_calendar.h"
+#include "app/handlers/work_calendar.h"
 #include "services/settings_path.h"
 #include "tests/app/fixed_clock_window.h"
 #include "toolkit/holiday_rule_text.h"

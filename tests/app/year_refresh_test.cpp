@@ -2,7 +2,7 @@
 // calendar following the box, the guard with its notice, the leap mark, and the failures that
 // leave earlier texts in place. The values of the fields for a table of years are the pass's own
 // test (tests/views/year_refresh_test.cpp).
-#include "app/handlers.h"
+#include "app/handlers/handlers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
 #include "datetime/clock.h"
 #include "services/text.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/display_format.h"
-#include "app/fact_menu.h"
-#include "app/handlers.h"
-#include "app/window_sink.h"
+#include "app/dialogs/fact_menu.h"
+#include "app/handlers/display_format.h"
+#include "app/handlers/handlers.h"
+#include "app/window/window_sink.h"
 #include "cli/fact_passes.h"
 #include "cli/invocation.h"
 #include "cli/subcommands.h"

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "app/fly_in.h"
+#include "app/presentation/fly_in.h"
 #include "datetime/date_time.h"
 #include "services/text.h"
 #include "tests/app/user_rounds.h"

@@ -1,0 +1,366 @@
+#include "app/dialogs/holidays_dialog.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/dialogs/holiday_rule_dialog.h"
+#include "app/window/build_helpers.h"
+#include "datetime/date_format.h"
+#include "services/event_relay.h"
+#include "services/file_bytes.h"
+#include "services/text.h"
+#include "toolkit/holiday_ics.h"
+#include "toolkit/holiday_presets.h"
+#include "toolkit/holiday_rule_text.h"
+
+namespace quillory::app {
+namespace {
+
+// Calendars of public holidays are a few hundred kilobytes; anything this large is no such file.
+constexpr qint64 kMaxIcsSize = 16 * 1024 * 1024;
+constexpr std::size_t kRefusalsNamed = 10;
+
+std::filesystem::path FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString DayText(const HolidayRule& rule) {
+    const std::u16string text = RuleText(rule);
+    return services::qs(std::u16string_view(text).substr(rule.name.size() + 2));
+}
+
+QTableWidget* MakeTable(QWidget* parent, QStringView name, const QStringList& headers) {
+    auto* table = Named(new QTableWidget(0, static_cast<int>(headers.size()), parent), name);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QPushButton* MakeButton(QWidget* parent, QStringView name, const QString& caption) {
+    return Named(new QPushButton(caption, parent), name);
+}
+
+QSpinBox* MakeYearBox(QWidget* parent, QStringView name, int year) {
+    auto* box = Named(new QSpinBox(parent), name);
+    box->setRange(kFirstYear, kLastYear);
+    box->setValue(year);
+    return box;
+}
+
+QString RefusedMessage(const std::vector<std::u16string>& refused, const QString& path) {
+    QString text = QStringLiteral("These events of %1 were not imported:").arg(path);
+    const std::size_t named = std::min(refused.size(), kRefusalsNamed);
+    for (std::size_t i = 0; i < named; ++i) text += u'\n' + services::qs(refused[i]);
+    if (refused.size() > named) text += QStringLiteral("\n%1 more.").arg(refused.size() - named);
+    return text;
+}
+
+QString UnreadNote(const std::vector<services::HolidaySection::Unread>& unread) {
+    return QStringLiteral("%1 line(s) of [Holidays] in the settings file cannot be read; they are kept there as "
+                          "they are.")
+        .arg(unread.size());
+}
+
+// The moment of an export, as its DTSTAMP says.
+DateTime UtcNow() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return ComposeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), 0);
+}
+
+}  // namespace
+
+HolidaysDialog::HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std::u16string displayFormat,
+                               const std::vector<services::HolidaySection::Unread>& unread, QWidget* parent)
+    : QDialog(parent), rules_(std::move(rules)), week_(week), displayFormat_(std::move(displayFormat)) {
+    setObjectName(QStringLiteral("HolidaysDialog"));
+    setWindowTitle(QStringLiteral("Holidays"));
+
+    tblHolidayRules_ = MakeTable(this, u"tblHolidayRules", {QStringLiteral("Name"), QStringLiteral("Day")});
+    tblHolidayRules_->setAccessibleName(QStringLiteral("Holiday Rules"));
+    btnAddHoliday_ = MakeButton(this, u"btnAddHoliday", QStringLiteral("Add\u2026"));
+    btnEditHoliday_ = MakeButton(this, u"btnEditHoliday", QStringLiteral("Edit\u2026"));
+    btnRemoveHoliday_ = MakeButton(this, u"btnRemoveHoliday", QStringLiteral("Remove"));
+    cbHolidayPreset_ = Named(new QComboBox(this), u"cbHolidayPreset");
+    cbHolidayPreset_->setAccessibleName(QStringLiteral("Preset"));
+    for (const HolidayPreset& preset : HolidayPresets()) cbHolidayPreset_->addItem(services::qs(preset.title));
+    btnUsePreset_ = MakeButton(this, u"btnUsePreset", QStringLiteral("Use preset\u2026"));
+    btnImportIcs_ = MakeButton(this, u"btnImportIcs", QStringLiteral("Import .ics\u2026"));
+    sbExportFrom_ = MakeYearBox(this, u"sbExportFrom", year);
+    sbExportFrom_->setAccessibleName(QStringLiteral("First Year to Export"));
+    sbExportTo_ = MakeYearBox(this, u"sbExportTo", year);
+    sbExportTo_->setAccessibleName(QStringLiteral("Last Year to Export"));
+    btnExportIcs_ = MakeButton(this, u"btnExportIcs", QStringLiteral("Export .ics\u2026"));
+    sbHolidayYear_ = MakeYearBox(this, u"sbHolidayYear", year);
+    sbHolidayYear_->setAccessibleName(QStringLiteral("Year of the Holidays Shown"));
+    tblHolidayDates_ = MakeTable(this, u"tblHolidayDates", {QStringLiteral("Date"), QStringLiteral("Holiday")});
+    tblHolidayDates_->setAccessibleName(QStringLiteral("Holidays of the Year"));
+    tblHolidayDates_->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* unreadNote = MakeLabel(this, u"lblUnreadHolidays", UnreadNote(unread));
+    unreadNote->setWordWrap(true);
+    unreadNote->setVisible(!unread.empty());
+    QString unreadLines;
+    for (const auto& u : unread) unreadLines += (unreadLines.isEmpty() ? QString() : QStringLiteral("\n")) + u.line;
+    unreadNote->setToolTip(unreadLines);
+    lblHolidaysStatus_ = MakeLabel(this, u"lblHolidaysStatus", QString());
+    lblHolidaysStatus_->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto* editing = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{btnAddHoliday_, btnEditHoliday_, btnRemoveHoliday_}) editing->addWidget(w);
+    editing->addStretch(1);
+    auto* preset = new QHBoxLayout;
+    preset->addWidget(cbHolidayPreset_, 1);
+    preset->addWidget(btnUsePreset_);
+    auto* files = new QHBoxLayout;
+    files->addWidget(btnImportIcs_);
+    files->addStretch(1);
+    files->addWidget(MakeLabel(this, u"lblExportYears", QStringLiteral("Years:")));
+    files->addWidget(sbExportFrom_);
+    files->addWidget(MakeLabel(this, u"lblExportTo", QStringLiteral("to")));
+    files->addWidget(sbExportTo_);
+    files->addWidget(btnExportIcs_);
+    auto* left = new QVBoxLayout;
+    left->addWidget(tblHolidayRules_, 1);
+    left->addLayout(editing);
+    left->addLayout(preset);
+    left->addLayout(files);
+
+    auto* yearRow = new QHBoxLayout;
+    auto* yearCaption = MakeLabel(this, u"lblHolidayYear", QStringLiteral("Holidays in"));
+    yearCaption->setBuddy(sbHolidayYear_);
+    yearRow->addWidget(yearCaption);
+    yearRow->addWidget(sbHolidayYear_);
+    yearRow->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addLayout(yearRow);
+    right->addWidget(tblHolidayDates_, 1);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(columns, 1);
+    column->addWidget(unreadNote);
+    column->addWidget(lblHolidaysStatus_);
+    column->addWidget(buttons);
+
+    // Nothing a button does raises past it: its error goes to the window's error display.
+    const auto on = [this](QPushButton* button, void (HolidaysDialog::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { services::RunHandler([this, handler] { (this->*handler)(); }); });
+    };
+    on(btnAddHoliday_, &HolidaysDialog::addClicked);
+    on(btnEditHoliday_, &HolidaysDialog::editClicked);
+    on(btnRemoveHoliday_, &HolidaysDialog::removeClicked);
+    connect(btnUsePreset_, &QPushButton::clicked, this,
+            [this] { services::RunHandler([this] { usePreset(cbHolidayPreset_->currentIndex()); }); });
+    on(btnImportIcs_, &HolidaysDialog::importClicked);
+    on(btnExportIcs_, &HolidaysDialog::exportClicked);
+    connect(tblHolidayRules_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { services::RunHandler([this, row] { editRule(row); }); });
+    connect(tblHolidayRules_, &QTableWidget::itemSelectionChanged, this, [this] {
+        const bool selected = !tblHolidayRules_->selectedItems().isEmpty();
+        btnEditHoliday_->setEnabled(selected);
+        btnRemoveHoliday_->setEnabled(selected);
+    });
+    connect(sbHolidayYear_, &QSpinBox::valueChanged, this, [this] { services::RunHandler([this] { showDates(); }); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    btnEditHoliday_->setEnabled(false);
+    btnRemoveHoliday_->setEnabled(false);
+    showRules();
+    resize(780, 480);
+}
+
+void HolidaysDialog::addClicked() {
+    if (rules_.size() >= static_cast<std::size_t>(services::kMaxHolidayRules)) {
+        services::ShowMessage(u"A holiday set holds at most " + services::u16(QString::number(services::kMaxHolidayRules)) +
+                              u" rules.");
+        return;
+    }
+    editRule(-1);
+}
+
+void HolidaysDialog::editClicked() { editRule(tblHolidayRules_->currentRow()); }
+
+void HolidaysDialog::removeClicked() {
+    const int row = tblHolidayRules_->currentRow();
+    if (row < 0 || row >= static_cast<int>(rules_.size())) return;
+    rules_.erase(rules_.begin() + row);
+    showRules();
+}
+
+void HolidaysDialog::editRule(int row) {
+    const bool adding = row < 0 || row >= static_cast<int>(rules_.size());
+    auto* editor = new HolidayRuleDialog(adding ? nullptr : &rules_[static_cast<std::size_t>(row)], week_,
+                                         sbHolidayYear_->value(), displayFormat_, this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QDialog::accepted, this, [this, editor, adding, row] {
+        const std::optional<HolidayRule> rule = editor->rule();
+        if (!rule) return;
+        if (adding) {
+            rules_.push_back(*rule);
+        } else {
+            rules_[static_cast<std::size_t>(row)] = *rule;
+        }
+        showRules();
+        tblHolidayRules_->selectRow(adding ? static_cast<int>(rules_.size()) - 1 : row);
+    });
+    editor->open();
+}
+
+void HolidaysDialog::usePreset(int index, std::optional<RulesUse> use) {
+    const auto presets = HolidayPresets();
+    if (index < 0 || index >= static_cast<int>(presets.size())) return;
+    const HolidayPreset& preset = presets[static_cast<std::size_t>(index)];
+    if (!use) use = askUse(services::qs(preset.title));
+    if (!use) return;
+    takeRules(HolidaySetOf(preset), *use);
+    QString status = QStringLiteral("%1: %2 rules.").arg(services::qs(preset.title)).arg(preset.rules.size());
+    // Holidays moved by law for one year are no rule: the user is told which.
+    QString moves;
+    for (const PresetMove& m : preset.moves) {
+        moves += QStringLiteral("\n%1: %2 on %3-%4 instead of %5-%6 (%7)")
+                     .arg(m.year)
+                     .arg(services::qs(m.holiday))
+                     .arg(m.month, 2, 10, QLatin1Char('0'))
+                     .arg(m.day, 2, 10, QLatin1Char('0'))
+                     .arg(m.ruleMonth, 2, 10, QLatin1Char('0'))
+                     .arg(m.ruleDay, 2, 10, QLatin1Char('0'))
+                     .arg(services::qs(m.why));
+    }
+    if (!moves.isEmpty()) status += QStringLiteral(" Moved in single years, not in the rules:") + moves;
+    lblHolidaysStatus_->setText(status);
+}
+
+void HolidaysDialog::importClicked() {
+    QString path;
+    {
+        const services::NestedEventLevel ownEvents;
+        path = QFileDialog::getOpenFileName(this, QStringLiteral("Import Holidays"), QString(),
+                                            QStringLiteral("iCalendar files (*.ics);;All files (*)"));
+    }
+    if (!path.isEmpty()) importIcs(path);
+}
+
+void HolidaysDialog::importIcs(const QString& path, std::optional<RulesUse> use) {
+    QByteArray bytes;
+    if (services::ReadFileBytes(FileSystemPath(path), kMaxIcsSize, &bytes) != services::ReadStatus::Read) {
+        services::ShowMessage(u"Unable to read " + services::u16(path) + u".");
+        return;
+    }
+    // A text without a calendar raises IcsError, shown by the button's handler.
+    const IcsImport imported = HolidaysFromIcs(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!imported.refused.empty()) services::ShowMessage(services::u16(RefusedMessage(imported.refused, path)));
+    if (imported.rules.empty()) {
+        lblHolidaysStatus_->setText(QStringLiteral("%1 holds no holiday to import.").arg(path));
+        return;
+    }
+    if (!use) use = askUse(QStringLiteral("the %1 rules of %2").arg(imported.rules.size()).arg(QFileInfo(path).fileName()));
+    if (!use) return;
+    takeRules(imported.rules, *use);
+    lblHolidaysStatus_->setText(QStringLiteral("Imported %1 rules from %2.").arg(imported.rules.size()).arg(path));
+}
+
+void HolidaysDialog::exportClicked() {
+    QString path;
+    {
+        const services::NestedEventLevel ownEvents;
+        path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Holidays"), QStringLiteral("holidays.ics"),
+                                            QStringLiteral("iCalendar files (*.ics)"));
+    }
+    if (!path.isEmpty()) exportIcs(path);
+}
+
+void HolidaysDialog::exportIcs(const QString& path) {
+    const int first = std::min(sbExportFrom_->value(), sbExportTo_->value());
+    const int last = std::max(sbExportFrom_->value(), sbExportTo_->value());
+    const std::string text = HolidaysAsIcs(rules_, week_, first, last, UtcNow());
+    // Written whole or not at all: an old file of that name stays as it was when the save fails.
+    if (!services::SaveFileBytes(FileSystemPath(path), QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
+        services::ShowMessage(u"Unable to write to " + services::u16(path) + u".");
+        return;
+    }
+    lblHolidaysStatus_->setText(QStringLiteral("Wrote the holidays of %1 to %2 to %3.").arg(first).arg(last).arg(path));
+}
+
+std::optional<HolidaysDialog::RulesUse> HolidaysDialog::askUse(const QString& what) {
+    if (rules_.empty()) return RulesUse::Add;
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("Replace the %1 rules of the table with %2, or add them?").arg(rules_.size()).arg(what),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("askRulesUse"));
+    QPushButton* replace = box.addButton(QStringLiteral("Replace"), QMessageBox::DestructiveRole);
+    QPushButton* add = box.addButton(QStringLiteral("Add"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(add);
+    {
+        const services::NestedEventLevel ownEvents;
+        box.exec();
+    }
+    if (box.clickedButton() == replace) return RulesUse::Replace;
+    if (box.clickedButton() == add) return RulesUse::Add;
+    return std::nullopt;
+}
+
+void HolidaysDialog::takeRules(const HolidaySet& taken, RulesUse use) {
+    if (use == RulesUse::Replace) rules_.clear();
+    rules_.insert(rules_.end(), taken.begin(), taken.end());
+    if (rules_.size() > static_cast<std::size_t>(services::kMaxHolidayRules)) {
+        rules_.resize(static_cast<std::size_t>(services::kMaxHolidayRules));
+        services::ShowMessage(u"A holiday set holds at most " + services::u16(QString::number(services::kMaxHolidayRules)) +
+                              u" rules: the first are kept.");
+    }
+    showRules();
+}
+
+void HolidaysDialog::showRules() {
+    tblHolidayRules_->setRowCount(static_cast<int>(rules_.size()));
+    for (int row = 0; row < static_cast<int>(rules_.size()); ++row) {
+        const HolidayRule& rule = rules_[static_cast<std::size_t>(row)];
+        tblHolidayRules_->setItem(row, 0, new QTableWidgetItem(services::qs(rule.name)));
+        tblHolidayRules_->setItem(row, 1, new QTableWidgetItem(DayText(rule)));
+    }
+    tblHolidayRules_->resizeColumnToContents(0);
+    showDates();
+}
+
+// A holiday on a day that is no working day skips no work: it is shown greyed.
+void HolidaysDialog::showDates() {
+    const std::vector<DatedHoliday> holidays = HolidaysOfYear(rules_, week_, sbHolidayYear_->value());
+    tblHolidayDates_->setRowCount(static_cast<int>(holidays.size()));
+    for (int row = 0; row < static_cast<int>(holidays.size()); ++row) {
+        const DatedHoliday& h = holidays[static_cast<std::size_t>(row)];
+        auto* date = new QTableWidgetItem(services::qs(FormatDateValue(displayFormat_, h.date)));
+        auto* name = new QTableWidgetItem(services::qs(h.name));
+        if (!week_.isWorkingDay(static_cast<std::int32_t>(h.date))) {
+            for (QTableWidgetItem* item : {date, name}) {
+                item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+                item->setToolTip(QStringLiteral("Not a working day"));
+            }
+        }
+        tblHolidayDates_->setItem(row, 0, date);
+        tblHolidayDates_->setItem(row, 1, name);
+    }
+    tblHolidayDates_->resizeColumnToContents(0);
+}
+
+}  // namespace quillory::app

@@ -1,0 +1,19 @@
+#pragma once
+// The builders of the window's parts, one per area: the controls of each area exist already
+// (control_table.h); each builder gives them what is particular to them and lays them out.
+
+#include "app/window/form.h"
+
+namespace quillory::app {
+
+void BuildYearPanel(Form& f);
+void BuildStatusBar(Form& f);
+void BuildDateTab(Form& f);
+void BuildStandardsTab(Form& f);
+void BuildDatesTab(Form& f);
+void BuildRangeCalcsTab(Form& f);
+void BuildCalculationsTab(Form& f);
+void BuildTimeTab(Form& f);
+void BuildSettingsTab(Form& f);
+
+}  // namespace quillory::app
