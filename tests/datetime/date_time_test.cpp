@@ -10,6 +10,7 @@
 
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
+#include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;
 
@@ -17,16 +18,7 @@ namespace {
 
 constexpr double kMs = 1.0 / 86'400'000;  // one millisecond as a fraction of a day
 
-// The message of the error F raises, in UTF-8; a marker when it raises none.
-template <class Error, class F>
-std::string messageOf(F&& call) {
-    try {
-        call();
-    } catch (const Error& e) {
-        return ToUtf8(e.message());
-    }
-    return "<no error>";
-}
+using tests::MessageOf;
 
 std::string dateTimeText(const DateTimeParts& p) {
     char buffer[64];
@@ -78,7 +70,7 @@ TEST(ComposeDate, RejectsEveryArgumentOutOfRange) {
         {2013, 1, 32, "day 32"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(messageOf<ConversionError>([&] { ComposeDate(c.year, c.month, c.day); }),
+        EXPECT_EQ(MessageOf<ConversionError>([&] { ComposeDate(c.year, c.month, c.day); }),
                   "Invalid argument to date encode")
             << c.why;
     EXPECT_EQ(ComposeDate(2000, 2, 29), 36585) << "2000 is a leap year";
@@ -97,7 +89,7 @@ TEST(ComposeTime, RejectsEveryArgumentOutOfRange) {
         int hour, minute, second, millisecond;
     } cases[] = {{24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}, {0, 0, 0, 1000}, {-1, 0, 0, 0}, {0, 0, 0, -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(messageOf<ConversionError>([&] { ComposeTime(c.hour, c.minute, c.second, c.millisecond); }),
+        EXPECT_EQ(MessageOf<ConversionError>([&] { ComposeTime(c.hour, c.minute, c.second, c.millisecond); }),
                   "Invalid argument to time encode")
             << c.hour << ':' << c.minute << ':' << c.second << '.' << c.millisecond;
 }
@@ -110,12 +102,12 @@ TEST(ComposeDateTime, SubtractsTheTimeBeforeDayZero) {
 }
 
 TEST_F(WithLocale, ComposeDateTimeNamesItsArgumentsWithTheLocaleSeparators) {
-    EXPECT_EQ(messageOf<ConversionError>([] { ComposeDateTime(2013, 2, 30, 10, 5, 0, 0); }),
+    EXPECT_EQ(MessageOf<ConversionError>([] { ComposeDateTime(2013, 2, 30, 10, 5, 0, 0); }),
               "'2013/2/30 10:5:0.0' is not a valid date and time");
-    EXPECT_EQ(messageOf<ConversionError>([] { ComposeDateTime(2013, 1, 1, 24, 0, 0, 0); }),
+    EXPECT_EQ(MessageOf<ConversionError>([] { ComposeDateTime(2013, 1, 1, 24, 0, 0, 0); }),
               "'2013/1/1 24:0:0.0' is not a valid date and time")
         << "a bad time gives the same message";
-    EXPECT_EQ(messageOf<ConversionError>([] { ComposeDateTime(0, 1, 1, 0, 0, 0, 1000); }),
+    EXPECT_EQ(MessageOf<ConversionError>([] { ComposeDateTime(0, 1, 1, 0, 0, 0, 1000); }),
               "'0/1/1 0:0:0.1000' is not a valid date and time");
 
     TFormatSettings german;
@@ -123,13 +115,13 @@ TEST_F(WithLocale, ComposeDateTimeNamesItsArgumentsWithTheLocaleSeparators) {
     german.TimeSeparator = u'.';
     german.DecimalSeparator = u',';
     SetFormatSettings(german);
-    EXPECT_EQ(messageOf<ConversionError>([] { ComposeDateTime(2013, 2, 30, 10, 5, 0, 7); }),
+    EXPECT_EQ(MessageOf<ConversionError>([] { ComposeDateTime(2013, 2, 30, 10, 5, 0, 7); }),
               "'2013.2.30 10.5.0,7' is not a valid date and time");
 
     TFormatSettings absent;
     absent.DateSeparator = u'\0';
     SetFormatSettings(absent);
-    EXPECT_EQ(messageOf<ConversionError>([] { ComposeDateTime(2013, 2, 30, 10, 5, 0, 0); }),
+    EXPECT_EQ(MessageOf<ConversionError>([] { ComposeDateTime(2013, 2, 30, 10, 5, 0, 0); }),
               "'2013230 10:5:0.0' is not a valid date and time")
         << "an absent separator writes nothing";
 }
@@ -209,10 +201,10 @@ TEST(MillisecondCount, RejectsValuesBeforeTheFirstDay) {
         {-std::numeric_limits<double>::infinity(), "minus infinite"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(messageOf<InvalidOperationError>([&] { MillisecondCount(c.value); }),
+        EXPECT_EQ(MessageOf<InvalidOperationError>([&] { MillisecondCount(c.value); }),
                   "Invalid floating point operation")
             << c.why;
-        EXPECT_EQ(messageOf<InvalidOperationError>([&] { SplitDate(c.value); }), "Invalid floating point operation")
+        EXPECT_EQ(MessageOf<InvalidOperationError>([&] { SplitDate(c.value); }), "Invalid floating point operation")
             << c.why;
     }
     EXPECT_EQ(MillisecondCount(first), 86'400'000) << "1 January 0001 is day number 1";
@@ -295,7 +287,7 @@ TEST(IsoWeeksInYear, Has53WeeksWhenTheYearTouchesAFifthThursday) {
     };
     for (const auto& c : cases) EXPECT_EQ(IsoWeeksInYear(c.year), c.weeks) << c.year << ": " << c.why;
     for (int year : {0, 10000})
-        EXPECT_EQ(messageOf<ConversionError>([&] { IsoWeeksInYear(year); }), "Invalid argument to date encode")
+        EXPECT_EQ(MessageOf<ConversionError>([&] { IsoWeeksInYear(year); }), "Invalid argument to date encode")
             << year;
 }
 
@@ -377,11 +369,11 @@ TEST(AddMonths, KeepsTheTimeAndClampsTheDay) {
 }
 
 TEST(AddMonths, FailsOutsideTheYearsOneTo9999) {
-    EXPECT_EQ(messageOf<ConversionError>([] { AddMonths(ComposeDate(9999, 12, 1), 1); }),
+    EXPECT_EQ(MessageOf<ConversionError>([] { AddMonths(ComposeDate(9999, 12, 1), 1); }),
               "Invalid argument to date encode");
-    EXPECT_EQ(messageOf<ConversionError>([] { AddMonths(ComposeDate(1, 1, 31), -1); }),
+    EXPECT_EQ(MessageOf<ConversionError>([] { AddMonths(ComposeDate(1, 1, 31), -1); }),
               "Invalid argument to date encode");
-    EXPECT_EQ(messageOf<ConversionError>([] { AddMonths(ComposeDate(2013, 1, 1), 2'000'000'000); }),
+    EXPECT_EQ(MessageOf<ConversionError>([] { AddMonths(ComposeDate(2013, 1, 1), 2'000'000'000); }),
               "Invalid argument to date encode");
 }
 
@@ -400,11 +392,11 @@ TEST(AddTimeUnits, AreExactToTheMillisecondOnBothSidesOfDayZero) {
 
 TEST(AddTimeUnits, FailBeforeTheFirstDay) {
     const DateTime first = ComposeDate(1, 1, 1);
-    EXPECT_EQ(messageOf<ConversionError>([&] { AddHours(first, -1); }), "'0.82800000' is not a valid timestamp")
+    EXPECT_EQ(MessageOf<ConversionError>([&] { AddHours(first, -1); }), "'0.82800000' is not a valid timestamp")
         << "the day before 1 January 0001, at 23:00";
-    EXPECT_EQ(messageOf<ConversionError>([&] { AddMilliseconds(first, -86'400'000); }),
+    EXPECT_EQ(MessageOf<ConversionError>([&] { AddMilliseconds(first, -86'400'000); }),
               "'0.0' is not a valid timestamp");
-    EXPECT_NE(messageOf<ConversionError>([&] { AddHours(first, -49); }), "<no error>")
+    EXPECT_NE(MessageOf<ConversionError>([&] { AddHours(first, -49); }), "<no error>")
         << "further back it is a conversion error too";
     EXPECT_EQ(AddMilliseconds(first - 0.5, -43'200'000), first);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the tests of the date toolkit share: the locale record most of them write and read in,
-// and the message of the conversion error a call raises.
+// and the message of the error a call raises.
 
 #include <string>
+#include <utility>
 
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
@@ -18,15 +19,20 @@ inline TFormatSettings English() {
     return fs;
 }
 
-// The message of the ConversionError that the call raises, or "<no error>".
-template <class F>
-std::string ConversionMessage(F&& call) {
+// The message of the Error (or a subclass) that the call raises, in UTF-8, or "<no error>".
+template <class Error, class F>
+std::string MessageOf(F&& call) {
     try {
         call();
-    } catch (const ConversionError& e) {
+    } catch (const Error& e) {
         return ToUtf8(e.message());
     }
     return "<no error>";
+}
+
+template <class F>
+std::string ConversionMessage(F&& call) {
+    return MessageOf<ConversionError>(std::forward<F>(call));
 }
 
 }  // namespace quillory::tests

@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datetime/date_time.h"
 #include "datetime/errors.h"
+#include "tests/datetime/datetime_test_support.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/serial_days.h"
 
@@ -30,12 +32,7 @@ inline std::vector<std::string> DateTexts(const std::vector<DatedHoliday>& holid
 // The message of the DateError (or subclass) the call raises, "<no error>" when none.
 template <class F>
 std::string ErrorMessage(F&& call) {
-    try {
-        call();
-    } catch (const DateError& e) {
-        return ToUtf8(e.message());
-    }
-    return "<no error>";
+    return tests::MessageOf<DateError>(std::forward<F>(call));
 }
 
 inline HolidayRule Rule(DayRule day, std::u16string name = u"Holiday") { return {std::move(name), day}; }
