@@ -8,6 +8,7 @@
 //   [Appearance]        Theme
 //   [WorkingDays]       Monday .. Sunday (the working week)
 //   [Holidays]          one holiday rule per key, any key name (services/holiday_section.h)
+//   [WorldClock]        Zones: the pinned zones of the world clock, IANA names separated by commas
 //
 // A row: its name (the enum value Setting::Name), section, key, kind, default, valid range, what
 // a value outside the range gives, and when the key is written.
@@ -70,7 +71,8 @@ inline constexpr int kNoHigh = 0x7FFFFFFF;
     ROW(WorkFriday,     u"WorkingDays",  u"Friday",         Boolean,  1,               0,                  1,                 Kept,    WithSection) \
     ROW(WorkSaturday,   u"WorkingDays",  u"Saturday",       Boolean,  0,               0,                  1,                 Kept,    WithSection) \
     ROW(WorkSunday,     u"WorkingDays",  u"Sunday",         Boolean,  0,               0,                  1,                 Kept,    WithSection) \
-    ROW(Holidays,       u"Holidays",     nullptr,           Rules,    0,               0,                  0,                 Kept,    Always)
+    ROW(Holidays,       u"Holidays",     nullptr,           Rules,    0,               0,                  0,                 Kept,    Always)      \
+    ROW(WorldClockZones, u"WorldClock",  u"Zones",          Text,     u"",             0,                  0,                 Kept,    OnceSet)
 // clang-format on
 
 enum class Setting {

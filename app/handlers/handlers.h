@@ -41,4 +41,15 @@ void cbDLSavingsChange(Form& form);
 void TimeChange(Form& form, controls::NumberBox& sender);
 void btnTimeGoClick(Form& form);
 
+// The world clock of "Time" (app/world_clock.cpp). The tick follows the status-bar clock.
+void WorldClockShown(Form& form);
+void WorldClockTick(Form& form);
+void edZoneSearchEdited(Form& form);
+void btnZoneAddClick(Form& form);
+void btnZoneRemoveClick(Form& form);
+void btnZoneMoveClick(Form& form, int step);
+void lvWorldClockSelect(Form& form);
+void btnConvertShowClick(Form& form);
+void btnConvertNowClick(Form& form);
+
 }  // namespace quillory::app

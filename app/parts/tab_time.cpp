@@ -1,5 +1,5 @@
 // Tab "Time": the zone rows at the top, the start and end times of day side by side, the
-// result line and the "Go..." button.
+// result line and the "Go..." button; the world clock below them (app/world_clock.h).
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -64,7 +64,9 @@ void BuildTimeTab(Form& f) {
     column->addLayout(zone);
     column->addLayout(times);
     column->addLayout(result);
-    column->addStretch(1);
+    // The world clock takes the free space below; the rows above keep their places.
+    BuildWorldClock(f);
+    column->addWidget(f.gbWorldClock, 1);
 }
 
 }  // namespace quillory::app

@@ -17,7 +17,7 @@ constexpr TabRow kTabs[] = {
     {&Form::TabItem4, u"TabItem4", u"Range Calcs", BuildRangeCalcsTab, Place::RangeCalcsTab, RangeCalcsTabShown},
     {&Form::TabItem5, u"TabItem5", u"Calculations", BuildCalculationsTab, Place::CalculationsTab,
      CalculationsTabShown},
-    {&Form::TabItem6, u"TabItem6", u"Time", BuildTimeTab, Place::TimeTab, nullptr},
+    {&Form::TabItem6, u"TabItem6", u"Time", BuildTimeTab, Place::TimeTab, WorldClockShown},
     {&Form::TabItem7, u"TabItem7", u"Settings", BuildSettingsTab, Place::SettingsTab, nullptr},
 };
 

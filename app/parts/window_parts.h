@@ -15,5 +15,6 @@ void BuildRangeCalcsTab(Form& f);
 void BuildCalculationsTab(Form& f);
 void BuildTimeTab(Form& f);
 void BuildSettingsTab(Form& f);
+void BuildWorldClock(Form& f);  // in tab "Time" (app/world_clock.cpp)
 
 }  // namespace quillory::app

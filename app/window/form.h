@@ -20,6 +20,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QVariantAnimation>
 
 #include "controls/clearing_edit.h"
@@ -41,6 +42,7 @@ class Sink;
 
 namespace quillory::app {
 class WorkingDaysState;
+class WorldClock;
 }
 
 namespace quillory::app {
@@ -337,6 +339,25 @@ struct Form {
     QCheckBox* cbWorkSat = nullptr;
     QCheckBox* cbWorkSun = nullptr;
     QPushButton* btnHolidays = nullptr;
+
+    // The world clock in the free space of tab "Time" (app/parts/world_clock.h): the search that pins a
+    // zone, the pinned zones, their order, and the converter row.
+    QGroupBox* gbWorldClock = nullptr;
+    QLabel* lblZoneSearch = nullptr;
+    ClearingEdit* edZoneSearch = nullptr;
+    QPushButton* btnZoneAdd = nullptr;
+    QTreeWidget* lvWorldClock = nullptr;
+    QPushButton* btnZoneUp = nullptr;
+    QPushButton* btnZoneDown = nullptr;
+    QPushButton* btnZoneRemove = nullptr;
+    QLabel* lblConvertMoment = nullptr;
+    ClearingEdit* edConvertMoment = nullptr;
+    QLabel* lblConvertZone = nullptr;
+    QComboBox* cbConvertZone = nullptr;
+    QPushButton* btnConvertShow = nullptr;
+    QPushButton* btnConvertNow = nullptr;
+    QLabel* lblWorldClockNote = nullptr;
+    WorldClock* worldClock = nullptr;  // what the tab shows, owned by its page
 
     // Not controls: the settings the controls show and what none holds (app/window/settings.h), and
     // the window's working-day state (app/handlers/work_calendar.h).

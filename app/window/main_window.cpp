@@ -205,6 +205,17 @@ void MainWindow::wire() {
         on(day, &QCheckBox::toggled, [&f] { app::WorkingWeekChange(f); });
     }
     on(f.btnHolidays, &QPushButton::clicked, [&f] { app::btnHolidaysClick(f); });
+    on(f.Timer1, &QTimer::timeout, [&f] { app::WorldClockTick(f); });
+    on(f.edZoneSearch, &QLineEdit::textEdited, [&f] { app::edZoneSearchEdited(f); });
+    on(f.edZoneSearch, &QLineEdit::returnPressed, [&f] { app::btnZoneAddClick(f); });
+    on(f.btnZoneAdd, &QPushButton::clicked, [&f] { app::btnZoneAddClick(f); });
+    on(f.lvWorldClock, &QTreeWidget::itemSelectionChanged, [&f] { app::lvWorldClockSelect(f); });
+    on(f.btnZoneUp, &QPushButton::clicked, [&f] { app::btnZoneMoveClick(f, -1); });
+    on(f.btnZoneDown, &QPushButton::clicked, [&f] { app::btnZoneMoveClick(f, 1); });
+    on(f.btnZoneRemove, &QPushButton::clicked, [&f] { app::btnZoneRemoveClick(f); });
+    on(f.edConvertMoment, &QLineEdit::returnPressed, [&f] { app::btnConvertShowClick(f); });
+    on(f.btnConvertShow, &QPushButton::clicked, [&f] { app::btnConvertShowClick(f); });
+    on(f.btnConvertNow, &QPushButton::clicked, [&f] { app::btnConvertNowClick(f); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

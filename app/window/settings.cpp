@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/handlers/work_calendar.h"
+#include "app/parts/world_clock.h"
 #include "app/presentation/theme.h"
 #include "services/ini_file.h"
 #include "services/settings_path.h"
@@ -54,6 +55,8 @@ const Binding kBindings[] = {
     // The seven days of [WorkingDays] at once.
     {Setting::WorkMonday, [](Form& f) { SetWorkingWeek(f, f.settings.workingWeek()); },
      [](Form& f) { f.settings.setWorkingWeek(WorkingWeekOf(f)); }},
+    {Setting::WorldClockZones, [](Form& f) { SetPinnedZones(f, f.settings.text(Setting::WorldClockZones)); },
+     [](Form& f) { f.settings.setText(Setting::WorldClockZones, PinnedZones(f)); }},
 };
 
 }  // namespace

@@ -323,9 +323,10 @@ TEST_F(MainWindowTest, EveryControlHasItsNameKindAndText) {
 
 TEST_F(MainWindowTest, EditsAreOutputsAndSomeAreLocked) {
     for (QLineEdit* edit : f().ControlRoot->findChildren<QLineEdit*>() + f().Panel1->findChildren<QLineEdit*>()) {
-        // Only the custom pattern box takes text; spin and number boxes have their own kinds.
-        if (edit->objectName().isEmpty() || edit == f().ceCustomFormat || qobject_cast<controls::NumberBox*>(edit))
-            continue;
+        // Only the custom pattern box and the world clock's search and moment take text; spin and
+        // number boxes have their own kinds.
+        const bool typed = edit == f().ceCustomFormat || edit == f().edZoneSearch || edit == f().edConvertMoment;
+        if (edit->objectName().isEmpty() || typed || qobject_cast<controls::NumberBox*>(edit)) continue;
         if (qobject_cast<QAbstractSpinBox*>(edit->parent())) continue;
         SCOPED_TRACE(edit->objectName().toStdString());
         EXPECT_TRUE(edit->isReadOnly());

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/presentation/fly_in.h"
+#include "app/parts/world_clock.h"
 #include "app/presentation/theme.h"
 #include "app/window/main_window.h"
 #include "datetime/clock.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         app::cbThemeChange(f);
     }
     if (args.size() > 4 && args[4] == QStringLiteral("1")) f.cbweekNumbers->click();
+    // A world clock of a few zones, with a tooltip's zone among them.
+    app::SetPinnedZones(f, QStringLiteral("Asia/Tokyo,America/New_York,Australia/Lord_Howe,Asia/Kathmandu,Europe/London"));
     f.Expander1->setExpanded(true);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
