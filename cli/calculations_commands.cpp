@@ -2,6 +2,8 @@
 // quillory weekdays YEAR 1st|2nd|3rd|4th|5th|last WEEKDAY
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "cli/fact_passes.h"
 #include "cli/input_lines.h"
@@ -9,6 +11,7 @@
 #include "cli/sheet_rows.h"
 #include "cli/subcommands.h"
 #include "datetime/errors.h"
+#include "toolkit/working_days.h"
 #include "views/working_days_offset.h"
 
 namespace quillory::cli {
@@ -69,6 +72,10 @@ int RunAdd(const Invocation& run) {
     // The facts of one date; raises the window's message for a result outside the years 1 to 9999.
     const auto answer = [&](const DateReading& date, views::RecordSink& values) {
         if (workingDays) {
+            // The window writes a count that cannot be walked as its result; here it is none:
+            // its message goes to the standard error stream with status 1.
+            AddWorkingDays(std::trunc(date.value), static_cast<std::int64_t>(std::trunc(workingDayCount)),
+                           run.env.work.week, run.env.work.holidays);
             views::WorkingDaysOffset({date.value, workingDayCount, run.env.work.week, run.env.work.holidays,
                                       run.env.displayFormat, run.env.locale},
                                      values);

@@ -194,8 +194,16 @@ int RunCommandLine(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     int status = 0;
+    bool writeFailed = false;
+    const auto writeError = [&](const WriteError& e) {
+        PrintError(u"quillory: write error: " + FromUtf8(e.what()));
+        writeFailed = true;
+        status = 1;
+    };
     try {
         status = Dispatch(arguments);
+    } catch (const WriteError& e) {
+        writeError(e);
     } catch (const UsageError& e) {
         PrintError(u"quillory: " + FromUtf8(e.what()));
         status = 2;
@@ -207,7 +215,11 @@ int RunCommandLine(int argc, char* argv[]) {
         PrintError(FromUtf8(e.what()));
         status = 1;
     }
-    std::fflush(stdout);
+    try {
+        FinishOut();
+    } catch (const WriteError& e) {
+        if (!writeFailed) writeError(e);
+    }
     return status;
 }
 

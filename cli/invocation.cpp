@@ -1,14 +1,22 @@
 #include "cli/invocation.h"
 
+#include <QFile>
 #include <QLocale>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/output.h"
 #include "cli/saved_settings.h"
 #include "datetime/clock.h"
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
+#include "services/ini_file.h"
+#include "services/settings.h"
 #include "services/settings_path.h"
 #include "services/text.h"
 #include "services/user_locale.h"
@@ -49,12 +57,48 @@ std::u16string DisplayFormatOf(const QCommandLineParser& parser, const SavedSett
     return EntryPattern(entry, saved);
 }
 
+// Whether the settings file can be read whole, as IniFile reads it: a regular file of at most
+// its size that opens.
+bool readable(const std::filesystem::path& file) {
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > services::IniFile::kMaxFileSize) return false;
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+// Settings that cannot be read would change the counts without a word: one line names them.
+void WarnOfUnreadSettings(const std::filesystem::path& file, const services::Settings& settings) {
+    if (file.empty()) return;
+    const QString path = QFile::decodeName(file.c_str());
+    if (!readable(file)) {
+        PrintError(u"quillory: warning: " + services::u16(path) + u" cannot be read; its settings are not used");
+        return;
+    }
+    const std::vector<services::HolidaySection::Unread>& unread = settings.holidaysRead().unread;
+    if (unread.empty()) return;
+    constexpr std::size_t kNamed = 3;
+    QString line = QStringLiteral("quillory: warning: %1 line(s) of [Holidays] in %2 cannot be read and are left out: ")
+                       .arg(unread.size())
+                       .arg(path);
+    for (std::size_t i = 0; i < std::min(kNamed, unread.size()); ++i) {
+        const QString text = unread[i].line.size() > 60 ? unread[i].line.left(60) + QChar(0x2026) : unread[i].line;
+        line += (i > 0 ? QStringLiteral("; ") : QString()) + text + QStringLiteral(" (") + services::qs(unread[i].why) + u')';
+    }
+    if (unread.size() > kNamed) line += QStringLiteral("; %1 more").arg(unread.size() - kNamed);
+    line.replace(u'\n', u' ');
+    PrintError(services::u16(line));
+}
+
 }  // namespace
 
 Environment EnvironmentFrom(const QCommandLineParser& parser, const views::TTimeZone& zone) {
     const QLocale locale = LocaleNamed(parser);
     // The one reading of the settings file in a run.
-    services::Settings settings = services::ReadSettingsFile(services::ExistingSettingsFile());
+    const std::filesystem::path file = services::ExistingSettingsFile();
+    services::Settings settings = services::ReadSettingsFile(file);
+    WarnOfUnreadSettings(file, settings);
     settings.setDefaultWorkingWeek(services::LocaleWorkingWeek(locale));
     const SavedSettings saved = SavedSettingsOf(settings);
     Environment env;

@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,6 +59,78 @@ TEST(HostileEnvironment, TzNamingAFifoOrAHugeFileIsUniversalTime) {
         EXPECT_FALSE(unblocked) << "the run waited on the FIFO";
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out.find("UTC Offset:             00:00:00"), std::string::npos) << run.out;
+    }
+}
+
+// The program copied into a folder of its own, so that a settings file can lie beside it.
+struct OwnCopy : Scratch {
+    fs::path program = path / "quillory";
+    OwnCopy() { fs::copy_file(kProgram, program); }
+    void settings(const std::string& text) const { std::ofstream(path / "quillory.ini", std::ios::binary) << text; }
+    ProgramRun shell(const std::string& command) const {
+        return RunProgram("/bin/sh", {"-c", command}, {"PATH=" + path.string() + ":/usr/bin:/bin", "TZ=UTC", "LC_ALL=C.UTF-8"});
+    }
+};
+
+TEST(HostileEnvironment, AFailedWriteEndsTheRunWithStatusOne) {
+    const OwnCopy copy;
+    const struct {
+        std::string command;
+        std::string err;
+        const char* why;
+    } cases[] = {
+        {"quillory facts 2026-12-16 >/dev/full", "quillory: write error: No space left on device\n", "a sheet, a full disk"},
+        {"quillory holidays 2026 --preset us --ics >/dev/full", "quillory: write error: No space left on device\n",
+         "a calendar"},
+        {"quillory facts --from 2026-01-01 --to 2026-01-05 --json-lines >/dev/full",
+         "quillory: write error: No space left on device\n", "rows, left in the buffer at the end"},
+        {"quillory facts 2026-12-16 >&-", "quillory: write error: Bad file descriptor\n", "a closed output"},
+        // The rows of 10,000 years once went on into the broken pipe for 53 s and ended with 0.
+        {"trap '' PIPE; { quillory facts --from 0001-01-01 --to 9998-12-31; echo \"status $?\" >&2; } | head -c 10 >/dev/null",
+         "quillory: write error: Broken pipe\nstatus 1\n", "a pipe whose reader has gone, SIGPIPE ignored"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ProgramRun run = copy.shell(c.command);
+        EXPECT_EQ(run.err, c.err);
+        if (c.command.find("trap") == std::string::npos) {
+            EXPECT_EQ(run.status, 1);
+        }
+    }
+}
+
+TEST(HostileEnvironment, AResultThatCannotBeIsAnErrorAndUnreadSettingsAreNamed) {
+    const OwnCopy copy;
+    const struct {
+        std::string settings;  // beside the program; none when empty
+        std::string command;
+        int status;
+        std::string out;  // its first line
+        std::string err;
+        const char* why;
+    } cases[] = {
+        {"", "quillory add 2026-01-01 --working-days 3652059", 1, "", "Invalid argument to date encode.\n",
+         "beyond the last day"},
+        {"[WorkingDays]\nMonday=0\nTuesday=0\nWednesday=0\nThursday=0\nFriday=0\nSaturday=0\nSunday=0\n",
+         "quillory add 2026-01-01 --working-days 5", 1, "", "The working week has no working day.\n", "no working day"},
+        {"[Holidays]\nHoliday1=Day: 12-25\nHoliday2=Nonsense\n", "quillory holidays 2026", 0,
+         "Friday 25 of December 2026  Day",
+         "quillory: warning: 1 line(s) of [Holidays] in " + (copy.path / "quillory.ini").string() +
+             " cannot be read and are left out: Holiday2=Nonsense (",
+         "a rule that does not read"},
+        {std::string(17 << 20, '\n'), "quillory holidays 2026", 0, "",
+         "quillory: warning: " + (copy.path / "quillory.ini").string() + " cannot be read; its settings are not used\n",
+         "a settings file larger than any"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove(copy.path / "quillory.ini");
+        if (!c.settings.empty()) copy.settings(c.settings);
+        const ProgramRun run = copy.shell(c.command);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.out);
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }
 
