@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <string>
 #include <utility>
@@ -15,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Links deep enough to be a loop are left unfollowed; the save then fails on the link itself.
-constexpr int kMostLinks = 40;
 constexpr int kTemporaryNameTries = 100;
 
 class Descriptor {
@@ -68,14 +67,35 @@ bool WriteAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-fs::path FollowLinks(fs::path path) {
-    std::error_code error;
-    for (int depth = 0; depth < kMostLinks && fs::is_symlink(fs::symlink_status(path, error)); ++depth) {
-        const fs::path target = fs::read_symlink(path, error);
-        if (error) break;
-        path = target.is_absolute() ? target : path.parent_path() / target;
+// The file a path names, found as the kernel finds it: opened (following links as it follows
+// them, with its limits and fs.protected_symlinks) and named by /proc/self/fd. Links resolved
+// by hand once stopped 40 links down a chain of 46 and replaced a link by a file, and bypassed
+// the kernel's protection of links in sticky folders. Empty when the path names nothing that
+// may be saved: a dangling link (which would create a file elsewhere), a loop, a link the kernel
+// will not follow, a file that is not regular or cannot be opened.
+struct Destination {
+    fs::path file;
+    bool exists = false;
+    struct stat info {};
+};
+
+std::optional<Destination> DestinationOf(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        struct stat link {};
+        // Nothing there (and no link pointing on): a new file.
+        if (errno == ENOENT && ::lstat(path.c_str(), &link) != 0 && errno == ENOENT) return Destination{path, false, {}};
+        return std::nullopt;
     }
-    return path;
+    const Descriptor opened(fd);
+    Destination found;
+    found.exists = true;
+    if (::fstat(fd, &found.info) != 0 || !S_ISREG(found.info.st_mode)) return std::nullopt;
+    std::error_code error;
+    found.file = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    if (error || !found.file.is_absolute()) return std::nullopt;
+    return found;
 }
 
 std::string RandomSuffix() {
@@ -116,11 +136,12 @@ ReadStatus ReadFileBytes(const fs::path& path, qint64 maxSize, QByteArray* bytes
 }
 
 bool SaveFileBytes(const fs::path& path, QByteArrayView bytes) {
-    const fs::path file = FollowLinks(path);
-    struct stat existing {};
-    const bool exists = ::stat(file.c_str(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || !MayWrite(file))) return false;
-    const mode_t mode = exists ? existing.st_mode & 07777 : 0666;
+    const std::optional<Destination> destination = DestinationOf(path);
+    if (!destination) return false;
+    const fs::path& file = destination->file;
+    const bool exists = destination->exists;
+    if (exists && !MayWrite(file)) return false;
+    const mode_t mode = exists ? destination->info.st_mode & 07777 : 0666;
 
     fs::path temporary;
     Descriptor out(CreateTemporaryBeside(file, mode, &temporary));

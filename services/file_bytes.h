@@ -9,7 +9,8 @@
 //
 // SaveFileBytes replaces a file's contents through a temporary file beside it, renamed over it
 // once written and synced: a failed save, or a program killed half-way, leaves the old file
-// whole. A link is followed and its target replaced, the link staying a link. An existing file
+// whole. A link is followed as the kernel follows it and its target replaced, the link staying a
+// link; a dangling link, a loop or a link the kernel will not follow is refused. An existing file
 // that may not be written, or is no regular file, is refused. Only when the folder forbids the
 // temporary file but the file itself may be written (a read-only folder holding a writable file)
 // is the file written in place, which is the one save that is not atomic.

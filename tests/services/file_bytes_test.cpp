@@ -126,3 +126,47 @@ TEST_F(FileBytesTest, ReadsOnlyRegularFilesWithinTheLimit) {
         EXPECT_EQ(ReadFileBytes(c.path, 1024, &bytes), c.status) << c.why;
     }
 }
+
+// The destination as the kernel resolves it: the real target saved, beside it, the links left as
+// they are; and no success where the target was not written.
+TEST_F(FileBytesTest, ALinkAtTheDestinationIsFollowedAsTheKernelFollowsIt) {
+    const fs::path other = root / "other";
+    fs::create_directories(other);
+    const fs::path target = other / "target.ini";
+    const struct {
+        int links;        // a chain of this many links to the target, the first at root/link0
+        bool dangling;    // the target missing
+        bool saved;
+        const char* why;
+    } cases[] = {
+        {1, false, true, "one link into another folder"},
+        {5, false, true, "a chain of five"},
+        {46, false, false, "46 links: more than the kernel follows (link #5 was once replaced by a file)"},
+        {1, true, false, "a dangling link (a file was once made at its target)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(other);
+        fs::create_directories(other);
+        for (int i = 0; i < 50; ++i) fs::remove(root / ("link" + std::to_string(i)));
+        if (!c.dangling) {
+            QFile out(QString::fromStdString(target.string()));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("old");
+        }
+        // link0 -> link1 -> ... -> the target, each relative to its folder.
+        for (int i = 0; i < c.links; ++i) {
+            const fs::path to = i + 1 < c.links ? fs::path("link" + std::to_string(i + 1)) : fs::path("other/target.ini");
+            fs::create_symlink(to, root / ("link" + std::to_string(i)));
+        }
+        EXPECT_EQ(SaveFileBytes(root / "link0", "new"), c.saved);
+        for (int i = 0; i < c.links; ++i) EXPECT_TRUE(fs::is_symlink(root / ("link" + std::to_string(i)))) << i;
+        if (c.dangling) {
+            EXPECT_FALSE(fs::exists(target));
+        } else {
+            EXPECT_EQ(Read(target), c.saved ? "new" : "old");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), c.dangling ? 0 : 1)
+            << "no temporary left";
+    }
+}
