@@ -2,7 +2,8 @@
 //
 // Checked besides the sanitizers: bytes that do not start like a TZif file are refused; a zone
 // that is read answers at every instant and wall-clock moment within its bounds and consistently
-// (fuzz/zone_checks.h), its footer rule included.
+// (fuzz/zone_checks.h), its footer rule included; its changes from 1900 on are changes, found
+// again from either side.
 
 #include <cstdint>
 #include <optional>
@@ -18,5 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (!zone) return 0;
     fuzz::Require(LooksLikeTzif(bytes));
     fuzz::CheckZone(*zone);
+    // The changes the rules name: each is one (the readings either side differ), and the next
+    // change after the second before it, and the latest at it, is itself.
+    std::int64_t at = -2'208'988'800;  // 1900
+    for (int i = 0; i < 40; ++i) {
+        const std::optional<std::int64_t> next = zone->NextChange(at);
+        if (!next) break;
+        fuzz::Require(*next > at);
+        fuzz::Require(!fuzz::SameReading(zone->AtInstant(*next - 1), zone->AtInstant(*next)));
+        fuzz::Require(zone->NextChange(*next - 1) == next);
+        fuzz::Require(zone->PreviousChange(*next) == next);
+        at = *next;
+    }
     return 0;
 }
