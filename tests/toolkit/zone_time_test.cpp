@@ -43,7 +43,11 @@ const char* kZones[] = {"Asia/Kolkata",     "Asia/Kathmandu",    "Australia/Lord
 // reads back as the earliest (or latest) instant the C library shows it at.
 TEST(ZoneTime, WallClockAndInstantAgreeWithTheCLibrary) {
     const int years[] = {1900, 1970, 2011, 2014, 2015, 2018, 2026, 2038, 2100};
-    constexpr std::int64_t kStep = 7 * 3600 + 13 * 60;  // every hour of the day in turn
+    // Every hour of the day in turn; the sanitizer build, ten times slower, takes one instant in five.
+#ifndef QUILLORY_ZONE_TIME_SPARSER
+#define QUILLORY_ZONE_TIME_SPARSER 1
+#endif
+    constexpr std::int64_t kStep = (7 * 3600 + 13 * 60) * QUILLORY_ZONE_TIME_SPARSER;
     int compared = 0, repeated = 0;
     for (const char* name : kZones) {
         const NamedZone z = zone(name);
