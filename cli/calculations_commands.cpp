@@ -7,6 +7,7 @@
 
 #include "cli/fact_passes.h"
 #include "cli/input_lines.h"
+#include "cli/machine_values.h"
 #include "cli/output.h"
 #include "cli/sheet_rows.h"
 #include "cli/subcommands.h"
@@ -69,42 +70,55 @@ int RunAdd(const Invocation& run) {
         run, workingDays ? ColumnsOf(std::vector{views::Field::edAddWorkingDays, views::Field::memSkippedHolidays})
                          : ColumnsOf(std::vector{views::Field::edAddSub}));
 
-    // The facts of one date; raises the window's message for a result outside the years 1 to 9999.
-    const auto answer = [&](const DateReading& date, views::RecordSink& values) {
+    // The facts of one date, in the window's texts and, for CSV and JSON, in machine form; raises
+    // the window's message for a result outside the years 1 to 9999.
+    const Environment machineEnv = MachineEnvironment(run.env);
+    const bool machineForm = run.form != OutputForm::Text;
+    const auto answerIn = [&](const Environment& env, const DateReading& date, views::RecordSink& values) {
         if (workingDays) {
             // The window writes a count that cannot be walked as its result; here it is none:
             // its message goes to the standard error stream with status 1.
             AddWorkingDays(std::trunc(date.value), static_cast<std::int64_t>(std::trunc(workingDayCount)),
-                           run.env.work.week, run.env.work.holidays);
-            views::WorkingDaysOffset({date.value, workingDayCount, run.env.work.week, run.env.work.holidays,
-                                      run.env.displayFormat, run.env.locale},
+                           env.work.week, env.work.holidays);
+            views::WorkingDaysOffset({date.value, workingDayCount, env.work.week, env.work.holidays, env.displayFormat,
+                                      env.locale},
                                      values);
             return;
         }
         // The tab adds to its calendar's day at the time of the clock: a date given with a time
         // of day stands for that day at that clock time.
-        const DateTime result = OffsetFacts(run.env, date.value, date.hasTime ? date.value : run.env.now, offsets, values);
+        const DateTime result = OffsetFacts(env, date.value, date.hasTime ? date.value : env.now, offsets, values);
         // The tab shows a result past 9999 as its text gives it; a script is told it has none.
         if (!(result >= ComposeDate(1, 1, 1) && result < ComposeDate(9999, 12, 31) + 1)) {
             throw ConversionError(u"Invalid argument to date encode.");
         }
+        if (&env == &machineEnv) values.Text(views::Field::edAddSub, IsoDateTime(result));
     };
+    const auto answer = [&](const DateReading& date, views::RecordSink& values, views::RecordSink& machine) {
+        answerIn(run.env, date, values);
+        if (machineForm && values.messages().empty()) {
+            answerIn(machineEnv, date, machine);
+            CleanMachineTexts(machine);
+        }
+    };
+    const AnswerForm form = AnswerFormOf(run);
     if (stream) {
-        SheetRows rows(columns, run.form, run.env.locale);
+        SheetRows rows(columns, form, run.env.locale);
         return ForEachInputLine(stdin, [&](std::string_view line) {
-            views::RecordSink values;
-            answer(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), run.env), values);
+            views::RecordSink values, machine;
+            answer(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), run.env), values,
+                   machine);
             RaiseMessages(values);
-            rows.row({values, std::nullopt});
+            rows.row({machineForm ? machine : values, std::nullopt, &values});
         });
     }
-    views::RecordSink values;
-    answer(ReadDateArgument(JoinedArguments(run.arguments), run.env), values);
+    views::RecordSink values, machine;
+    answer(ReadDateArgument(JoinedArguments(run.arguments), run.env), values, machine);
     if (!values.messages().empty()) {
         for (const std::u16string& message : values.messages()) PrintError(message);
         return 1;
     }
-    WriteOut(AnswerSheet(run.form, columns, {values, std::nullopt}, run.env.locale));
+    WriteOut(AnswerSheet(form, columns, {machineForm ? machine : values, std::nullopt, &values}, run.env.locale));
     return 0;
 }
 
@@ -113,10 +127,12 @@ int RunWeekdays(const Invocation& run) {
     const int year = YearOf(run.arguments[0]);
     const int occurrence = OccurrenceOf(run.arguments[1]);
     const int weekday = WeekdayOf(run.arguments[2]);
-    views::RecordSink values;
+    views::RecordSink values, machine;
     WeekdayFacts(run.env, year, occurrence, weekday, values);
+    WeekdayFacts(MachineEnvironment(run.env), year, occurrence, weekday, machine);
+    CleanMachineTexts(machine);
     constexpr views::Field facts[] = {views::Field::memFind};
-    return PrintSheet(run, values, facts);
+    return PrintSheet(run, values, facts, &machine);
 }
 
 }  // namespace quillory::cli

@@ -7,6 +7,7 @@
 
 #include "cli/fact_passes.h"
 #include "cli/input_lines.h"
+#include "cli/machine_values.h"
 #include "cli/output.h"
 #include "datetime/date_fields.h"
 #include "datetime/date_pattern.h"
@@ -251,7 +252,8 @@ private:
 class GeneralRows {
 public:
     GeneralRows(const Environment& env, std::span<const RowColumn> columns, OutputForm form, std::size_t valueColumn)
-        : env_(env), columns_(columns), form_(form), valueColumn_(valueColumn) {
+        : env_(form == OutputForm::Text ? env : MachineEnvironment(env)), columns_(columns), form_(form),
+          valueColumn_(valueColumn) {
         passes_ = std::any_of(columns.begin(), columns.end(), [](const RowColumn& c) { return c.direct == Direct::None; });
     }
 
@@ -260,7 +262,11 @@ public:
     void compute(const DayCursor& day) {
         if (passes_) {
             values_.clear();
-            FactsOfDay(env_, day.day(), values_);
+            if (form_ == OutputForm::Text) {
+                FactsOfDay(env_, day.day(), values_);
+            } else {
+                MachineFactsOfDay(env_, day.day(), values_);
+            }
         }
     }
 
@@ -289,7 +295,7 @@ public:
                 case Direct::DayOfYear: text_ += std::to_string(day.dayOfYear()); break;
                 case Direct::None:
                     if (json) {
-                        views::AppendJsonValue(text_, values_[c.field], c.field, env_.locale);
+                        AppendMachineJson(text_, values_[c.field], c.field, env_.locale);
                     } else {
                         views::AppendCsvValue(text_, values_[c.field], c.field);
                     }
@@ -325,7 +331,7 @@ private:
         return values_[c.field].written ? views::TextLines(values_[c.field], c.field) : std::vector<std::string>{};
     }
 
-    const Environment& env_;
+    const Environment env_;  // the machine environment for CSV and JSON
     std::span<const RowColumn> columns_;
     OutputForm form_;
     std::size_t valueColumn_;

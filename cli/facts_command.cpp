@@ -3,6 +3,7 @@
 
 #include "cli/day_rows.h"
 #include "cli/fact_passes.h"
+#include "cli/machine_values.h"
 #include "cli/output.h"
 #include "cli/subcommands.h"
 #include "views/fact_sheet.h"
@@ -89,6 +90,10 @@ int RunFacts(const Invocation& run) {
         }
         return ListFields(run);
     }
+    const bool rows = p.isSet(kFrom) || p.isSet(kTo) || p.isSet(kFields) || run.arguments == QStringList{QStringLiteral("-")};
+    if (rows && p.optionNames().contains(QStringLiteral("display"))) {
+        throw UsageError("--display goes with the facts of a date, not with --fields, --from or -");
+    }
     if (p.isSet(kFrom) || p.isSet(kTo)) return RunRows(run);
     if (run.arguments == QStringList{QStringLiteral("-")}) {
         return WriteDayRowsOfLines(run.env, stdin, ColumnsOf(run), run.form);
@@ -103,7 +108,10 @@ int RunFacts(const Invocation& run) {
     }
     views::RecordSink values;
     FactsOfDay(run.env, picked, values);
-    return PrintSheet(run, values, FactsOfDayFields());
+    if (run.form == OutputForm::Text) return PrintSheet(run, values, FactsOfDayFields());
+    views::RecordSink machine;
+    MachineFactsOfDay(MachineEnvironment(run.env), picked, machine);
+    return PrintSheet(run, values, FactsOfDayFields(), &machine);
 }
 
 }  // namespace quillory::cli

@@ -12,6 +12,7 @@
 
 #include "cli/output.h"
 #include "cli/saved_settings.h"
+#include "cli/sheet_rows.h"
 #include "datetime/clock.h"
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
@@ -158,10 +159,16 @@ double NumberOption(const QCommandLineParser& parser, const QString& name, doubl
 
 QString JoinedArguments(const QStringList& arguments) { return arguments.join(u' '); }
 
-int PrintSheet(const Invocation& run, const views::RecordSink& values, std::span<const views::Field> facts) {
+int PrintSheet(const Invocation& run, const views::RecordSink& values, std::span<const views::Field> facts,
+               const views::RecordSink* machine) {
     if (!values.messages().empty()) {
         for (const std::u16string& message : values.messages()) PrintError(message);
         return 1;
+    }
+    if (machine && run.form != OutputForm::Text) {
+        const std::vector<Column> columns = ColumnsOf(facts);
+        WriteOut(AnswerSheet(AnswerFormOf(run), columns, {*machine, std::nullopt, &values}, run.env.locale));
+        return 0;
     }
     views::SheetForm form = views::SheetForm::Text;
     switch (run.form) {

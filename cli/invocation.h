@@ -51,7 +51,9 @@ QString JoinedArguments(const QStringList& arguments);
 
 // Ends a run of one pass: the messages of the pass's input checks on the standard error stream
 // (status 1), or the facts as a sheet on the standard output (status 0).
-int PrintSheet(const Invocation& run, const views::RecordSink& values, std::span<const views::Field> facts);
+// CSV and JSON are written from `machine` when given (machine_values.h), the texts from `values`.
+int PrintSheet(const Invocation& run, const views::RecordSink& values, std::span<const views::Field> facts,
+               const views::RecordSink* machine = nullptr);
 
 // A line on the standard error stream.
 void PrintError(std::u16string_view message);

@@ -7,6 +7,7 @@
 
 #include "cli/fact_passes.h"
 #include "cli/input_lines.h"
+#include "cli/machine_values.h"
 #include "cli/output.h"
 #include "cli/sheet_rows.h"
 #include "cli/subcommands.h"
@@ -81,6 +82,16 @@ std::optional<CalendarDifference> Measure(const Environment& env, const BetweenO
     return CalendarDifferenceOf(start, end);
 }
 
+// The same in machine form: the moments as ISO date-times.
+void MeasureForMachines(const Environment& machine, const BetweenOptions& options, DateTime start, DateTime end,
+                        views::RecordSink& values) {
+    Measure(machine, options, start, end, values);
+    CleanMachineTexts(values);
+    if (!values.messages().empty()) return;
+    values.Text(Field::lblStartDate, IsoDateTime(start));
+    values.Text(Field::lblEndDate, IsoDateTime(end));
+}
+
 // A line of a stream: the start and the end, separated by a tab or by "--".
 std::pair<QString, QString> PairOf(std::string_view line) {
     std::size_t at = line.find('\t');
@@ -106,18 +117,22 @@ int RunBetween(const Invocation& run) {
                                  given.contains(QStringLiteral("include-end-date"))};
     if (options.includeEndDate && !options.workingDays) throw UsageError("--include-end-date goes with --working-days");
     const std::vector<Column> columns = ChosenColumns(run, BetweenColumns(options));
+    const AnswerForm form = AnswerFormOf(run);
+    const bool machineForm = run.form != OutputForm::Text;
+    const Environment machineEnv = MachineEnvironment(run.env);
 
     if (stream) {
-        SheetRows rows(columns, run.form, run.env.locale);
+        SheetRows rows(columns, form, run.env.locale);
         return ForEachInputLine(stdin, [&](std::string_view line) {
             const auto [startText, endText] = PairOf(line);
             const Invocation pair{run.parser, {startText, endText}, run.env, run.form};
             const BetweenMoments moments = ReadBetweenMoments(pair);
-            views::RecordSink values;
+            views::RecordSink values, machine;
             const std::optional<CalendarDifference> calendar =
                 Measure(run.env, options, moments.start, moments.end, values);
             RaiseMessages(values);
-            rows.row({values, calendar});
+            if (machineForm) MeasureForMachines(machineEnv, options, moments.start, moments.end, machine);
+            rows.row({machineForm ? machine : values, calendar, &values});
         });
     }
     // Moments with a zone after the time measure the real elapsed time (zone_commands.h).
@@ -128,7 +143,9 @@ int RunBetween(const Invocation& run) {
         for (const std::u16string& message : values.messages()) PrintError(message);
         return 1;
     }
-    WriteOut(AnswerSheet(run.form, columns, {values, calendar}, run.env.locale));
+    views::RecordSink machine;
+    if (machineForm) MeasureForMachines(machineEnv, options, moments.start, moments.end, machine);
+    WriteOut(AnswerSheet(form, columns, {machineForm ? machine : values, calendar, &values}, run.env.locale));
     if (run.form == OutputForm::Text) {
         for (const std::string& note : moments.notes) WriteOut("Note: " + note + "\n");
     }

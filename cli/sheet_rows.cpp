@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/input_lines.h"
+#include "cli/machine_values.h"
 #include "datetime/errors.h"
 #include "views/fact_sheet.h"
 
@@ -24,7 +25,8 @@ bool Written(const Column& c, const Answer& a) { return c.field ? a.values[*c.fi
 
 views::Place PlaceOf(const Column& c) { return c.field ? views::InfoOf(*c.field).place : views::Place::RangeCalcsTab; }
 
-void AppendText(std::string& out, std::span<const Column> columns, const Answer& a) {
+void AppendText(std::string& out, std::span<const Column> columns, const Answer& machine) {
+    const Answer a{machine.texts ? *machine.texts : machine.values, machine.calendar, nullptr};
     std::vector<std::pair<views::Place, std::vector<views::CaptionedValue>>> places;
     for (const Column& c : columns) {
         if (!Written(c, a)) continue;
@@ -61,7 +63,7 @@ void AppendCsvRow(std::string& out, std::span<const Column> columns, const Answe
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0) out += ',';
         if (columns[i].field) {
-            views::AppendCsvValue(out, a.values[*columns[i].field], *columns[i].field);
+            AppendMachineCsv(out, a.values[*columns[i].field], *columns[i].field);
             continue;
         }
         const std::array<int, 6> parts = a.calendar ? PartsOf(*a.calendar) : std::array<int, 6>{};
@@ -74,14 +76,16 @@ void AppendCsvRow(std::string& out, std::span<const Column> columns, const Answe
 }
 
 void AppendJson(std::string& out, std::span<const Column> columns, const Answer& a, const TFormatSettings& locale,
-                bool compact) {
+                bool compact, bool display) {
     out += '{';
     for (std::size_t i = 0; i < columns.size(); ++i) {
         out += compact ? (i > 0 ? "," : "") : (i > 0 ? ",\n  " : "\n  ");
         views::AppendJsonString(out, columns[i].key);
         out += compact ? ":" : ": ";
-        if (columns[i].field) {
-            views::AppendJsonValue(out, a.values[*columns[i].field], *columns[i].field, locale);
+        if (columns[i].field && display && a.texts) {
+            AppendDisplayedJson(out, a.values[*columns[i].field], (*a.texts)[*columns[i].field], *columns[i].field, locale);
+        } else if (columns[i].field) {
+            AppendMachineJson(out, a.values[*columns[i].field], *columns[i].field, locale);
         } else if (!a.calendar) {
             out += "null";
         } else {
@@ -105,23 +109,37 @@ std::vector<Column> ColumnsOf(std::span<const views::Field> facts) {
     return columns;
 }
 
-std::string AnswerSheet(OutputForm form, std::span<const Column> columns, const Answer& answer,
+AnswerForm AnswerFormOf(const Invocation& run) {
+    const bool display = run.parser.optionNames().contains(QStringLiteral("display"));
+    if (display && run.form != OutputForm::Json && run.form != OutputForm::JsonLines) {
+        throw UsageError("--display goes with --json or --json-lines");
+    }
+    return {run.form, display};
+}
+
+std::string AnswerSheet(AnswerForm form, std::span<const Column> columns, const Answer& answer,
                         const TFormatSettings& locale) {
     std::string out;
-    switch (form) {
+    switch (form.form) {
         case OutputForm::Text: AppendText(out, columns, answer); break;
         case OutputForm::Csv:
+            // A list alone: a row per item.
+            if (columns.size() == 1 && columns[0].field &&
+                views::InfoOf(*columns[0].field).kind == views::FieldKind::Lines) {
+                return ListCsv(*columns[0].field, answer.values[*columns[0].field], locale);
+            }
             AppendCsvHeader(out, columns);
             AppendCsvRow(out, columns, answer);
             break;
-        case OutputForm::Json: AppendJson(out, columns, answer, locale, false); break;
+        case OutputForm::Json: AppendJson(out, columns, answer, locale, false, form.display); break;
         case OutputForm::JsonLines: throw UsageError("--json-lines goes with a stream of inputs (-)");
     }
     return out;
 }
 
-SheetRows::SheetRows(std::vector<Column> columns, OutputForm form, const TFormatSettings& locale)
-    : columns_(std::move(columns)), form_(form), locale_(locale), terminal_(OutputIsTerminal()) {
+SheetRows::SheetRows(std::vector<Column> columns, AnswerForm form, const TFormatSettings& locale)
+    : columns_(std::move(columns)), form_(form.form), display_(form.display), locale_(locale),
+      terminal_(OutputIsTerminal()) {
     std::string text;
     if (form_ == OutputForm::Csv) AppendCsvHeader(text, columns_);
     if (form_ == OutputForm::Json) text += '[';
@@ -142,10 +160,10 @@ void SheetRows::row(const Answer& answer) {
         case OutputForm::Csv: AppendCsvRow(text, columns_, answer); break;
         case OutputForm::Json:
             text += rows_ == 0 ? "\n" : ",\n";
-            AppendJson(text, columns_, answer, locale_, true);
+            AppendJson(text, columns_, answer, locale_, true, display_);
             break;
         case OutputForm::JsonLines:
-            AppendJson(text, columns_, answer, locale_, true);
+            AppendJson(text, columns_, answer, locale_, true, display_);
             text += '\n';
             break;
     }

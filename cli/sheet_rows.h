@@ -35,17 +35,26 @@ inline constexpr Column kCalendarColumn{"calendar_difference", "Calendar", std::
 std::vector<Column> ColumnsOf(std::span<const views::Field> facts);
 
 struct Answer {
-    const views::RecordSink& values;
+    const views::RecordSink& values;  // in machine form for CSV and JSON (machine_values.h)
     std::optional<CalendarDifference> calendar;
+    const views::RecordSink* texts = nullptr;  // the window's texts, for --text and --display
 };
 
+// The forms of a run's answers: its output form, and whether JSON gives the texts beside the
+// values (--display).
+struct AnswerForm {
+    OutputForm form;
+    bool display;
+};
+AnswerForm AnswerFormOf(const Invocation& run);
+
 // One answer alone, in its form (JSON: an object over several lines).
-std::string AnswerSheet(OutputForm form, std::span<const Column> columns, const Answer& answer,
+std::string AnswerSheet(AnswerForm form, std::span<const Column> columns, const Answer& answer,
                         const TFormatSettings& locale);
 
 class SheetRows {
 public:
-    SheetRows(std::vector<Column> columns, OutputForm form, const TFormatSettings& locale);
+    SheetRows(std::vector<Column> columns, AnswerForm form, const TFormatSettings& locale);
     ~SheetRows();  // ends the JSON array and hands on what is left
     SheetRows(const SheetRows&) = delete;
     SheetRows& operator=(const SheetRows&) = delete;
@@ -55,6 +64,7 @@ public:
 private:
     std::vector<Column> columns_;
     OutputForm form_;
+    bool display_;
     const TFormatSettings& locale_;
     bool terminal_;
     long rows_ = 0;

@@ -26,6 +26,11 @@ constexpr OptionRow kCommonOptions[] = {
     {kRowsOnly, "", "JSON Lines: one object per line (with --from and --to, or - for the standard input)."},
 };
 
+// JSON with the window's texts beside the values.
+constexpr OptionRow kDisplay{"display", "",
+                             "With --json or --json-lines: each fact as {\"value\": ..., \"text\": ...}, the text "
+                             "the window's."};
+
 constexpr OptionRow kFactsOptions[] = {
     {"from", "DATE", "The first day of a list of days, one row per day (with --to)."},
     {"to", "DATE", "The last day of the list."},
@@ -33,6 +38,7 @@ constexpr OptionRow kFactsOptions[] = {
      "The facts to give, by their keys, separated by commas: date,weekday,iso_week,... (see --list-fields); "
      "the columns of the rows."},
     {"list-fields", "", "Lists the keys of the facts, each with its caption and kind, and exits."},
+    kDisplay,
 };
 
 // The holidays of the working-day counts in place of the saved ones.
@@ -50,6 +56,7 @@ constexpr OptionRow kStreamFields{"fields", "LIST", "The facts to give, by their
 
 constexpr OptionRow kBetweenOptions[] = {
     kStreamFields,
+    kDisplay,
     {"working-days", "", "Also the working days of the span under the saved working week and the holidays."},
     {"include-end-date", "", "Count the end date too in the working days (and give the days inclusive)."},
     QUILLORY_HOLIDAY_OPTIONS,
@@ -62,6 +69,7 @@ constexpr OptionRow kHolidaysOptions[] = {
 
 constexpr OptionRow kAddOptions[] = {
     kStreamFields,
+    kDisplay,
     {"years", "N", "Years to add (negative: to subtract), -9999 to 9999."},
     {"months", "N", "Months to add."},
     {"days", "N", "Days to add."},
@@ -73,6 +81,8 @@ constexpr OptionRow kAddOptions[] = {
 };
 
 #undef QUILLORY_HOLIDAY_OPTIONS
+
+constexpr OptionRow kWeekdaysOptions[] = {kDisplay};
 
 constexpr OptionRow kConvertOptions[] = {
     {"from", "ZONE", "The zone of a moment that names none. Default: the local zone."},
@@ -166,8 +176,9 @@ constexpr Subcommand kSubcommands[] = {
     {"weekdays", kWeekdaysArguments,
      "The N-th or last weekday of every month of a year, as the tab Calculations lists it.",
      "The N-th or last weekday of every month of a year (0 to 9999), as the tab Calculations lists it; "
-     "a month without a 5th such day has no line.",
-     {}, false, RunWeekdays},
+     "a month without a 5th such day has no line. In CSV and JSON a row or an object per month: its "
+     "date and weekday.",
+     kWeekdaysOptions, false, RunWeekdays},
     {"holidays", kHolidaysArguments, "The holidays of a year, as the window's Holidays dialog lists them.",
      "The holidays of a year under the working week and holidays saved by the window (or --preset, "
      "--holidays), on the days they are observed: a list, or an iCalendar file with --ics.",

@@ -6,10 +6,10 @@
 # BEGIN tables
 _quillory_subcommands=$'facts\nbetween\nadd\nweekdays\nholidays\nzone\ntime-diff\nconvert\ncountries\ncalendars'
 declare -gA _quillory_options=(
-    [facts]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--from\n--to\n--fields\n--list-fields\n--help\n--version'
-    [between]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--fields\n--working-days\n--include-end-date\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
-    [add]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--fields\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
-    [weekdays]=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'
+    [facts]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--from\n--to\n--fields\n--list-fields\n--display\n--help\n--version'
+    [between]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--fields\n--display\n--working-days\n--include-end-date\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
+    [add]=$'--format\n--locale\n--text\n--csv\n--json\n--json-lines\n--fields\n--display\n--years\n--months\n--days\n--hours\n--minutes\n--seconds\n--working-days\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
+    [weekdays]=$'--format\n--locale\n--text\n--csv\n--json\n--display\n--help\n--version'
     [holidays]=$'--format\n--locale\n--text\n--csv\n--json\n--ics\n--preset\n--holidays\n--country\n--types\n--lang\n--help\n--version'
     [zone]=$'--format\n--locale\n--text\n--csv\n--json\n--changes\n--later\n--help\n--version'
     [time-diff]=$'--format\n--locale\n--text\n--csv\n--json\n--help\n--version'

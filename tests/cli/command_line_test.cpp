@@ -177,7 +177,7 @@ TEST(CommandLine, WorkingDaysAndHolidaysCountWithAPresetOrAnICalendarFile) {
     } cases[] = {
         {{"between", "2026-12-01", "2026-12-31", "--working-days", "--preset", "us", "--json", iso},
          {"\"weekdays\": 23,", "\"working_days\": 21,", "\"holidays_on_working_days\": 1,",
-          "\"holiday_list\": [\"2026-12-25  Christmas Day\"]"}},
+          "\"holiday_list\": [{\"date\": \"2026-12-25\", \"name\": \"Christmas Day\"}]"}},
         {{"between", "2026-12-01", "2026-12-31", "--working-days", "--include-end-date", "--preset", "us", "--json", iso},
          {"\"working_days\": 22,", "\"days_inclusive\": 31"}},
         {{"add", "2026-12-23", "--working-days", "3", "--preset", "us", iso},

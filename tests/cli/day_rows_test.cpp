@@ -131,9 +131,9 @@ TEST(DayRows, TheDaysOf9999PastAHolidayLeaveItsNextDateOut) {
                  [&out](std::string_view block) { out += block; });
     EXPECT_EQ(out,
               "date,new_year,days_until_new_year\r\n"
-              "9998-12-31,Thursday 1 of January 9998,1\r\n"
-              "9999-01-01,Friday 1 of January 9999,0\r\n"
-              "9999-01-02,Friday 1 of January 9999,\r\n");
+              "9998-12-31,9998-01-01,1\r\n"
+              "9999-01-01,9999-01-01,0\r\n"
+              "9999-01-02,9999-01-01,\r\n");
 }
 
 TEST(DayRows, UnknownFieldsAreAUsageErrorAndTheDefaultColumnsBeginWithTheDay) {

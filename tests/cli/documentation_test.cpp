@@ -179,8 +179,10 @@ TEST(Documentation, TheManualPageNamesWhatTheProgramTakes) {
         EXPECT_TRUE(known.contains(name)) << "the manual page names " << name << ", which no subcommand takes";
     }
     // The keys shown in bold in OUTPUT: ".B day_of_year", ".BR iso_week_date ,".
-    std::set<std::string> keys;
+    // The facts' keys, the keys of a list's items and of --display's objects, the subcommands.
+    std::set<std::string> keys = {"date", "weekday", "name", "quarter", "start", "end", "current", "value", "text"};
     for (const RowColumn& c : DefaultColumns()) keys.insert(std::string(c.key));
+    for (const Subcommand& s : Subcommands()) keys.insert(std::string(s.name));
     const std::size_t start = manual.find(".SH OUTPUT"), end = manual.find(".SH", start + 1);
     const std::string output = manual.substr(start, end - start);
     const std::regex bold(R"(\n\.BR? ([a-z0-9_]+))");

@@ -42,8 +42,8 @@ Range Calcs
   Holidays on Working Days: Friday 25 of December 2026  Christmas Day
 $ quillory between 2026-12-01 2026-12-31 --working-days --include-end-date --preset us --json --format yyyy-mm-dd
 {
-  "start_date": "2026-12-01",
-  "end_date": "2026-12-31",
+  "start_date": "2026-12-01T00:00:00",
+  "end_date": "2026-12-31T00:00:00",
   "zodiac_sign": "Sagittarius",
   "days_between": 30,
   "day_span": 30,
@@ -61,7 +61,7 @@ $ quillory between 2026-12-01 2026-12-31 --working-days --include-end-date --pre
   "calendar_difference": {"years": 0, "months": 0, "days": 30, "hours": 0, "minutes": 0, "seconds": 0},
   "working_days": 22,
   "holidays_on_working_days": 1,
-  "holiday_list": ["2026-12-25  Christmas Day"],
+  "holiday_list": [{"date": "2026-12-25", "name": "Christmas Day"}],
   "days_inclusive": 31
 }
 $ quillory between 2026-04-01 2026-05-01 --fields days_between,months_between,age,calendar_difference

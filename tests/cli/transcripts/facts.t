@@ -22,4 +22,4 @@ $ quillory facts next friday --json | head -2
 {
   "century": "21st Century",
 $ quillory facts 9999-06-01 --fields christmas,days_until_christmas,days_until_new_year,dates_next_year --json
-{"christmas":"Saturday 25 of December 9999","days_until_christmas":207,"days_until_new_year":null,"dates_next_year":[]}
+{"christmas":"9999-12-25","days_until_christmas":207,"days_until_new_year":null,"dates_next_year":[]}

@@ -29,7 +29,7 @@ working_days_result,holidays_skipped
 2026-12-30,2026-12-25  Christmas Day
 $ printf '2026-01-31T09:00\n9999-12-31T00:00\n' | quillory add - --months 1 --format yyyy-mm-dd --csv
 result
-2026-02-28   09:00:00  AM
+2026-02-28T09:00:00
 2> line 2: Invalid argument to date encode.
 [1]
 $ quillory facts 2026-12-16 --fields date,iso_week,leap_year --json

@@ -50,7 +50,7 @@ a month name (16 Dec 2026), words (today, next friday, easter 2027) or an offset
 3 days ago). Put -- before a date that begins with "-".
 $ quillory weekdays --help
 Usage: quillory weekdays [options] YEAR 1st|2nd|3rd|4th|5th|last WEEKDAY
-The N-th or last weekday of every month of a year (0 to 9999), as the tab Calculations lists it; a month without a 5th such day has no line.
+The N-th or last weekday of every month of a year (0 to 9999), as the tab Calculations lists it; a month without a 5th such day has no line. In CSV and JSON a row or an object per month: its date and weekday.
 
 Options:
   -h, --help                Displays help on commandline options.
@@ -66,6 +66,8 @@ Options:
   --csv                     CSV (RFC 4180): a header row of the keys, then the
                             values.
   --json                    JSON: one object, keyed by the facts' names.
+  --display                 With --json or --json-lines: each fact as {"value":
+                            ..., "text": ...}, the text the window's.
 
 Arguments:
   YEAR                      The year, 0 to 9999.
