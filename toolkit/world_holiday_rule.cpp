@@ -483,6 +483,9 @@ void baseDays(const WorldRuleForm& f, int year, std::int32_t first, std::int32_t
     case WorldBase::Easter:
         gregorian([&](int y) { return static_cast<std::int32_t>(EasterSunday(y)) + f.offset; });
         return;
+    case WorldBase::Orthodox:
+        gregorian([&](int y) { return static_cast<std::int32_t>(OrthodoxEaster(y)) + f.offset; });
+        return;
     case WorldBase::Equinox:
         gregorian([&](int y) {
             const auto event = static_cast<SolarEvent>(f.month / 3 - 1);

@@ -123,6 +123,14 @@ TEST(WorldHolidays, BavariaJapanAndTheWeekends) {
         if (iso(h.day).substr(0, 7) == "2027-03") march.push_back(iso(h.day) + " " + jp->NameUtf8(h, english));
     EXPECT_EQ(march, (std::vector<std::string>{"2027-03-21 Spring Equinox Day", "2027-03-22 Spring Equinox Day (substitute day)"}));
 
+    const auto il = HolidayDivision::Load("IL");
+    ASSERT_TRUE(il);
+    std::vector<std::string> tishrei;
+    for (const auto& h : il->HolidaysOfYear(2027))
+        if (h.type == HolidayType::Public && iso(h.day).substr(0, 7) == "2027-10") tishrei.push_back(iso(h.day) + " " + il->NameUtf8(h, english));
+    ASSERT_FALSE(tishrei.empty());
+    EXPECT_EQ(tishrei.front(), "2027-10-02 Rosh Hashanah (Yom Teruah)") << "1 Tishrei 5788, by the calendar layer";
+
     EXPECT_EQ(HolidayDivision::Load("SA")->workingWeek().bits(), 0b1001111) << "Sunday to Thursday";
     EXPECT_EQ(HolidayDivision::Load("DE")->workingWeek(), WorkingWeek::MondayToFriday());
     EXPECT_FALSE(HolidayDivision::Load("XX"));

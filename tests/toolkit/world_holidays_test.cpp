@@ -144,9 +144,25 @@ std::vector<Known> readKnown() {
     return out;
 }
 
-bool isKnown(const std::vector<Known>& known, const std::string& code, const Entry& entry) {
+const char* CalendarName(WorldBase base) {
+    switch (base) {
+        case WorldBase::Islamic: return "islamic";
+        case WorldBase::Hebrew: return "hebrew";
+        case WorldBase::Persian: return "persian";
+        case WorldBase::Lunisolar: return "lunisolar";
+        case WorldBase::SolarTerm: return "solarterm";
+        case WorldBase::Julian: return "julian";
+        case WorldBase::Bengali: return "bengali";
+        default: return "gregorian";
+    }
+}
+
+// A row matches a division (or with "*" after a prefix, its subdivisions too) and a name, or
+// "calendar:NAME" every holiday of that calendar.
+bool isKnown(const std::vector<Known>& known, const std::string& code, const Entry& entry, const std::string& calendar) {
     const std::string name = entry.substr(entry.find(' ', entry.find(' ', entry.find(' ') + 1) + 1) + 1);
     for (const auto& k : known) {
+        if (k.what == "calendar:" + calendar && (k.code == "*" || k.code == code)) return true;
         const bool codeMatches = k.code == code || (k.code.back() == '*' && code.rfind(k.code.substr(0, k.code.size() - 1), 0) == 0);
         if (codeMatches && (k.what == "*" || k.what == name)) return true;
     }
@@ -160,15 +176,29 @@ TEST(WorldHolidays, AgreeWithTheirSourceOverEveryDivision1970To2070) {
     long matched = 0, missing = 0, extra = 0, knownMisses = 0, undatedMisses = 0;
     std::map<std::string, int> unexplained;  // "code: entry" -> count
     std::map<std::string, int> groups;       // by country and holiday, for the report
+    std::map<std::string, long> knownByCalendar;
     for (const auto& code : expected.codes) {
         const auto division = HolidayDivision::Load(code);
         ASSERT_TRUE(division) << code;
-        // The holidays of rules this build cannot date are counted apart, by their names.
+        // The holidays of rules this build cannot date are counted apart, by their names; the
+        // calendar of a holiday is that of the rules of its name.
         std::set<std::string> undatedNames;
+        std::map<std::string, std::string> calendarOf;
         std::vector<WorldRuleDay> days;
-        for (const auto& rule : division->rules())
-            if (!rule.form || !WorldRuleDaysOf(*rule.form, 2000, nullptr, days))
-                undatedNames.insert(std::string(PickName(rule.names, division->languages())));
+        for (const auto& rule : division->rules()) {
+            const std::string name(PickName(rule.names, division->languages()));
+            if (!rule.form || !WorldRuleDaysOf(*rule.form, 2000, nullptr, days)) undatedNames.insert(name);
+            // a name one of whose rules follows another calendar is of that calendar
+            if (rule.form && (std::string(CalendarName(rule.form->base)) != "gregorian" || !calendarOf.count(name)))
+                calendarOf[name] = CalendarName(rule.form->base);
+        }
+        auto calendar = [&](const Entry& e) {
+            std::string name = e.substr(e.find(' ', e.find(' ', e.find(' ') + 1) + 1) + 1);
+            if (auto it = calendarOf.find(name); it != calendarOf.end()) return it->second;
+            if (const auto open = name.rfind(" ("); open != std::string::npos)
+                if (auto it = calendarOf.find(name.substr(0, open)); it != calendarOf.end()) return it->second;
+            return std::string("gregorian");
+        };
         auto undated = [&](const Entry& e) {
             std::string name = e.substr(e.find(' ', e.find(' ', e.find(' ') + 1) + 1) + 1);
             if (undatedNames.count(name)) return true;
@@ -195,23 +225,26 @@ TEST(WorldHolidays, AgreeWithTheirSourceOverEveryDivision1970To2070) {
                     ++undatedMisses;
                     continue;
                 }
-                if (isKnown(known, code, e)) ++knownMisses;
+                if (isKnown(known, code, e, calendar(e))) ++knownMisses, ++knownByCalendar[calendar(e)];
                 else ++unexplained[code + " missing: " + e], ++groups[code.substr(0, 2) + " missing " + e.substr(11)];
             }
             for (const auto& e : only2) {
                 ++extra;
-                if (isKnown(known, code, e)) ++knownMisses;
+                if (isKnown(known, code, e, calendar(e))) ++knownMisses, ++knownByCalendar[calendar(e)];
                 else ++unexplained[code + " extra:   " + e], ++groups[code.substr(0, 2) + " extra " + e.substr(11)];
             }
         }
     }
     const double agreement = 100.0 * static_cast<double>(matched) / static_cast<double>(matched + missing + extra);
-    const double dated = 100.0 * static_cast<double>(matched) /
-                         static_cast<double>(matched + missing - undatedMisses + extra);
+    long unexplainedCount = 0;
+    for (const auto& [what, count] : unexplained) unexplainedCount += count;
+    // apart from the differences of the known table and of rules this build cannot date
+    const double dated = 100.0 * static_cast<double>(matched) / static_cast<double>(matched + unexplainedCount);
     std::printf("world holidays 1970-2070: %ld holiday-days agree, %ld missing, %ld extra: agreement %.3f%% "
-                "(%ld of the differences in the known table; %ld missing from rules of calendars this build "
-                "cannot date; %.3f%% of the rest)\n",
+                "(%ld of the differences in the known table; %ld missing from rules this build cannot date; "
+                "%.3f%% apart from those)\n",
                 matched, missing, extra, agreement, knownMisses, undatedMisses, dated);
+    for (const auto& [cal, count] : knownByCalendar) std::printf("  known differences, %s: %ld\n", cal.c_str(), count);
     std::vector<std::pair<int, std::string>> largest;
     for (const auto& [what, count] : groups) largest.emplace_back(-count, what);
     std::sort(largest.begin(), largest.end());

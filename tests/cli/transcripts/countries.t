@@ -37,3 +37,7 @@ $ quillory holidays 2027 --country DE --types public,nope
 $ quillory holidays 2027 --country DE --preset germany
 2> quillory: choose one of --preset, --holidays and --country; see quillory holidays --help
 [2]
+$ quillory holidays 2027 --country IL --lang en --csv | grep 2027-10-0
+2027-10-02,Rosh Hashanah (Yom Teruah),public,false
+2027-10-03,Rosh Hashanah (Day 2),public,false
+2027-10-04,Fast of Gedaliah (Tzom Gedalya),observance,true
