@@ -225,6 +225,53 @@ struct HebrewPattern {
 
 hebrew::Date HebrewOfDay(std::int32_t serialDay) { return hebrew::DateOfFixed(std::int64_t{serialDay} + kDayZeroOffset); }
 
+// The Chinese years 1900..2099 as the Hong Kong Observatory publishes them. ICU 72 puts some new
+// moons that fall just before midnight at Beijing on the next day (the new year of 2027 on
+// 7 February instead of 6 February; leap months in 1917, 1922 and 1987 a month off), so these
+// years come from the table and ICU gives the others and the names.
+struct ChineseYear {
+    std::int32_t newYear;  // serial day of 1 First Month
+    int leapMonth;         // the leap month follows this month; 0: none
+    std::uint16_t thirty;  // bit i: the i-th month of the year, a leap month in its place, has 30 days
+};
+constexpr ChineseYear kChineseYears[] = {
+#include "toolkit/chinese_months.inc"
+};
+constexpr int kFirstTableYear = 1900;
+constexpr int kLastTableYear = kFirstTableYear + static_cast<int>(std::size(kChineseYears)) - 1;
+
+constexpr int MonthsOf(const ChineseYear& y) { return y.leapMonth ? 13 : 12; }
+constexpr int LengthOf(const ChineseYear& y, int index) { return (y.thirty >> index) & 1 ? 30 : 29; }
+constexpr std::int32_t EndOf(const ChineseYear& y) {
+    std::int32_t day = y.newYear;
+    for (int i = 0; i < MonthsOf(y); ++i) day += LengthOf(y, i);
+    return day;
+}
+constexpr std::int32_t kTableEnd = EndOf(kChineseYears[std::size(kChineseYears) - 1]);  // the first day after
+static_assert(kChineseYears[0].newYear == 32 && EndOf(kChineseYears[126]) == kChineseYears[127].newYear);
+
+std::optional<CalendarDate> TableChinese(std::int32_t serialDay) {
+    if (serialDay < kChineseYears[0].newYear || serialDay >= kTableEnd) return std::nullopt;
+    std::size_t y = 0;
+    while (y + 1 < std::size(kChineseYears) && kChineseYears[y + 1].newYear <= serialDay) ++y;
+    const ChineseYear& year = kChineseYears[y];
+    int offset = serialDay - year.newYear;
+    int index = 0;
+    while (offset >= LengthOf(year, index)) offset -= LengthOf(year, index++);
+    CalendarDate date{kFirstTableYear + static_cast<int>(y), index + 1, offset + 1};
+    if (year.leapMonth && index >= year.leapMonth) {
+        date.month = index;
+        date.leapMonth = index == year.leapMonth;
+    }
+    return date;
+}
+
+// The index of a month in a table year, or -1 for a leap month the year does not have.
+int TableIndex(const ChineseYear& year, int month, bool leap) {
+    if (leap) return year.leapMonth == month ? month : -1;
+    return year.leapMonth && month > year.leapMonth ? month : month - 1;
+}
+
 }  // namespace
 
 std::string_view CalendarKey(WorldCalendar calendar) { return InfoOf(calendar).key; }
@@ -344,6 +391,8 @@ struct CalendarBook::Impl {
             const hebrew::Date h = HebrewOfDay(serialDay);
             return {static_cast<std::int32_t>(h.year), h.month, h.day};
         }
+        if (id == WorldCalendar::Chinese)
+            if (const std::optional<CalendarDate> date = TableChinese(serialDay)) return *date;
         Slot& slot = slots[static_cast<std::size_t>(id)];
         // A day of the month read last: every month has at least as many days as minimumLength.
         if (slot.seenStart != kNoDay && serialDay >= slot.seenStart && serialDay - slot.seenStart < slot.seenMinimumLength) {
@@ -410,6 +459,15 @@ struct CalendarBook::Impl {
 
     // The serial day of a date of an ICU calendar, checked; may lie outside the years 1..9999.
     std::int64_t icuDayOf(WorldCalendar id, const CalendarDate& date) {
+        const std::int64_t day = icuDayOfUnchecked(id, date);
+        // A Chinese date of 1899 or 2100 that ICU places within the table's years is not one.
+        const bool tableYear = date.year >= kFirstTableYear && date.year <= kLastTableYear;
+        if (id == WorldCalendar::Chinese && !tableYear && day >= kChineseYears[0].newYear && day < kTableEnd)
+            Fail(u"Day " + Number(date.day) + u" out of range: " + monthText(id, date) + u" ends before it.");
+        return day;
+    }
+
+    std::int64_t icuDayOfUnchecked(WorldCalendar id, const CalendarDate& date) {
         const std::u16string calendarName = std::u16string(InfoOf(id).name);
         const bool lunisolar = id == WorldCalendar::Chinese || id == WorldCalendar::Dangi;
         const int maxMonth = id == WorldCalendar::Coptic || id == WorldCalendar::Ethiopic ? 13 : 12;
@@ -419,6 +477,18 @@ struct CalendarBook::Impl {
         if (date.day < 1 || date.day > 31)
             Fail(u"Day " + Number(date.day) + u" out of range: no " + calendarName + u" month has " + Number(date.day) + u" days.");
         if (date.leapMonth && !lunisolar) Fail(u"The " + calendarName + u" calendar has no leap months.");
+        if (id == WorldCalendar::Chinese && date.year >= kFirstTableYear && date.year <= kLastTableYear) {
+            const ChineseYear& year = kChineseYears[date.year - kFirstTableYear];
+            const int index = TableIndex(year, date.month, date.leapMonth);
+            if (index < 0)
+                Fail(u"The Chinese year " + Number(date.year) + u" has no leap month " + Number(date.month) + u".");
+            if (date.day > LengthOf(year, index))
+                Fail(u"Day " + Number(date.day) + u" out of range: " + monthText(id, date) + u" has " +
+                     Number(LengthOf(year, index)) + u" days.");
+            std::int64_t day = year.newYear + date.day - 1;
+            for (int i = 0; i < index; ++i) day += LengthOf(year, i);
+            return day;
+        }
         icu::Calendar& cal = calendar(id);
         Slot& slot = slots[static_cast<std::size_t>(id)];
         CalendarDate first = date;
@@ -504,6 +574,8 @@ struct CalendarBook::Impl {
 
     bool isLeapYear(WorldCalendar id, const CalendarDate& date) {
         if (id == WorldCalendar::Hebrew) return hebrew::IsLeapYear(date.year);
+        if (id == WorldCalendar::Chinese && date.year >= kFirstTableYear && date.year <= kLastTableYear)
+            return kChineseYears[date.year - kFirstTableYear].leapMonth != 0;
         icu::Calendar& cal = calendar(id);
         std::int32_t extendedYear = date.year;
         switch (id) {
@@ -546,12 +618,59 @@ struct CalendarBook::Impl {
             if (id == WorldCalendar::Chinese || id == WorldCalendar::Dangi) {
                 const icu::UnicodeString* names =
                     symbols->getYearNames(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::ABBREVIATED);
-                const std::int32_t cycleYear = cal.get(UCAL_YEAR, status);  // 1..60
-                if (names && cycleYear >= 1 && cycleYear <= count) reading.cyclicYear = FromIcu(names[cycleYear - 1]);
+                const int cycleYear = ((reading.date.year - 4) % 60 + 60) % 60;  // 1984 is jia-zi, the first
+                if (names && cycleYear < count) reading.cyclicYear = FromIcu(names[cycleYear]);
             }
         }
         reading.leapYear = isLeapYear(id, reading.date);
         return reading;
+    }
+
+    // Whether ICU's Chinese calendar has the table's month of a date on the same days: its first
+    // and last days read the same in ICU. Found once per table year, a bit per month.
+    std::array<std::uint16_t, std::size(kChineseYears)> agreeing{};
+    std::array<bool, std::size(kChineseYears)> agreeingKnown{};
+    bool icuAgrees(const CalendarDate& date) {
+        const std::size_t y = static_cast<std::size_t>(date.year - kFirstTableYear);
+        const ChineseYear& year = kChineseYears[y];
+        if (!agreeingKnown[y]) {
+            icu::Calendar& cal = calendar(WorldCalendar::Chinese);
+            std::int32_t start = year.newYear;
+            for (int i = 0; i < MonthsOf(year); ++i) {
+                const int length = LengthOf(year, i);
+                const auto reads = [&](std::int32_t day, int dayOfMonth) {
+                    UErrorCode status = U_ZERO_ERROR;
+                    cal.setTime(UDateOfDay(day), status);
+                    const int month = year.leapMonth && i >= year.leapMonth ? i : i + 1;
+                    const bool leap = year.leapMonth && i == year.leapMonth;
+                    return cal.get(UCAL_EXTENDED_YEAR, status) == date.year + kChineseYearOffset &&
+                           cal.get(UCAL_MONTH, status) == month - 1 && (cal.get(UCAL_IS_LEAP_MONTH, status) != 0) == leap &&
+                           cal.get(UCAL_DATE, status) == dayOfMonth && U_SUCCESS(status);
+                };
+                if (reads(start, 1) && reads(start + length - 1, length)) agreeing[y] |= static_cast<std::uint16_t>(1u << i);
+                start += length;
+            }
+            agreeingKnown[y] = true;
+        }
+        return (agreeing[y] >> TableIndex(year, date.month, date.leapMonth)) & 1;
+    }
+
+    // Where ICU's own calendar has a Chinese date, the instant of it; none where ICU lacks it.
+    std::optional<UDate> icuInstantOf(WorldCalendar id, const CalendarDate& date) {
+        icu::Calendar& cal = calendar(id);
+        UErrorCode status = U_ZERO_ERROR;
+        cal.clear();
+        cal.set(UCAL_EXTENDED_YEAR, date.year + kChineseYearOffset);
+        cal.set(UCAL_MONTH, date.month - 1);
+        cal.set(UCAL_IS_LEAP_MONTH, date.leapMonth ? 1 : 0);
+        cal.set(UCAL_DATE, date.day);
+        const UDate time = cal.getTime(status);
+        cal.setTime(time, status);
+        const bool same = cal.get(UCAL_EXTENDED_YEAR, status) == date.year + kChineseYearOffset &&
+                          cal.get(UCAL_MONTH, status) == date.month - 1 &&
+                          (cal.get(UCAL_IS_LEAP_MONTH, status) != 0) == date.leapMonth && cal.get(UCAL_DATE, status) == date.day;
+        if (U_FAILURE(status) || !same) return std::nullopt;
+        return time;
     }
 
     std::u16string text(WorldCalendar id, std::int32_t serialDay) {
@@ -562,8 +681,18 @@ struct CalendarBook::Impl {
         }
         CheckSerialDay(serialDay);
         if (const std::u16string why = unexpressed(id, serialDay); !why.empty()) Fail(why);
+        UDate time = UDateOfDay(serialDay);
+        if (id == WorldCalendar::Chinese) {
+            const std::optional<CalendarDate> date = TableChinese(serialDay);
+            if (date && !icuAgrees(*date)) {
+                // ICU's text of the instant ICU gives this date, where ICU has the date at all.
+                const std::optional<UDate> instant = icuInstantOf(id, *date);
+                if (!instant) return monthName(id, *date) + u" " + Number(date->day) + u", " + Number(date->year);
+                time = *instant;
+            }
+        }
         icu::UnicodeString out;
-        format(id).format(UDateOfDay(serialDay), out);
+        format(id).format(time, out);
         return FromIcu(out);
     }
 };

@@ -110,6 +110,10 @@ TEST(WorldCalendars, KnownDaysBothWays) {
         {C::Chinese, 2026, 2, 17, {2026, 1, 1}, "Chinese new year 2026"},
         {C::Chinese, 2026, 2, 16, {2025, 12, 29}, "its eve"},
         {C::Dangi, 2026, 2, 17, {2026, 1, 1}, "Seollal 2026"},
+        {C::Chinese, 2027, 2, 6, {2027, 1, 1}, "new year 2027 (ICU 72: 7 February)"},
+        {C::Chinese, 2027, 2, 5, {2026, 12, 29}, "the twelfth month of 2026 has 29 days"},
+        {C::Chinese, 2030, 2, 2, {2029, 12, 30}, "new year 2030 is on 3 February (ICU 72: 2 February)"},
+        {C::Chinese, 1917, 3, 23, {1917, 2, 1, true}, "the leap second month of 1917 (ICU 72: none)"},
         // Hebrew leap years: Adar I and Adar II.
         {C::Hebrew, 2024, 2, 10, {5784, 6, 1}, "1 Adar I 5784"},
         {C::Hebrew, 2024, 3, 24, {5784, 7, 14}, "Purim 5784, in Adar II"},
@@ -182,6 +186,8 @@ TEST(WorldCalendars, DatesThatDoNotExistAreErrorsThatSayWhy) {
         {C::Hebrew, {13761, 1, 1}, "The date lies outside the years 1 to 9999."},
         {C::Chinese, {2026, 11, 1, true}, "The Chinese year 2026 has no leap month 11."},
         {C::Chinese, {2020, 4, 30, true}, "Day 30 out of range: leap Fourth Month 2020 has 29 days."},
+        {C::Chinese, {2026, 12, 30}, "Day 30 out of range: Twelfth Month 2026 has 29 days."},
+        {C::Chinese, {1899, 12, 30}, "(no error)"},
         {C::Ethiopic, {2018, 13, 6}, "Day 6 out of range: Pagumen 2018 has 5 days."},
         {C::Coptic, {1743, 14, 1}, "Month 14 out of range: the Coptic year has 13 months."},
         {C::Persian, {1404, 12, 30}, "Day 30 out of range: Esfand 1404 has 29 days."},
@@ -225,6 +231,11 @@ TEST(WorldCalendars, TextsAreCldrsLongDates) {
 
     const CalendarReading chinese = book.Read(C::Chinese, day);
     EXPECT_EQ(ToUtf8(chinese.cyclicYear), "bing-wu");
+    EXPECT_EQ(ToUtf8(book.Text(C::Chinese, Day(2027, 2, 6))), "First Month 1, 2027(ding-wei)");
+    EXPECT_EQ(ToUtf8(book.Read(C::Chinese, Day(2027, 2, 6)).cyclicYear), "ding-wei");
+    EXPECT_EQ(ToUtf8(book.Text(C::Chinese, Day(2027, 2, 5))), "Twelfth Month 29, 2026(bing-wu)");
+    // ICU has no leap month in 1917: the text is made of the month's name and the numbers.
+    EXPECT_EQ(ToUtf8(book.Text(C::Chinese, Day(1917, 3, 23))), "leap Second Month 1, 1917");
     EXPECT_FALSE(chinese.leapYear);
     EXPECT_TRUE(book.Read(C::Chinese, Day(2025, 7, 25)).leapYear);
     EXPECT_EQ(ToUtf8(book.Read(C::Japanese, day).eraName), "Reiwa");
@@ -473,9 +484,7 @@ TEST(WorldCalendarWalk, ChineseAgainstLunardate) {
         ++rows;
     }
     EXPECT_EQ(rows, 200);
-    // ICU 72 puts a new moon that falls just before midnight at Beijing on the next day in these
-    // years (the new year of 2027 on 7 February instead of 6 February).
-    EXPECT_EQ(differ, (std::set<int>{1917, 1922, 1954, 1987, 2027, 2030}));
+    EXPECT_EQ(differ, (std::set<int>{}));
     WalkLunisolar(C::Chinese);
 }
 
