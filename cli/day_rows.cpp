@@ -81,8 +81,15 @@ public:
     void jump(DateTime day) {
         fields_ = DateFields(day);
         day_ = day;
-        isoWeek_ = IsoWeek(day);
-        dayOfYear_ = OrdinalDay(day);
+        // The day of the year and the ISO week from the fields split once: week 1 holds the
+        // year's first Thursday, so a day's week is (ordinal - ISO weekday + 10) / 7, 0 being
+        // the last week of the year before and one past the year's weeks week 1 of the next.
+        const DateTimeParts& p = fields_.parts();
+        constexpr int kBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        dayOfYear_ = kBefore[p.month - 1] + p.day + (p.month > 2 && MonthLength(p.year, 2) == 29 ? 1 : 0);
+        const int isoWeekday = fields_.weekday().mondayOne();
+        isoWeek_ = (dayOfYear_ - isoWeekday + 10) / 7;
+        if (isoWeek_ < 1 || isoWeek_ == 53) isoWeek_ = IsoWeek(day);  // the turn of the year
         writeDate();
     }
 

@@ -3,10 +3,12 @@
 # window and measures its peak memory, then times the command line against dseq (dateutils) and
 # on its own. Prints every ratio and figure with its target.
 #   ./scripts/bench.sh            (on a shared machine, run it when the machine is quiet)
+#   ./scripts/bench.sh cli        the command line's comparisons alone (no Google benchmarks, no window)
 # Start-up: the program quits right after its first frame when QUILLORY_QUIT_AFTER_SHOW=1, on
 # Qt's offscreen platform; "warm" means after a few runs that are not counted (files cached).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=${1:-all}
 
 ./scripts/setup.sh
 missing=()
@@ -26,6 +28,7 @@ available=()
 for b in "${benches[@]}"; do
   [ -f "bench/${b#bench_}_bench.cpp" ] && available+=("$b")
 done
+if [ "$mode" = cli ]; then available=(); fi
 cmake --build build --target quillory "${available[@]}"
 
 for b in "${available[@]}"; do
@@ -41,6 +44,7 @@ mkdir -p "$run_dir"
 cp build/app/quillory "$run_dir/quillory"
 export QT_QPA_PLATFORM=offscreen QUILLORY_QUIT_AFTER_SHOW=1
 "$run_dir/quillory" 2>/dev/null  # writes the settings file once, as a program used before has one
+if [ "$mode" != cli ]; then
 
 echo
 echo "== start-up to the first shown window (target: under 150 ms warm)"
@@ -52,6 +56,7 @@ echo
 echo "== peak memory of a started program (target: under 60 MB resident)"
 /usr/bin/time -v "$run_dir/quillory" 2>"$run_dir/time.txt" >/dev/null
 awk -F': ' '/Maximum resident set size/ { printf "peak resident: %.1f MB (target < 60 MB)\n", $2 / 1024 }' "$run_dir/time.txt"
+fi
 
 # The command line runs without a display.
 unset QT_QPA_PLATFORM QUILLORY_QUIT_AFTER_SHOW
@@ -114,3 +119,42 @@ hyperfine -N --warmup 3 --runs 20 --style basic --export-csv "$run_dir/stream.cs
 awk -F, 'NR == 2 { qm = $4 } NR == 3 { dm = $4 }
   END { printf "quillory / dconv: median %.2f (%.1f ms / %.1f ms) (target <= 0.5)\n", qm / dm, qm * 1000, dm * 1000 }' \
   "$run_dir/stream.csv"
+
+# Scripts' command line: a stream of dates, one day's start to exit, working days.
+echo
+echo "== 60,000 ISO dates on the standard input against dconv, side by side (target: at most 0.5x dconv's wall time)"
+dates="$run_dir/dates.txt"
+awk 'BEGIN { srand(25); for (i = 0; i < 60000; i++) printf "%s\n", strftime("%Y-%m-%d", 86400 * int(rand() * 36500) - 946771200, 1) }' >"$dates"
+# The same rows once our header and CRLF are set aside and the ISO week has dconv's leading zero.
+if diff -q <("$run_dir/quillory" facts - --fields date,weekday,iso_week,day_of_year --csv --locale en_US <"$dates" |
+  tail -n +2 | tr -d '\r' | awk -F, '{ printf "%s,%s,%02d,%03d\n", $1, $2, $3, $4 }') \
+  <(dateutils.dconv -f '%F,%a,%V,%j' <"$dates") >/dev/null; then
+  echo "stream: the same 60000 rows as dconv's"
+else
+  echo "stream: DIFFERENT from dconv's"
+fi
+hyperfine -N --warmup 3 --runs 20 --style basic --export-csv "$run_dir/dates.csv" \
+  -n quillory "sh -c '$run_dir/quillory facts - --fields date,weekday,iso_week,day_of_year --csv --locale en_US <$dates'" \
+  -n dconv "sh -c 'dateutils.dconv -f %F,%a,%V,%j <$dates'" 2>/dev/null
+awk -F, 'NR == 2 { qm = $4 } NR == 3 { dm = $4 }
+  END { printf "quillory / dconv: median %.2f (%.1f ms / %.1f ms) (target <= 0.5)\n", qm / dm, qm * 1000, dm * 1000 }' \
+  "$run_dir/dates.csv"
+
+echo
+echo "== facts for one day, start to exit, against dconv and GNU date (targets: at most 3.5x and 2.5x)"
+hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/day.csv" \
+  -n quillory "$run_dir/quillory facts 2026-12-16" \
+  -n dconv "dateutils.dconv 2026-12-16 -f '%F %j %V %u'" \
+  -n date "date -d 2026-12-16 '+%F %j %V %u %s'" 2>/dev/null
+awk -F, 'NR == 2 { q = $4 } NR == 3 { d = $4 } NR == 4 { g = $4 }
+  END { printf "quillory / dconv: median %.2f (%.2f ms / %.2f ms) (target <= 3.5)\nquillory / date: median %.2f (%.2f ms) (target <= 2.5)\n", q / d, q * 1000, d * 1000, q / g, g * 1000 }' \
+  "$run_dir/day.csv"
+
+echo
+echo "== between one year with working days under a preset, against plain between (target: within 10%)"
+hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/between.csv" \
+  -n working "$run_dir/quillory between 2026-01-01 2026-12-31 --working-days --preset us" \
+  -n plain "$run_dir/quillory between 2026-01-01 2026-12-31" 2>/dev/null
+awk -F, 'NR == 2 { w = $4 } NR == 3 { p = $4 }
+  END { printf "working days / plain: median %.2f (%.2f ms / %.2f ms) (target <= 1.10)\n", w / p, w * 1000, p * 1000 }' \
+  "$run_dir/between.csv"
