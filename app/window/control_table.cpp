@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <type_traits>
 
 #include "app/window/build_helpers.h"
@@ -417,6 +418,7 @@ constexpr bool Takes() {
     return false;
 }
 
+// Naming a field that has no form member does not compile either.
 #define QUILLORY_FACT_TAKES(name, kind, ...)                                              \
     static_assert(Takes<views::FieldKind::kind, decltype(Form::name)>(), #name " is a " \
                   "form member of a type that does not take its field's kind");
@@ -425,23 +427,26 @@ QUILLORY_FIELDS(QUILLORY_FACT_TAKES, QUILLORY_INPUT_TAKES)
 #undef QUILLORY_INPUT_TAKES
 #undef QUILLORY_FACT_TAKES
 
-// Each field's control, in the order of Field: naming a field that has no form member does not
-// compile.
-using ControlAccess = QWidget* (*)(const Form&);
-#define QUILLORY_CONTROL_OF(name, ...) &ControlOf<&Form::name>,
-constexpr ControlAccess kFieldControls[] = {QUILLORY_FIELDS(QUILLORY_CONTROL_OF, QUILLORY_CONTROL_OF)};
-#undef QUILLORY_CONTROL_OF
-static_assert(std::size(kFieldControls) == views::kFieldCount);
-
 constexpr std::size_t kNoRow = std::size(kControls);
 
-// The row of each field's control, found once, when this file is compiled.
+// A row's name is its member's (ROW): the same name is the same member.
+constexpr bool SameName(const char16_t* rowName, std::string_view fieldName) {
+    std::size_t i = 0;
+    for (; rowName[i] != u'\0'; ++i) {
+        if (i == fieldName.size() || rowName[i] != static_cast<char16_t>(fieldName[i])) return false;
+    }
+    return i == fieldName.size();
+}
+
+// The row of each field's control, found once, when this file is compiled. (The addresses of
+// the rows' accessors would say the same, but a sanitizer build does not compare them while
+// compiling.)
 constexpr std::array<std::size_t, views::kFieldCount> FieldRows() {
     std::array<std::size_t, views::kFieldCount> rows{};
     for (std::size_t field = 0; field < views::kFieldCount; ++field) {
         rows[field] = kNoRow;
         for (std::size_t row = 0; row < std::size(kControls); ++row) {
-            if (kControls[row].control == kFieldControls[field]) rows[field] = row;
+            if (SameName(kControls[row].name, views::kFields[field].objectName)) rows[field] = row;
         }
     }
     return rows;
