@@ -1,3 +1,6 @@
+#include <memory>
+
+#include "toolkit/world_calendars.h"
 #include "cli/environment.h"
 
 #include <cmath>
@@ -14,6 +17,9 @@ DateReaderContext ReaderContextOf(const Environment& env) {
     context.now = env.now;
     context.firstDayOfWeek = env.firstDayOfWeek;
     context.addWorkingDays = WorkingDaysAdder(env.work.week, env.work.holidays);
+    // Dates of other calendars, with month names in English or the locale's language.
+    auto book = std::make_shared<CalendarBook>(env.localeName.empty() ? "en" : env.localeName);
+    context.otherCalendarDate = [book](std::u16string_view text) { return book->ReadDate(text); };
     return context;
 }
 

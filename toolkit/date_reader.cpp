@@ -948,6 +948,17 @@ private:
 }  // namespace
 
 DateReading ReadDate(std::u16string_view text, const DateReaderContext& context) {
+    if (context.otherCalendarDate) {
+        std::optional<std::int32_t> day;
+        try {
+            day = context.otherCalendarDate(text);
+        } catch (const DateReadError&) {
+            throw;
+        } catch (const ConversionError& e) {
+            throw DateReadError(e.message(), 1);
+        }
+        if (day) return DateReading{static_cast<DateTime>(*day), false, std::nullopt};
+    }
     return Reader(text, context).read();
 }
 

@@ -71,6 +71,11 @@ struct DateReaderContext {
     // The date (a midnight) a number of working days from a date, such as AddWorkingDays
     // (toolkit/working_days.h) with the window's week and holidays; without it, wd is an error.
     std::function<DateTime(DateTime from, std::int64_t workingDays)> addWorkingDays;
+    // A date of another calendar as a whole text ("hebrew:5787-04-06", "6 Tevet 5787"), such as
+    // CalendarBook::ReadDate (toolkit/world_calendars.h) gives it: its serial day, or none when
+    // the text is no such date; it raises ConversionError for one that does not exist. Without
+    // it, only Gregorian dates read.
+    std::function<std::optional<std::int32_t>(std::u16string_view text)> otherCalendarDate;
 };
 
 struct DateReading {

@@ -120,6 +120,14 @@ public:
     std::u16string Text(WorldCalendar calendar, std::int32_t serialDay);
     bool IsLeapYear(WorldCalendar calendar, const CalendarDate& date);
 
+    // A date of another calendar written on its own: "hebrew:5787-04-06" (a calendar's key and
+    // Y-M-D, numbered as above), or a day, the name of a month of a calendar with names of its
+    // own (Hebrew, Islamic, Persian, Coptic, Ethiopic, Indian) in English or the book's locale,
+    // and a year: "6 Tevet 5787", "1 Ramadan 1448", "Farvardin 15, 1405". Islamic month names
+    // read in `islamic`. None for a text that is no such date; raises as FromCalendar for one
+    // that does not exist.
+    std::optional<std::int32_t> ReadDate(std::u16string_view text, WorldCalendar islamic = WorldCalendar::IslamicCivil);
+
     // The calendar's name in the book's locale ("Hebrew Calendar").
     std::u16string DisplayName(WorldCalendar calendar);
     // The wide name of the date's month in the book's locale ("Adar II" for month 7 of a Hebrew

@@ -251,6 +251,37 @@ TEST(WorldCalendars, TextsAreCldrsLongDates) {
     EXPECT_EQ(ToUtf8(CalendarBook("fa_IR").Text(C::Persian, day)), "۲۵ آذر ۱۴۰۵");
 }
 
+TEST(WorldCalendars, DatesOfOtherCalendarsRead) {
+    CalendarBook book("en_US");
+    const struct {
+        const char16_t* text;
+        int y, m, d;
+        const char* why;
+    } cases[] = {
+        {u"hebrew:5787-04-06", 2026, 12, 16, "the explicit form"},
+        {u"persian:1405-09-25", 2026, 12, 16, ""},
+        {u"6 Tevet 5787", 2026, 12, 16, "a Hebrew month's name"},
+        {u"14 Adar II 5784", 2024, 3, 24, "two words"},
+        {u"14 Adar 5784", 2024, 3, 24, "Adar in a leap year is Adar II"},
+        {u"14 Adar 5785", 2025, 3, 14, "and Adar in a common year"},
+        {u"15 Nisan 5784", 2024, 4, 23, "Nisan is month 8 of a leap year"},
+        {u"1 Ramadan 1447", 2026, 2, 18, "Islamic, civil"},
+        {u"Rajab 6, 1448", 2026, 12, 16, "the name first"},
+        {u"10 dhul-hijjah 1447", 2026, 5, 27, "any case, without the ʻayn mark"},
+        {u"15 Farvardin 1405", 2026, 4, 4, "Persian"},
+        {u"7 Kiahk 1743", 2026, 12, 16, "Coptic"},
+        {u"  25 Agrahayana 1948 ", 2026, 12, 16, "Indian, blanks around"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Iso(book.ReadDate(c.text).value_or(0)), Iso(Day(c.y, c.m, c.d))) << c.why;
+    EXPECT_EQ(Iso(book.ReadDate(u"1 Ramadan 1447", C::IslamicUmmAlQura).value_or(0)), "2026-02-18");
+    EXPECT_EQ(Iso(CalendarBook("he_IL").ReadDate(u"6 טבת 5787").value_or(0)), "2026-12-16");
+    for (const char16_t* none : {u"2026-12-16", u"16 December 2026", u"next friday", u"gregorian:2026-12-16", u"6 Tevet", u""})
+        EXPECT_FALSE(book.ReadDate(none)) << ToUtf8(none);
+    EXPECT_EQ(ErrorOf([&] { book.ReadDate(u"30 Heshvan 5786"); }), "Day 30 out of range: Heshvan 5786 has 29 days.");
+    EXPECT_EQ(ErrorOf([&] { book.ReadDate(u"hebrew:5787"); }),
+              "'hebrew:5787': a date of the Hebrew calendar is written Y-M-D, such as hebrew:1448-09-01.");
+}
+
 // The Hebrew texts are written here, from ICU's patterns and names: on every day of years in
 // which ICU's Hebrew dates are right they must be ICU's texts.
 TEST(WorldCalendars, HebrewTextsAreIcusWhereIcuIsRight) {

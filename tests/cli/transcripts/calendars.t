@@ -69,3 +69,18 @@ Islamic Calendar (tabular, civil epoch):  0600-01-01 is before the epoch of the 
 $ quillory calendars --in mayan 1-1-1
 2> quillory: unknown calendar 'mayan' (one of julian, hebrew, islamic-civil, islamic-umalqura, islamic-tbla, persian, chinese, dangi, coptic, ethiopic, indian, buddhist, japanese, roc); see quillory calendars --help
 [2]
+$ quillory calendars "6 Tevet 5787" --calendar julian,persian
+Julian Calendar:   December 3, 2026
+Persian Calendar:  Azar 25, 1405 AP
+$ quillory calendars persian:1405-09-25 --calendar hebrew --json
+{
+  "date": "2026-12-16",
+  "calendars": {
+    "hebrew": {"year": 5787, "month": 4, "day": 6, "leap_month": false, "leap_year": true, "text": "6 Tevet 5787"}
+  }
+}
+$ quillory facts hebrew:5787-04-06 --fields date
+International: 2026-12-16
+$ quillory calendars "30 Heshvan 5786"
+2> '30 Heshvan 5786': Day 30 out of range: Heshvan 5786 has 29 days.
+[1]
