@@ -30,6 +30,7 @@
 #include "datetime/errors.h"
 #include "datetime/number_text.h"
 #include "bench/ratio_reporter.h"
+#include "datetime/utf8.h"
 
 // Counts every heap allocation of the process. GCC takes the replaced pair for a mismatch.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -12,6 +12,7 @@
 #include "toolkit/serial_days.h"
 #include "toolkit/world_calendars.h"
 #include "views/fact_sheet.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {

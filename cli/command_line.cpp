@@ -12,6 +12,7 @@
 #include "services/event_relay.h"
 #include "services/system_time_zone.h"
 #include "services/text.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {

@@ -9,6 +9,7 @@
 #include "services/text.h"
 #include "toolkit/serial_days.h"
 #include "views/fact_sheet.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {

@@ -12,7 +12,7 @@
 #include "cli/work_calendar.h"
 #include "toolkit/date_reader.h"
 #include "views/locale.h"
-#include "views/time_zone.h"
+#include "toolkit/time_zone.h"
 
 namespace quillory::cli {
 
@@ -21,7 +21,7 @@ struct Environment {
     std::string localeName;  // as ICU names it (en_US), for the calendars of the world
     std::u16string displayFormat;
     DateTime now = 0;
-    const views::TTimeZone* zone = nullptr;
+    const TTimeZone* zone = nullptr;
     int firstDayOfWeek = 1;  // 1 = Monday .. 7 = Sunday
     WorkCalendar work;       // for working days (wd, --working-days) and holidays
 };

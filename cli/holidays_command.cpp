@@ -15,6 +15,7 @@
 #include "toolkit/serial_days.h"
 #include "cli/work_calendar.h"
 #include "views/fact_sheet.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {

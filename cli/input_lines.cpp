@@ -8,6 +8,7 @@
 #include "cli/invocation.h"
 #include "datetime/errors.h"
 #include "services/event_relay.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 

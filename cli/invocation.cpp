@@ -21,6 +21,7 @@
 #include "services/settings_path.h"
 #include "services/text.h"
 #include "services/user_locale.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {
@@ -94,7 +95,7 @@ void WarnOfUnreadSettings(const std::filesystem::path& file, const services::Set
 
 }  // namespace
 
-Environment EnvironmentFrom(const QCommandLineParser& parser, const views::TTimeZone& zone) {
+Environment EnvironmentFrom(const QCommandLineParser& parser, const TTimeZone& zone) {
     const QLocale locale = LocaleNamed(parser);
     // The one reading of the settings file in a run.
     const std::filesystem::path file = services::ExistingSettingsFile();

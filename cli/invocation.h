@@ -13,16 +13,12 @@
 #include <string_view>
 
 #include "cli/environment.h"
+#include "cli/usage_error.h"
 #include "toolkit/date_reader.h"
 #include "views/fact_sheet.h"
 #include "views/record_sink.h"
 
 namespace quillory::cli {
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class OutputForm { Text, Csv, Json, JsonLines };
 
@@ -35,7 +31,7 @@ struct Invocation {
 
 // The environment of the options: --locale (else the user's), --format (else the saved entry),
 // the clock, the zone and the saved first day of the week.
-Environment EnvironmentFrom(const QCommandLineParser& parser, const views::TTimeZone& zone);
+Environment EnvironmentFrom(const QCommandLineParser& parser, const TTimeZone& zone);
 OutputForm OutputFormFrom(const QCommandLineParser& parser);
 
 // A DATE or DATE-TIME argument read by the date reader. Raises DateReadError, its message

@@ -6,6 +6,7 @@
 #include "datetime/errors.h"
 #include "toolkit/calendar_facts.h"
 #include "views/fact_sheet.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {

@@ -16,6 +16,7 @@
 #include "toolkit/calendar_facts.h"
 #include "views/fact_sheet.h"
 #include "views/range_working_days.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {

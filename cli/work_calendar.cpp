@@ -14,6 +14,7 @@
 #include "services/text.h"
 #include "toolkit/holiday_ics.h"
 #include "toolkit/holiday_presets.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {

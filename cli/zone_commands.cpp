@@ -18,6 +18,7 @@
 #include "services/text.h"
 #include "toolkit/icu_zone_names.h"
 #include "toolkit/zoned_reader.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {

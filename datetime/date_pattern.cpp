@@ -9,6 +9,7 @@
 #include "datetime/decimal_digits.h"
 #include "datetime/errors.h"
 #include "datetime/pattern_steps.h"
+#include "datetime/utf8.h"
 
 namespace quillory {
 namespace {

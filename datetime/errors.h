@@ -33,7 +33,4 @@ public:
 // Replaces the first "%s" of a message template by the argument.
 std::u16string FormatMessage(std::u16string_view pattern, std::u16string_view argument);
 
-std::string ToUtf8(std::u16string_view text);
-std::u16string FromUtf8(std::string_view text);
-
 }  // namespace quillory

@@ -20,6 +20,7 @@
 #include "tests/datetime/datetime_test_support.h"
 #include "toolkit/date_reader.h"
 #include "toolkit/date_reader_text.h"
+#include "datetime/utf8.h"
 
 namespace {
 

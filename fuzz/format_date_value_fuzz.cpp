@@ -17,6 +17,7 @@
 #include "datetime/date_pattern.h"
 #include "datetime/errors.h"
 #include "fuzz/fuzz_input.h"
+#include "datetime/utf8.h"
 
 namespace {
 

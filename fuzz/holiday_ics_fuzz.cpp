@@ -21,6 +21,7 @@
 #include "toolkit/holiday_rule_text.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_days.h"
+#include "datetime/utf8.h"
 
 namespace {
 

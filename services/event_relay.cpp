@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "datetime/errors.h"
+#include "datetime/utf8.h"
 
 namespace quillory::services {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "datetime/date_format.h"
 #include "datetime/system_zone.h"
+#include "datetime/utf8.h"
 
 namespace quillory::services {
 namespace {

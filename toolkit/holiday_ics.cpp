@@ -11,6 +11,7 @@
 
 #include "toolkit/holiday_placement.h"
 #include "toolkit/serial_days.h"
+#include "datetime/utf8.h"
 
 namespace quillory {
 namespace {

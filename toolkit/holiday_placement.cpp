@@ -255,4 +255,19 @@ std::vector<Placement> PlaceHolidaysOnDays(const HolidaySet& set, WorkingWeek we
     return placements;
 }
 
+std::vector<DatedHoliday> HolidaysFromTo(const HolidaySet& set, WorkingWeek week, DateTime first, DateTime last) {
+    std::int32_t firstDay = 0;
+    std::int32_t lastDay = 0;
+    if (!SerialDayOfValue(first, firstDay) || !SerialDayOfValue(last, lastDay))
+        throw ConversionError(u"Invalid argument to date encode");
+    CheckHolidaySet(set);
+    std::vector<DatedHoliday> out;
+    if (lastDay < firstDay) return out;
+    const int from = FirstRuleYearReaching(set, week, YearOfSerialDay(firstDay));
+    const int to = YearOfSerialDay(lastDay) + 1;  // 1 January observed on Friday 31 December
+    for (const Placement& p : PlaceHolidaysOnDays(set, week, from, to, firstDay, lastDay))
+        out.push_back({static_cast<DateTime>(p.day), set[p.rule].name});
+    return out;
+}
+
 }  // namespace quillory

@@ -5,7 +5,8 @@
 // Model: days are serial days (toolkit/serial_days.h). A placement is one holiday of one rule
 // year; `moves` marks one still to be moved to its substitute day. A substitute day depends on
 // the holidays before it, so the years around a span are placed with it: ResolutionMargin says
-// how many. The rules are assumed checked (CheckHolidaySet); nothing here raises.
+// how many. The rules are assumed checked (CheckHolidaySet); nothing here raises but
+// HolidaysFromTo, which checks them.
 
 #include <cstddef>
 #include <cstdint>
@@ -67,5 +68,11 @@ std::vector<Placement> PlaceHolidays(const HolidaySet& set, WorkingWeek week, in
 // Those of them whose days lie from firstDay to lastDay, the days after lastDay not placed.
 std::vector<Placement> PlaceHolidaysOnDays(const HolidaySet& set, WorkingWeek week, int from, int to,
                                            std::int32_t firstDay, std::int32_t lastDay);
+
+// The holidays whose (observed) day lies from the day of `first` to the day of `last`, both
+// included (days as the integer part of the values, truncated toward zero); empty when `last`
+// is before `first`. Raises HolidayRuleError for a rule that is not checked, ConversionError
+// "Invalid argument to date encode" for a value without a day.
+std::vector<DatedHoliday> HolidaysFromTo(const HolidaySet& set, WorkingWeek week, DateTime first, DateTime last);
 
 }  // namespace quillory

@@ -1,4 +1,5 @@
 #include "toolkit/holiday_rule_text.h"
+#include "datetime/utf8.h"
 
 #include <array>
 #include <optional>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/holiday_placement.h"
+#include "datetime/utf8.h"
 
 namespace quillory {
 namespace {
@@ -95,21 +96,6 @@ void CheckHolidaySet(const HolidaySet& set) {
 std::vector<DatedHoliday> HolidaysOfYear(const HolidaySet& set, WorkingWeek week, int year) {
     if (year < kFirstYear || year > kLastYear) throw ConversionError(u"Invalid argument to date encode");
     return HolidaysFromTo(set, week, YearStartDay(year), YearStartDay(year + 1) - 1);
-}
-
-std::vector<DatedHoliday> HolidaysFromTo(const HolidaySet& set, WorkingWeek week, DateTime first, DateTime last) {
-    std::int32_t firstDay = 0;
-    std::int32_t lastDay = 0;
-    if (!SerialDayOfValue(first, firstDay) || !SerialDayOfValue(last, lastDay))
-        throw ConversionError(u"Invalid argument to date encode");
-    CheckHolidaySet(set);
-    std::vector<DatedHoliday> out;
-    if (lastDay < firstDay) return out;
-    const int from = FirstRuleYearReaching(set, week, YearOfSerialDay(firstDay));
-    const int to = YearOfSerialDay(lastDay) + 1;  // 1 January observed on Friday 31 December
-    for (const Placement& p : PlaceHolidaysOnDays(set, week, from, to, firstDay, lastDay))
-        out.push_back({static_cast<DateTime>(p.day), set[p.rule].name});
-    return out;
 }
 
 }  // namespace quillory

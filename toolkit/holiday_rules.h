@@ -134,10 +134,6 @@ void CheckHolidaySet(const HolidaySet& set);
 
 // The holidays whose (observed) day lies in the year, 1..9999.
 std::vector<DatedHoliday> HolidaysOfYear(const HolidaySet& set, WorkingWeek week, int year);
-
-// The holidays whose (observed) day lies from the day of `first` to the day of `last`, both
-// included (days as the integer part of the values, truncated toward zero); empty when `last`
-// is before `first`.
-std::vector<DatedHoliday> HolidaysFromTo(const HolidaySet& set, WorkingWeek week, DateTime first, DateTime last);
+// HolidaysFromTo (toolkit/holiday_placement.h) gives those of any span of days.
 
 }  // namespace quillory

@@ -15,6 +15,7 @@
 #include "datetime/errors.h"
 #include "toolkit/hebrew_calendar.h"
 #include "toolkit/serial_days.h"
+#include "datetime/utf8.h"
 
 namespace quillory {
 

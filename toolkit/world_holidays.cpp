@@ -6,6 +6,7 @@
 
 #include "datetime/errors.h"
 #include "toolkit/serial_days.h"
+#include "datetime/utf8.h"
 
 extern "C" {
 extern const char quillory_world_holiday_data[];

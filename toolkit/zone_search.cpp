@@ -6,6 +6,7 @@
 
 #include "datetime/errors.h"
 #include "datetime/named_zone.h"
+#include "datetime/utf8.h"
 
 namespace quillory {
 namespace {

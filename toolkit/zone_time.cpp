@@ -6,6 +6,7 @@
 
 #include "datetime/date_time.h"
 #include "datetime/errors.h"
+#include "datetime/utf8.h"
 
 namespace quillory {
 namespace {

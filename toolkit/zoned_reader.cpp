@@ -1,4 +1,5 @@
 #include "toolkit/zoned_reader.h"
+#include "datetime/utf8.h"
 
 #include <vector>
 

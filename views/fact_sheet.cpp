@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datetime/errors.h"
+#include "datetime/utf8.h"
 
 namespace quillory::views {
 namespace {

@@ -9,7 +9,7 @@
 #include "datetime/date_time.h"
 #include "datetime/format_settings.h"
 #include "views/sink.h"
-#include "views/time_zone.h"
+#include "toolkit/time_zone.h"
 
 namespace quillory::views {
 

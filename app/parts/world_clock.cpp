@@ -22,6 +22,7 @@
 #include "toolkit/icu_zone_names.h"
 #include "toolkit/zone_time.h"
 #include "toolkit/zoned_reader.h"
+#include "datetime/utf8.h"
 
 namespace quillory::app {
 namespace {

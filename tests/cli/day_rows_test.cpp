@@ -18,6 +18,7 @@
 #include "services/user_locale.h"
 #include "views/day_refresh.h"
 #include "views/record_sink.h"
+#include "datetime/utf8.h"
 
 namespace quillory::cli {
 namespace {

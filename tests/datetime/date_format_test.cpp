@@ -5,6 +5,7 @@
 #include "datetime/clock.h"
 #include "datetime/date_pattern.h"
 #include "datetime/errors.h"
+#include "datetime/utf8.h"
 #include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;

@@ -8,6 +8,7 @@
 
 #include "datetime/date_format.h"
 #include "datetime/errors.h"
+#include "datetime/utf8.h"
 #include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;

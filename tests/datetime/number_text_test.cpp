@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "datetime/errors.h"
+#include "datetime/utf8.h"
 
 using namespace quillory;
 

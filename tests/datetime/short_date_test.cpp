@@ -6,6 +6,7 @@
 
 #include "datetime/clock.h"
 #include "datetime/errors.h"
+#include "datetime/utf8.h"
 #include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;

@@ -10,6 +10,7 @@
 #include "datetime/number_text.h"
 #include "datetime/short_date.h"
 #include "toolkit/date_lists.h"
+#include "datetime/utf8.h"
 
 using namespace quillory;
 using namespace quillory::services;

@@ -7,6 +7,7 @@
 
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
+#include "datetime/utf8.h"
 #include "tests/datetime/datetime_test_support.h"
 
 using namespace quillory;

@@ -12,6 +12,7 @@
 #include "tests/datetime/datetime_test_support.h"
 #include "toolkit/date_format_presets.h"
 #include "toolkit/working_days.h"
+#include "datetime/utf8.h"
 
 using namespace quillory;
 

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "holiday_test_support.h"
+#include "toolkit/holiday_placement.h"
 #include "toolkit/holiday_presets.h"
+#include "datetime/utf8.h"
 
 using namespace quillory;
 using namespace quillory::testing_support;

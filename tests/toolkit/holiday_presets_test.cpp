@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "holiday_test_support.h"
+#include "toolkit/holiday_placement.h"
 #include "toolkit/holiday_rule_text.h"
+#include "datetime/utf8.h"
 
 using namespace quillory;
 using namespace quillory::testing_support;

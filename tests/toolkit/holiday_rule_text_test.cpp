@@ -4,6 +4,7 @@
 
 #include "holiday_test_support.h"
 #include "toolkit/holiday_presets.h"
+#include "datetime/utf8.h"
 
 using namespace quillory;
 using namespace quillory::testing_support;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "holiday_test_support.h"
+#include "toolkit/holiday_placement.h"
 
 using namespace quillory;
 using namespace quillory::testing_support;

@@ -11,6 +11,7 @@
 #include "tests/datetime/datetime_test_support.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/serial_days.h"
+#include "datetime/utf8.h"
 
 namespace quillory::testing_support {
 

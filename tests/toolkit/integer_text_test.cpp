@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datetime/errors.h"
+#include "datetime/utf8.h"
 
 using namespace quillory;
 

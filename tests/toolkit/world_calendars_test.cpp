@@ -15,6 +15,7 @@
 #include "datetime/date_time.h"
 #include "datetime/errors.h"
 #include "toolkit/serial_days.h"
+#include "datetime/utf8.h"
 
 namespace quillory {
 

@@ -9,6 +9,7 @@
 #include "tests/datetime/zone_test_support.h"
 #include "toolkit/icu_zone_names.h"
 #include "toolkit/zone_search.h"
+#include "datetime/utf8.h"
 
 using namespace quillory;
 using namespace quillory::testing;

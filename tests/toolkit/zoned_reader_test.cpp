@@ -4,6 +4,7 @@
 
 #include "datetime/date_time.h"
 #include "toolkit/zoned_reader.h"
+#include "datetime/utf8.h"
 
 using namespace quillory;
 

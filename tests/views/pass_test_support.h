@@ -13,6 +13,7 @@
 #include "tests/datetime/datetime_test_support.h"
 #include "views/locale.h"
 #include "views/record_sink.h"
+#include "datetime/utf8.h"
 
 namespace quillory::views {
 

@@ -11,7 +11,7 @@
 
 #include "datetime/date_time.h"
 
-namespace quillory::views {
+namespace quillory {
 
 class TTimeZone {
 public:
@@ -26,4 +26,4 @@ public:
     virtual bool IsDaylightTime(DateTime moment) const = 0;
 };
 
-}  // namespace quillory::views
+}  // namespace quillory
