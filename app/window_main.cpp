@@ -57,5 +57,7 @@ extern "C" __attribute__((visibility("default"))) int quillory_window_main(int a
     QuitAfterFirstPaint quitter;
     if (unattended) window.installEventFilter(&quitter);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    // Settings that could not be saved are a failure, also when the message went to a box.
+    return status == 0 && !window.settingsSaved() ? 1 : status;
 }

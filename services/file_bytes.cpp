@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTemporaryNameTries = 100;
+// A temporary untouched this long is left from a save that never finished: no save takes a minute.
+constexpr time_t kStaleSeconds = 10 * 60;
 
 class Descriptor {
 public:
@@ -118,12 +123,59 @@ int CreateTemporaryBeside(const fs::path& file, mode_t mode, fs::path* temporary
 
 bool MayWrite(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
 
-// Over the old bytes, then cut to length: no moment with an empty file.
+bool WriteAllAt(int fd, QByteArrayView bytes, off_t at) {
+    while (!bytes.isEmpty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), static_cast<size_t>(bytes.size()), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes = bytes.sliced(n);
+        at += n;
+    }
+    return true;
+}
+
+// The space first: what lies beyond the old length is written and synced before any old byte
+// changes, and cut off again when it cannot be (a full disk), so a failed save leaves the old
+// file whole. Then the rest over the old bytes in one write, and the file cut to length: the
+// only moment a killed program can leave a torn file is that one write.
 bool WriteInPlace(const fs::path& file, QByteArrayView bytes) {
     Descriptor out(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
-    if (out.get() < 0) return false;
-    const bool written = WriteAll(out.get(), bytes) && ::ftruncate(out.get(), bytes.size()) == 0 && ::fsync(out.get()) == 0;
+    struct stat info {};
+    if (out.get() < 0 || ::fstat(out.get(), &info) != 0) return false;
+    const qsizetype old = static_cast<qsizetype>(info.st_size);
+    if (bytes.size() > old &&
+        (!WriteAllAt(out.get(), bytes.sliced(old), static_cast<off_t>(old)) || ::fsync(out.get()) != 0)) {
+        [[maybe_unused]] const int cut = ::ftruncate(out.get(), static_cast<off_t>(old));
+        return false;
+    }
+    const bool written = WriteAllAt(out.get(), bytes.first(std::min(old, bytes.size())), 0) &&
+                         ::ftruncate(out.get(), bytes.size()) == 0 && ::fsync(out.get()) == 0;
     return out.close() && written;
+}
+
+// Our temporary's name for that file: its name, a dot and six letters or digits.
+bool IsTemporaryName(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + 7 || !name.starts_with(base) || name[base.size()] != '.') return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(base.size()) + 1, name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Temporaries of saves that never finished, as the header says.
+void RemoveStaleTemporaries(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string base = file.filename().native();
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const time_t before = ::time(nullptr) - kStaleSeconds;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name, base)) continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_mtime >= before) continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 }  // namespace
@@ -139,6 +191,7 @@ bool SaveFileBytes(const fs::path& path, QByteArrayView bytes) {
     const std::optional<Destination> destination = DestinationOf(path);
     if (!destination) return false;
     const fs::path& file = destination->file;
+    RemoveStaleTemporaries(file);
     const bool exists = destination->exists;
     if (exists && !MayWrite(file)) return false;
     const mode_t mode = exists ? destination->info.st_mode & 07777 : 0666;

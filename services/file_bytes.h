@@ -13,7 +13,11 @@
 // link; a dangling link, a loop or a link the kernel will not follow is refused. An existing file
 // that may not be written, or is no regular file, is refused. Only when the folder forbids the
 // temporary file but the file itself may be written (a read-only folder holding a writable file)
-// is the file written in place, which is the one save that is not atomic.
+// is the file written in place, which is the one save that is not atomic: the space is reserved
+// first, so only a program killed during its one write leaves a torn file.
+// Each save first removes the temporaries of saves that never finished (a program killed
+// half-way): files beside the target named as ours (its name, a dot, six letters or digits),
+// regular, the user's own, and untouched for ten minutes.
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -54,6 +54,11 @@ HolidaySection ReadHolidaySection(const IniFile& file) {
             }
         }
     }
+    // Only the first section of a name is read; the lines of another would be lost without a word.
+    for (const IniFile::Line& line : file.ReadLaterSections(kHolidays)) {
+        if (IsComment(line.keyed ? line.key : line.text)) continue;
+        section.unread.push_back({LineText(line), u"in a second section [Holidays], which is not read"});
+    }
     return section;
 }
 

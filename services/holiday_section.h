@@ -9,8 +9,8 @@
 // keys; any key name is read, "Holiday1", "Holiday2" ... are written. Lines starting with ";" or
 // "#" are comments. Any other line that gives no rule (its text is no rule, its key stands a
 // second time, it has no "=", it holds bytes that are not UTF-8, it is longer than a value is
-// read, it comes after the first kMaxHolidayRules rules) is listed in `unread`, never rewritten:
-// it stays in the file as it is.
+// read, it comes after the first kMaxHolidayRules rules, it stands in a second section
+// [Holidays]) is listed in `unread`, never rewritten: it stays in the file as it is.
 // The rules are written only when they differ from those read, replacing those lines alone.
 //
 // Usable without a window (the command line reads the same sections). Nothing here raises but

@@ -221,12 +221,17 @@ bool IniFile::ReadValue(const QString& section, const QString& key, QString* val
     return true;
 }
 
-std::vector<IniFile::Line> IniFile::ReadSection(const QString& section) const {
+std::vector<IniFile::Line> IniFile::ReadSection(const QString& section) const { return readLines(section, false); }
+
+std::vector<IniFile::Line> IniFile::ReadLaterSections(const QString& section) const { return readLines(section, true); }
+
+std::vector<IniFile::Line> IniFile::readLines(const QString& section, bool later) const {
     const NameMatcher sectionName(section);
     QByteArrayView text = file_.text;
     if (text.startsWith(kUtf8Mark)) text = text.sliced(kUtf8Mark.size());
     std::vector<Line> lines;
     bool inside = false;
+    int seen = 0;  // sections of that name so far
     qsizetype at = 0;
     while (at < text.size()) {
         const qsizetype begin = at;
@@ -235,8 +240,10 @@ std::vector<IniFile::Line> IniFile::ReadSection(const QString& section) const {
         ++at;  // a "\r\n" leaves an empty line behind, passed over as blank
         if (line.isEmpty()) continue;
         if (const auto name = line.front() == '[' ? SectionName(line) : std::nullopt) {
-            if (inside) break;  // only the first section of that name counts
-            inside = sectionName.matches(*name);
+            if (inside && !later) break;  // only the first section of that name counts
+            const bool named = sectionName.matches(*name);
+            if (named) ++seen;
+            inside = named && (!later || seen > 1);
             continue;
         }
         if (!inside) continue;

@@ -86,6 +86,8 @@ public:
     };
     // The lines of the first section of that name, in file order, duplicate keys included.
     std::vector<Line> ReadSection(const QString& section) const;
+    // The lines of every later section of that name, which the reads above never look at.
+    std::vector<Line> ReadLaterSections(const QString& section) const;
 
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
@@ -109,6 +111,7 @@ private:
     };
 
     Found find(const QString& section, const QString& key) const;
+    std::vector<Line> readLines(const QString& section, bool later) const;
 
     std::filesystem::path path_;
     FileText file_;

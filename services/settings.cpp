@@ -41,13 +41,13 @@ Settings::Settings(const IniFile& file) : Settings() {
         value.stored = file.ReadValue(Name(row.section), Name(row.key), &raw);
         if (!value.stored) continue;
         if (row.kind == SettingKind::Text) {
-            value.text = IniFile::ValueText(std::move(raw));
+            value.textRead = IniFile::ValueText(std::move(raw));
             continue;
         }
         int number = 0;
         if (!IniFile::ParseInteger(raw, &number)) continue;  // unreadable: the default
         if (row.kind == SettingKind::Boolean) {
-            value.number = number != 0 ? 1 : 0;
+            value.numberRead = number != 0 ? 1 : 0;
             continue;
         }
         if (number < row.low || number > row.high) {
@@ -57,17 +57,21 @@ Settings::Settings(const IniFile& file) : Settings() {
                 case OutOfRange::Kept: break;
             }
         }
-        value.number = number;
+        value.numberRead = number;
     }
 }
 
-int Settings::integer(Setting name) const { return at(name).number.value_or(at(name).fallback); }
+int Settings::integer(Setting name) const {
+    const Value& value = at(name);
+    return value.number ? *value.number : value.numberRead.value_or(value.fallback);
+}
 
 bool Settings::boolean(Setting name) const { return integer(name) != 0; }
 
 QString Settings::text(Setting name) const {
     const Value& value = at(name);
-    return value.text ? *value.text : Name(RowOf(name).fallback.text);
+    if (value.text) return *value.text;
+    return value.textRead ? *value.textRead : Name(RowOf(name).fallback.text);
 }
 
 void Settings::setInteger(Setting name, int value) { at(name).number = value; }
@@ -99,6 +103,14 @@ bool Settings::atDefault(Setting name) const {
     return row.kind == SettingKind::Text ? text(name) == Name(row.fallback.text) : integer(name) == at(name).fallback;
 }
 
+bool Settings::changed(Setting name) const {
+    const Value& value = at(name);
+    if (RowOf(name).kind == SettingKind::Text) {
+        return value.text && *value.text != value.textRead.value_or(Name(RowOf(name).fallback.text));
+    }
+    return value.number && *value.number != value.numberRead.value_or(value.fallback);
+}
+
 void Settings::write(IniFile& file) const {
     const auto put = [&](const SettingRow& row) {
         const QString section = Name(row.section);
@@ -107,31 +119,38 @@ void Settings::write(IniFile& file) const {
             case SettingKind::Integer: file.WriteInteger(section, key, integer(row.name)); break;
             case SettingKind::Boolean: file.WriteBool(section, key, boolean(row.name)); break;
             case SettingKind::Text: file.WriteString(section, key, text(row.name)); break;
-            case SettingKind::Rules: WriteHolidaySection(file, holidaysRead_, holidays); break;
+            case SettingKind::Rules: break;
         }
     };
-    for (std::size_t i = 0; i < kSettingCount; ++i) {
-        const SettingRow& row = kSettingRows[i];
+    // Whether the section of a WithSection row says something, decided once per section.
+    std::optional<bool> says;
+    const char16_t* saysOf = nullptr;
+    for (const SettingRow& row : kSettingRows) {
+        if (row.kind == SettingKind::Rules) {
+            // Rules the file holds now, perhaps another instance's, are replaced only by a change.
+            if (holidays != holidaysRead_.rules) WriteHolidaySection(file, ReadHolidaySection(file), holidays);
+            continue;
+        }
+        if (changed(row.name)) {
+            put(row);
+            continue;
+        }
+        if (file.ValueExists(Name(row.section), Name(row.key))) continue;
         switch (row.written) {
             case Written::Always: put(row); break;
             case Written::OnceSet:
-                if (!atDefault(row.name) || file.ValueExists(Name(row.section), Name(row.key))) put(row);
+                if (!atDefault(row.name)) put(row);
                 break;
-            case Written::WithSection: {
-                // The section's rows stand together; the first of them decides for all.
-                if (i > 0 && kSettingRows[i - 1].written == Written::WithSection &&
-                    std::u16string_view(kSettingRows[i - 1].section) == row.section) {
-                    break;
+            case Written::WithSection:
+                if (saysOf != row.section) {
+                    saysOf = row.section;
+                    says = !file.ReadSection(Name(row.section)).empty() ||
+                           std::any_of(std::begin(kSettingRows), std::end(kSettingRows), [&](const SettingRow& other) {
+                               return std::u16string_view(other.section) == row.section && !atDefault(other.name);
+                           });
                 }
-                std::size_t end = i;
-                bool says = false;
-                for (; end < kSettingCount && std::u16string_view(kSettingRows[end].section) == row.section; ++end) {
-                    says = says || !atDefault(kSettingRows[end].name);
-                }
-                if (!says && file.ReadSection(Name(row.section)).empty()) break;
-                for (std::size_t k = i; k < end; ++k) put(kSettingRows[k]);
+                if (*says) put(row);
                 break;
-            }
         }
     }
 }

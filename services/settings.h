@@ -18,9 +18,14 @@
 //             window's centred position, the locale's working week): Settings::setDefault.
 //   range     [low, high] of an Integer; outside it the value is the default (ToDefault), the
 //             nearest bound (Clamped) or kept as read (Kept), so that it is saved again as it was.
-//   written   Always: at every save; OnceSet: once it differs from its default or the file
-//             held the key; WithSection: the section's keys all together, once one of them
-//             differs from its default or the file held a line of the section.
+//   written   when a key this run did not change is written: Always (when the file lacks it);
+//             OnceSet (when the file lacks it and its value is not the default); WithSection
+//             (when the file lacks it and the section says something: one of its keys is not at
+//             its default, or the file holds a line of the section).
+// Saving merges: the file is read again, a key this run changed is written over whatever it now
+// holds, and every other key is left as the file has it (another instance's change, or a value
+// this run could not read, stays as it is). So the last change of each key wins, not the last
+// run to save. [Holidays] is one value: changed rules replace the rules the file holds now.
 // Rows are read and written in table order, so a new key is added to its section's end.
 //
 // To add a setting: add its row to QUILLORY_SETTING_ROWS (a new section is just a new section
@@ -150,16 +155,21 @@ public:
     // The path of the file read, as its messages name it (empty without a file).
     const QString& path() const { return path_; }
 
-    // Writes every row by its rule into `file`; IniFile::UpdateFile() saves it.
+    // Writes the changes of this run, and the keys `file` lacks, by the rules above into `file`
+    // (the settings file as it is now); IniFile::UpdateFile() saves it.
     void write(IniFile& file) const;
+
+    // Whether this run set the key to a value other than the one it started with.
+    bool changed(Setting name) const;
 
 private:
     struct Value {
-        std::optional<int> number;  // Integer, Boolean: as read (in range), then as set
+        std::optional<int> numberRead;  // Integer, Boolean: as read (in range)
+        std::optional<QString> textRead;
+        std::optional<int> number;  // as set by this run
         std::optional<QString> text;
         int fallback = 0;
         bool stored = false;
-        bool sectionStored = false;  // the key's section held a line when read
     };
     const Value& at(Setting name) const { return values_[static_cast<std::size_t>(name)]; }
     Value& at(Setting name) { return values_[static_cast<std::size_t>(name)]; }

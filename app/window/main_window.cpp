@@ -226,7 +226,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         // holds off the quit that the last window's close asks for, and closing the box (a
         // dialog) asks for none: the program would run on without a window.
         const services::NestedEventLevel ownEvent;
-        services::RunHandler([this] { app::FormDestroy(form_); });
+        settingsSaved_ = services::RunHandler([this] { app::FormDestroy(form_); });
     }
     QMainWindow::closeEvent(event);
 }

@@ -24,6 +24,9 @@ public:
     // Every write of the passes also goes to the observer (nullptr: none), after the control.
     void observeWrites(views::Sink* observer) { form_.writeObserver = observer; }
 
+    // False once closing the window could not save the settings (the program then exits with 1).
+    bool settingsSaved() const { return settingsSaved_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -37,6 +40,7 @@ private:
     app::Form form_;
     std::vector<QMetaObject::Connection> wiring_;
     bool destroyed_ = false;
+    bool settingsSaved_ = true;
 };
 
 }  // namespace quillory

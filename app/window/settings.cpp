@@ -50,7 +50,9 @@ const Binding kBindings[] = {
     {Setting::Theme,
      [](Form& f) { f.cbTheme->setCurrentIndex(static_cast<int>(ThemeNamed(f.settings.text(Setting::Theme)))); },
      [](Form& f) {
-         f.settings.setText(Setting::Theme, ThemeName(static_cast<Theme>(std::max(f.cbTheme->currentIndex(), 0))));
+         // A name without an entry shows as "System": only a choice made since replaces it.
+         const auto theme = static_cast<Theme>(std::max(f.cbTheme->currentIndex(), 0));
+         if (theme != ThemeNamed(f.settings.text(Setting::Theme))) f.settings.setText(Setting::Theme, ThemeName(theme));
      }},
     // The seven days of [WorkingDays] at once.
     {Setting::WorkMonday, [](Form& f) { SetWorkingWeek(f, f.settings.workingWeek()); },

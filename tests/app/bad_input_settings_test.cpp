@@ -584,7 +584,9 @@ TEST_F(BadSettingsTest, TheProgramStartsAndEndsOverEveryOddFile) {
                              QFile::encodeName(dir.path()).toStdString());
         }
         ASSERT_TRUE(run.finished) << "still running";
-        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.errors.toStdString();
+        // Settings that could not be saved end the program with 1, not 0.
+        const int status = c.save == Save::Refused ? 1 : 0;
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == status) << run.errors.toStdString();
         EXPECT_FALSE(QFileInfo::exists(home + QStringLiteral("/config")));  // its own file, not the user's
         EXPECT_GT(run.peakKb, 0);
         if (c.largest) {

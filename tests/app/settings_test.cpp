@@ -198,6 +198,31 @@ TEST_F(SettingsTest, ClosingWritesAllSevenKeysInOrder) {
     EXPECT_FALSE(again.cbAnimate->isChecked());
 }
 
+// Another instance saved while this window stood open: closing writes this window's own change
+// and leaves the other's, so the last change of each key wins, not the last window to close.
+TEST_F(SettingsTest, ClosingKeepsWhatAnotherInstanceSavedMeanwhile) {
+    Store("[Settings]\nWeekNumbers=0\nDateFormat=3\n[WorkingDays]\nSaturday=0\n");
+    Form& f = Open();
+    f.cbAnimate->setChecked(false);
+    Store("[Settings]\nWeekNumbers=1\nDateFormat=7\n[WorkingDays]\nSaturday=1\n");
+    Close();
+    const QByteArray saved = Load();
+    for (const char* line : {"\nWeekNumbers=1\n", "\nDateFormat=7\n", "\nSaturday=1\n", "\nAnimate=0\n"}) {
+        EXPECT_TRUE(saved.contains(line)) << line << " in " << saved.toStdString();
+    }
+}
+
+// Values this window could not read are written back as they stand, not as what they read as.
+TEST_F(SettingsTest, ClosingKeepsValuesItCouldNotRead) {
+    const QByteArray file = "[Settings]\nTop=5\nLeft=6\nWeekNumbers=on\nFirstDayOfWeek=9\nDateFormat=42\nAnimate=yes\n"
+                            "CustomFormat=d/m/y\n[Appearance]\nTheme=Purple\n[WorkingDays]\nMonday=yes\nTuesday=1\n"
+                            "Wednesday=1\nThursday=1\nFriday=1\nSaturday=true\nSunday=0\n";
+    Store(file);
+    Open();
+    Close();
+    EXPECT_EQ(Load(), file);
+}
+
 TEST_F(SettingsTest, SavingKeepsEveryOtherLineOfTheFile) {
     Store("; hand-written\r\n"
           "[Other]\r\n"

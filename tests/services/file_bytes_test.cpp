@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "tests/services/locked_path.h"
@@ -169,4 +173,68 @@ TEST_F(FileBytesTest, ALinkAtTheDestinationIsFollowedAsTheKernelFollowsIt) {
         EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), c.dangling ? 0 : 1)
             << "no temporary left";
     }
+}
+
+// A save killed half-way leaves its temporary behind; the next save removes it, and nothing that
+// is not certainly ours and stale.
+TEST_F(FileBytesTest, ASaveRemovesTheStaleTemporariesOfEarlierSaves) {
+    const fs::path file = root / "quillory.ini";
+    const struct {
+        const char* name;
+        bool stale;
+        bool removed;
+        const char* why;
+    } cases[] = {
+        {"quillory.ini.Ab3xZ9", true, true, "ours, untouched for hours"},
+        {"quillory.ini.Qw7pL2", false, false, "ours, but a save running now may be writing it"},
+        {"quillory.ini.Ab3xZ", true, false, "five signs: not our name"},
+        {"quillory.ini.Ab3-Z9", true, false, "a sign that is no letter or digit"},
+        {"quillory.ini.bak", true, false, "the user's own copy"},
+        {"other.ini.Ab3xZ9", true, false, "another file's"},
+    };
+    const auto hoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SaveFileBytes(root / c.name, "left over"));
+        if (c.stale) fs::last_write_time(root / c.name, hoursAgo);
+    }
+    ASSERT_TRUE(fs::create_directory(root / "quillory.ini.Dir123"));
+    fs::last_write_time(root / "quillory.ini.Dir123", hoursAgo);
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {  // a file of another user is never ours, whatever its name
+        ASSERT_TRUE(SaveFileBytes(root / "quillory.ini.Zz9Zz9", "theirs"));
+        ASSERT_EQ(::chown((root / "quillory.ini.Zz9Zz9").c_str(), 65534, 65534), 0);
+        fs::last_write_time(root / "quillory.ini.Zz9Zz9", hoursAgo);
+    }
+    ASSERT_TRUE(SaveFileBytes(file, "[Settings]\n"));
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(root / c.name), !c.removed) << c.why;
+    }
+    EXPECT_TRUE(fs::exists(root / "quillory.ini.Dir123")) << "a folder is no temporary";
+    if (asRoot) {
+        EXPECT_TRUE(fs::exists(root / "quillory.ini.Zz9Zz9")) << "another user's";
+    }
+    EXPECT_EQ(Read(file), QByteArray("[Settings]\n"));
+}
+
+// Written in place (a read-only folder), a save that runs out of space fails before the old
+// bytes change: the old file stays whole, not cut after what fitted.
+TEST_F(FileBytesTest, AFailedSaveInPlaceLeavesTheOldFileWhole) {
+    QTemporaryDir place;
+    const fs::path file = fs::path(QFile::encodeName(place.path()).toStdString()) / "quillory.ini";
+    const QByteArray before = "[Holidays]\nHoliday1=A: 01-01\nHoliday2=B: 02-02\nHoliday3=C: 03-03\n";
+    const QByteArray after = before + "Holiday4=" + QByteArray(200, 'd') + "\n";
+    ASSERT_TRUE(SaveFileBytes(file, before));
+    LockedPath folder(place.path());
+    if (!folder.locked()) GTEST_SKIP() << "no way here to make a path read-only for this user";
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(before.size() + 20);  // a disk that holds a little more
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = SaveFileBytes(file, after);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Read(file), before);
 }

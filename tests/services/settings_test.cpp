@@ -112,6 +112,56 @@ TEST_F(SettingsTest, EachRowIsWrittenByItsRule) {
     }
 }
 
+// Two runs read the same file; the second saves its changes first. The first saves its own
+// change and takes every other value back as it started: the other's changes stay.
+TEST_F(SettingsTest, ASaveWritesWhatThisRunChangedAndKeepsTheOthersChanges) {
+    store("[Settings]\nWeekNumbers=0\nDateFormat=3\nAnimate=1\n[WorkingDays]\nSaturday=0\n");
+    Settings first = ReadSettingsFile(path.toStdString());
+    Settings second = ReadSettingsFile(path.toStdString());
+    second.setInteger(Setting::DateFormat, 7);
+    second.setBoolean(Setting::WeekNumbers, true);
+    second.setBoolean(Setting::WorkSaturday, true);
+    saved(second);
+    first.setInteger(Setting::DateFormat, 3);
+    first.setBoolean(Setting::WeekNumbers, false);
+    first.setBoolean(Setting::WorkSaturday, false);
+    first.setBoolean(Setting::Animate, false);
+    EXPECT_EQ(saved(first), QByteArray("[Settings]\nWeekNumbers=1\nDateFormat=7\nAnimate=0\nTop=0\nLeft=0\n"
+                                       "FirstDayOfWeek=1\nCustomFormat=d/m/y\n[WorkingDays]\nSaturday=1\nMonday=1\n"
+                                       "Tuesday=1\nWednesday=1\nThursday=1\nFriday=1\nSunday=0\n"))
+        << "the last change of each key wins";
+}
+
+// What a run could not read it cannot have meant to change: taken back unchanged, such a value
+// is written back as it stands, not as the default it was read as.
+TEST_F(SettingsTest, ValuesThatCannotBeReadAreWrittenBackAsTheyWere) {
+    const QByteArray file = "[Settings]\nTop=1\nLeft=2\nWeekNumbers=on\nFirstDayOfWeek=42\nDateFormat=11\nAnimate=yes\n"
+                            "CustomFormat=d/m/y\n[Appearance]\nTheme=Purple\n[WorkingDays]\nMonday=yes\nTuesday=1\n"
+                            "Wednesday=1\nThursday=1\nFriday=1\nSaturday=true\nSunday=0\n";
+    store(file);
+    Settings settings = ReadSettingsFile(path.toStdString());
+    for (const SettingRow& row : kSettingRows) {  // as the window takes its controls back at exit
+        if (row.kind == SettingKind::Text) settings.setText(row.name, settings.text(row.name));
+        if (row.kind == SettingKind::Integer) settings.setInteger(row.name, settings.integer(row.name));
+        if (row.kind == SettingKind::Boolean) settings.setBoolean(row.name, settings.boolean(row.name));
+    }
+    EXPECT_EQ(saved(settings), file);
+    settings.setBoolean(Setting::WorkSaturday, true);
+    EXPECT_TRUE(saved(settings).contains("\nSaturday=1\n")) << "a change is written";
+}
+
+// Only the first section of a name is read: the rules of a second [Holidays] are named, and kept.
+TEST_F(SettingsTest, ASecondHolidaySectionIsNamed) {
+    const QByteArray file = "[Holidays]\nHoliday1=A: 01-01\n[Settings]\nTop=1\n[holidays]\nHoliday2=B: 02-02\n; note\n";
+    store(file);
+    const Settings settings = ReadSettingsFile(path.toStdString());
+    EXPECT_EQ(settings.holidays.size(), 1u);
+    const std::u16string message = UnreadHolidayLinesMessage(settings.holidaysRead(), settings.path());
+    EXPECT_NE(message.find(u"\nHoliday2=B: 02-02 (in a second section [Holidays], which is not read)"), std::u16string::npos);
+    EXPECT_EQ(message.find(u"note"), std::u16string::npos) << "a comment is no rule";
+    EXPECT_TRUE(saved(settings).endsWith("[holidays]\nHoliday2=B: 02-02\n; note\n"));
+}
+
 TEST(FirstDayOfIndex, AsTheWindowsCalendarsTakeIt) {
     const struct {
         int index;
