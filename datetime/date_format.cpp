@@ -133,20 +133,12 @@ std::u16string FormatDateValue(const TFormatSettings& settings, std::u16string_v
     return rendered(kept.compiled(settings, pattern, fields), fields);
 }
 
-std::u16string FormatDateValue(std::u16string_view pattern, DateTime value) {
-    return FormatDateValue(FormatSettings(), pattern, value);
-}
-
 std::u16string ShortDateText(const TFormatSettings& settings, DateTime value) {
     return FormatDateValue(settings, settings.ShortDateFormat, value);
 }
 
-std::u16string ShortDateText(DateTime value) { return ShortDateText(FormatSettings(), value); }
-
 std::u16string LongTimeText(const TFormatSettings& settings, DateTime value) {
     return FormatDateValue(settings, settings.LongTimeFormat, value);
 }
-
-std::u16string LongTimeText(DateTime value) { return LongTimeText(FormatSettings(), value); }
 
 }  // namespace quillory

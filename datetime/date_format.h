@@ -36,12 +36,9 @@
 namespace quillory {
 
 std::u16string FormatDateValue(const TFormatSettings& settings, std::u16string_view pattern, DateTime value);
-std::u16string FormatDateValue(std::u16string_view pattern, DateTime value);  // the shared record
 
 // The value by the record's ShortDateFormat / LongTimeFormat.
 std::u16string ShortDateText(const TFormatSettings& settings, DateTime value);
-std::u16string ShortDateText(DateTime value);
 std::u16string LongTimeText(const TFormatSettings& settings, DateTime value);
-std::u16string LongTimeText(DateTime value);
 
 }  // namespace quillory

@@ -111,10 +111,15 @@ DateTime ComposeTime(int hour, int minute, int second, int millisecond) {
 }
 
 DateTime ComposeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+    static const TFormatSettings defaults;
+    return ComposeDateTime(defaults, year, month, day, hour, minute, second, millisecond);
+}
+
+DateTime ComposeDateTime(const TFormatSettings& fs, int year, int month, int day, int hour, int minute, int second,
+                         int millisecond) {
     try {
         return joinDateAndTime(ComposeDate(year, month, day), ComposeTime(hour, minute, second, millisecond));
     } catch (const ConversionError&) {
-        const TFormatSettings& fs = FormatSettings();
         std::u16string text = decimal(year);
         appendSeparator(text, fs.DateSeparator);
         text += decimal(month);

@@ -15,13 +15,15 @@
 // Raises (see errors.h):
 //   ConversionError "Invalid argument to date encode"  ComposeDate, AddMonths, IsoWeeksInYear
 //   ConversionError "Invalid argument to time encode"  ComposeTime
-//   ConversionError "'%s' is not a valid date and time" ComposeDateTime
+//   ConversionError "'%s' is not a valid date and time" ComposeDateTime, the parts joined by the
+//                                                      record's separators (its defaults without one)
 //   InvalidOperationError "Invalid floating point operation"  a value before 1 January 0001
 //   ConversionError "'%d.%d' is not a valid timestamp"  an addition landing before 1 January 0001
 
 #include <cstdint>
 
 #include "datetime/civil_calendar.h"
+#include "datetime/format_settings.h"
 
 namespace quillory {
 
@@ -72,6 +74,8 @@ DateTime FromMillisecondCount(std::int64_t count);
 // Composing and splitting.
 DateTime ComposeDate(int year, int month, int day);
 DateTime ComposeTime(int hour, int minute, int second, int millisecond);
+DateTime ComposeDateTime(const TFormatSettings& settings, int year, int month, int day, int hour, int minute,
+                         int second, int millisecond);
 DateTime ComposeDateTime(int year, int month, int day, int hour, int minute, int second, int millisecond);
 DateParts SplitDate(DateTime value);
 DateTimeParts SplitDateTime(DateTime value);

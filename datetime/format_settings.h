@@ -1,8 +1,10 @@
 #pragma once
 // The locale record every date, time and number text is rendered with.
 //
-// One shared record is filled from the user's locale once at start-up (before the window
-// exists) and only read afterwards. Private records, filled afresh from the same locale, come
+// Every toolkit function that renders or reads a text takes its record as an argument. One
+// shared record, the window's, is filled from the user's locale once at start-up (before the
+// window exists) and only read afterwards, by the window and its services; nothing in the
+// toolkit reads it. Private records, filled afresh from the same locale, come
 // from LocaleFormatSettings(). The toolkit knows no locale service itself: the program
 // registers one with SetLocaleSource(); without one, records hold the defaults below.
 //
@@ -40,7 +42,7 @@ struct TFormatSettings {
     std::u16string EraName = u"AD";
 };
 
-// The shared locale record.
+// The window's shared locale record.
 const TFormatSettings& FormatSettings();
 void SetFormatSettings(TFormatSettings settings);
 

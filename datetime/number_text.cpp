@@ -160,18 +160,12 @@ std::u16string FloatText(const TFormatSettings& fs, double value) {
     return out.take();
 }
 
-std::u16string FloatText(double value) { return FloatText(FormatSettings(), value); }
-
 std::u16string FixedText(const TFormatSettings& settings, double value, int decimals) {
     return fixedText(settings, value, decimals, false);
 }
 
-std::u16string FixedText(double value, int decimals) { return FixedText(FormatSettings(), value, decimals); }
-
 std::u16string GroupedText(const TFormatSettings& settings, double value, int decimals) {
     return fixedText(settings, value, decimals, true);
 }
-
-std::u16string GroupedText(double value, int decimals) { return GroupedText(FormatSettings(), value, decimals); }
 
 }  // namespace quillory

@@ -20,10 +20,7 @@
 namespace quillory {
 
 std::u16string FloatText(const TFormatSettings& settings, double value);
-std::u16string FloatText(double value);  // the shared record
 std::u16string FixedText(const TFormatSettings& settings, double value, int decimals);
-std::u16string FixedText(double value, int decimals);
 std::u16string GroupedText(const TFormatSettings& settings, double value, int decimals);
-std::u16string GroupedText(double value, int decimals);
 
 }  // namespace quillory

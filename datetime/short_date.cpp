@@ -176,6 +176,4 @@ DateTime ParseShortDate(const TFormatSettings& settings, std::u16string_view tex
     return ShortDateReader(settings, text).read();
 }
 
-DateTime ParseShortDate(std::u16string_view text) { return ParseShortDate(FormatSettings(), text); }
-
 }  // namespace quillory

@@ -20,6 +20,5 @@ enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 DateOrder ShortDateOrder(std::u16string_view pattern);
 
 DateTime ParseShortDate(const TFormatSettings& settings, std::u16string_view text);
-DateTime ParseShortDate(std::u16string_view text);  // the shared record
 
 }  // namespace quillory

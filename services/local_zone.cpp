@@ -71,7 +71,7 @@ const QTimeZone* namingZone(const SystemZone& zone) {
 [[noreturn]] void raiseInvalid(DateTime moment) {
     throw InvalidLocalTimeError(FormatMessage(
         u"The given \"%s\" local time is invalid (situated within the missing period prior to DST).",
-        FormatDateValue(u"C", moment)));
+        FormatDateValue(FormatSettings(), u"C", moment)));
 }
 
 }  // namespace

@@ -188,6 +188,10 @@ AgeBreakdown AgeParts(DateTime start, DateTime end) {
     return parts;
 }
 
-std::u16string SqlDateText(DateTime value) { return FormatDateValue(u"yyyy\"-\"mm\"-\"dd", value); }
+// The pattern takes nothing from a record, so any record renders it alike.
+std::u16string SqlDateText(DateTime value) {
+    static const TFormatSettings any;
+    return FormatDateValue(any, u"yyyy\"-\"mm\"-\"dd", value);
+}
 
 }  // namespace quillory

@@ -39,10 +39,6 @@ std::u16string joined(std::u16string_view a, char16_t separator, std::u16string_
 
 }  // namespace
 
-DateTime LocalDateFromParts(std::u16string_view dayText, std::u16string_view monthText, std::u16string_view yearText) {
-    return LocalDateFromParts(FormatSettings(), LocaleFormatSettings(), dayText, monthText, yearText);
-}
-
 DateTime LocalDateFromParts(const TFormatSettings& shared, const TFormatSettings& joining, std::u16string_view dayText,
                             std::u16string_view monthText, std::u16string_view yearText) {
     const char16_t sep = joining.DateSeparator;
@@ -79,10 +75,6 @@ DateTime LocalDateFromParts(const TFormatSettings& shared, const TFormatSettings
     }
 }
 
-std::vector<std::u16string> FridayThe13thList(std::u16string_view pattern, std::u16string_view yearText) {
-    return FridayThe13thList(FormatSettings(), LocaleFormatSettings(), pattern, yearText);
-}
-
 std::vector<std::u16string> FridayThe13thList(const TFormatSettings& shared, const TFormatSettings& joining,
                                               std::u16string_view pattern, std::u16string_view yearText) {
     std::vector<std::u16string> lines;
@@ -91,11 +83,6 @@ std::vector<std::u16string> FridayThe13thList(const TFormatSettings& shared, con
         if (WeekdaySundayFirst(date) == kFriday) lines.push_back(FormatDateValue(shared, pattern, date));
     }
     return lines;
-}
-
-std::vector<std::u16string> NthWeekdayList(std::u16string_view pattern, std::u16string_view yearText, int weekday,
-                                           int n) {
-    return NthWeekdayList(FormatSettings(), pattern, yearText, weekday, n);
 }
 
 std::vector<std::u16string> NthWeekdayList(const TFormatSettings& shared, std::u16string_view pattern,
@@ -112,10 +99,6 @@ std::vector<std::u16string> NthWeekdayList(const TFormatSettings& shared, std::u
         }
     }
     return lines;
-}
-
-std::vector<std::u16string> LastWeekdayList(std::u16string_view pattern, std::u16string_view yearText, int weekday) {
-    return LastWeekdayList(FormatSettings(), pattern, yearText, weekday);
 }
 
 std::vector<std::u16string> LastWeekdayList(const TFormatSettings& shared, std::u16string_view pattern,

@@ -23,31 +23,27 @@
 
 namespace quillory {
 
-// The date of the three texts, joined in the short date order of a fresh locale record
-// (LocaleFormatSettings) and read with ParseShortDate. The orders day-month-year,
-// month-day-year, year-month-day and year-day-month are recognised; any other gives 0
-// (30 December 1899). A year of one or two digits is that year itself ("99" is year 99).
-DateTime LocalDateFromParts(std::u16string_view dayText, std::u16string_view monthText, std::u16string_view yearText);
+// Each takes the records it reads: `shared`, the program's record, reads the joined text and
+// renders the dates; `joining`, a fresh record of the user's locale (LocaleFormatSettings), gives
+// the separator and the order in which the parts are joined. A caller that runs several of them
+// takes one fresh record for them all.
 
-// Every 13th of the year that falls on a Friday.
-std::vector<std::u16string> FridayThe13thList(std::u16string_view pattern, std::u16string_view yearText);
-
-// For each month, its n-th day on `weekday`; a month without one adds no line.
-std::vector<std::u16string> NthWeekdayList(std::u16string_view pattern, std::u16string_view yearText, int weekday,
-                                           int n);
-
-// For each month, its last day on `weekday`.
-std::vector<std::u16string> LastWeekdayList(std::u16string_view pattern, std::u16string_view yearText, int weekday);
-
-// The same with the records given instead of the shared record and a fresh one: `joining` gives
-// the separator and the order in which the parts are joined, `shared` reads the joined text and
-// renders the dates. A caller that runs several of them takes one fresh record for them all.
+// The date of the three texts, joined in the short date order of `joining` and read with
+// ParseShortDate by `shared`. The orders day-month-year, month-day-year, year-month-day and
+// year-day-month are recognised; any other gives 0 (30 December 1899). A year of one or two
+// digits is that year itself ("99" is year 99).
 DateTime LocalDateFromParts(const TFormatSettings& shared, const TFormatSettings& joining, std::u16string_view dayText,
                             std::u16string_view monthText, std::u16string_view yearText);
+
+// Every 13th of the year that falls on a Friday.
 std::vector<std::u16string> FridayThe13thList(const TFormatSettings& shared, const TFormatSettings& joining,
                                               std::u16string_view pattern, std::u16string_view yearText);
+
+// For each month, its n-th day on `weekday`; a month without one adds no line.
 std::vector<std::u16string> NthWeekdayList(const TFormatSettings& shared, std::u16string_view pattern,
                                            std::u16string_view yearText, int weekday, int n);
+
+// For each month, its last day on `weekday`.
 std::vector<std::u16string> LastWeekdayList(const TFormatSettings& shared, std::u16string_view pattern,
                                             std::u16string_view yearText, int weekday);
 

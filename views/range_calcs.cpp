@@ -29,14 +29,14 @@ std::u16string AgeText(const AgeBreakdown& a) {
 
 }  // namespace
 
-DateTime ComposeBoxes(const DateTimeBoxes& b) {
-    return ComposeDateTime(IntegerPart(b.year), IntegerPart(b.month), IntegerPart(b.day), IntegerPart(b.hour),
+DateTime ComposeBoxes(const TFormatSettings& locale, const DateTimeBoxes& b) {
+    return ComposeDateTime(locale, IntegerPart(b.year), IntegerPart(b.month), IntegerPart(b.day), IntegerPart(b.hour),
                            IntegerPart(b.minute), IntegerPart(b.second), 0);
 }
 
 void RangeCalculation(const RangeInputs& in, Sink& sink) {
-    const DateTime start = ComposeBoxes(in.start);
-    const DateTime end = ComposeBoxes(in.end);
+    const DateTime start = ComposeBoxes(in.locale, in.start);
+    const DateTime end = ComposeBoxes(in.locale, in.end);
     if (CompareDays(start, end) == 1) {
         sink.Message(u"StartDate must be before the End Date");
         return;

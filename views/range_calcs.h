@@ -15,8 +15,9 @@ struct DateTimeBoxes {
     double year, month, day, hour, minute, second;
 };
 
-// The date-time of one side's boxes. Raises ConversionError "'%s' is not a valid date and time".
-DateTime ComposeBoxes(const DateTimeBoxes& boxes);
+// The date-time of one side's boxes. Raises ConversionError "'%s' is not a valid date and time",
+// the boxes joined by the record's separators.
+DateTime ComposeBoxes(const TFormatSettings& locale, const DateTimeBoxes& boxes);
 
 struct RangeInputs {
     DateTimeBoxes start, end;

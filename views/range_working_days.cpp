@@ -8,8 +8,9 @@
 
 namespace quillory::views {
 
-std::optional<MeasuredSpan> SpanOfBoxes(const DateTimeBoxes& start, const DateTimeBoxes& end) {
-    const MeasuredSpan span{ComposeBoxes(start), ComposeBoxes(end)};
+std::optional<MeasuredSpan> SpanOfBoxes(const TFormatSettings& locale, const DateTimeBoxes& start,
+                                        const DateTimeBoxes& end) {
+    const MeasuredSpan span{ComposeBoxes(locale, start), ComposeBoxes(locale, end)};
     if (CompareDays(span.start, span.end) == 1) return std::nullopt;
     return span;
 }

@@ -26,7 +26,8 @@ struct MeasuredSpan {
 
 // The span that "Go..." measures, or nothing when the start lies on a later day than the end
 // (RangeCalculation says so). Raises ComposeBoxes' error for a side that is no date.
-std::optional<MeasuredSpan> SpanOfBoxes(const DateTimeBoxes& start, const DateTimeBoxes& end);
+std::optional<MeasuredSpan> SpanOfBoxes(const TFormatSettings& locale, const DateTimeBoxes& start,
+                                        const DateTimeBoxes& end);
 
 struct RangeWorkingDaysInputs {
     MeasuredSpan span;

@@ -349,7 +349,7 @@ void HolidaysDialog::showDates() {
     tblHolidayDates_->setRowCount(static_cast<int>(holidays.size()));
     for (int row = 0; row < static_cast<int>(holidays.size()); ++row) {
         const DatedHoliday& h = holidays[static_cast<std::size_t>(row)];
-        auto* date = new QTableWidgetItem(services::qs(FormatDateValue(displayFormat_, h.date)));
+        auto* date = new QTableWidgetItem(services::qs(FormatDateValue(FormatSettings(), displayFormat_, h.date)));
         auto* name = new QTableWidgetItem(services::qs(h.name));
         if (!week_.isWorkingDay(static_cast<std::int32_t>(h.date))) {
             for (QTableWidgetItem* item : {date, name}) {

@@ -26,7 +26,7 @@ void ceCustomFormatChange(Form& form) {
 
 void ceCustomFormatKeyUp(Form& form) {
     const std::u16string pattern = services::u16(form.ceCustomFormat->text());
-    form.edCustomFormat->setText(services::qs(FormatDateValue(pattern, form.Calendar1->value())));
+    form.edCustomFormat->setText(services::qs(FormatDateValue(FormatSettings(), pattern, form.Calendar1->value())));
 }
 
 }  // namespace quillory::app

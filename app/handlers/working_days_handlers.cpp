@@ -32,7 +32,7 @@ void RecountWorkingDays(Form& form) {
 }  // namespace
 
 void MeasureWorkingDays(Form& form, const views::RangeInputs& in, views::Sink& sink) {
-    const auto span = views::SpanOfBoxes(in.start, in.end);
+    const auto span = views::SpanOfBoxes(in.locale, in.start, in.end);
     if (!span) return;
     form.workingDaysState->measuredSpan = span;
     CountWorkingDays(form, *span, in.displayFormat, sink);

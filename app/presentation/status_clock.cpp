@@ -10,9 +10,9 @@ namespace quillory::app {
 // carries right-to-left marks) without reordering the words around them.
 void Timer1Timer(Form& form) {
     form.lblDateTime->setParts({{QStringLiteral(" Date: ")},
-                                {services::qs(ShortDateText(TodayValue())), true},
+                                {services::qs(ShortDateText(FormatSettings(), TodayValue())), true},
                                 {QStringLiteral("        Time: ")},
-                                {services::qs(LongTimeText(TimeNowValue())), true}});
+                                {services::qs(LongTimeText(FormatSettings(), TimeNowValue())), true}});
 }
 
 }  // namespace quillory::app

@@ -151,18 +151,15 @@ TEST(FormatDateValue, AbsentSeparators) {
     ExpectRendered(fs, {{u"d/m/yy h:nn", kMonday, u"23.12.13 13.05", "the record's separators"}});
 }
 
-TEST(FormatDateValue, SharedRecordAndShortcuts) {
+TEST(FormatDateValue, ShortDateAndLongTimeShortcuts) {
     TFormatSettings fs = English();
     fs.ShortDateFormat = u"dd/mm/yyyy";
     fs.LongTimeFormat = u"hh:mm:ss";
     fs.DateSeparator = u'.';
-    SetFormatSettings(fs);
-    EXPECT_EQ(FormatDateValue(u"dd/mm", kMonday), u"23.12");
-    EXPECT_EQ(ShortDateText(kMonday), u"23.12.2013");
-    EXPECT_EQ(LongTimeText(kMonday), u"13:05:09");
-    SetFormatSettings(TFormatSettings{});
-    EXPECT_EQ(ShortDateText(kMonday), u"12/23/13");
-    EXPECT_EQ(LongTimeText(kMonday), u"1:05:09 pm");
+    EXPECT_EQ(ShortDateText(fs, kMonday), u"23.12.2013");
+    EXPECT_EQ(LongTimeText(fs, kMonday), u"13:05:09");
+    EXPECT_EQ(ShortDateText(TFormatSettings{}, kMonday), u"12/23/13");
+    EXPECT_EQ(LongTimeText(TFormatSettings{}, kMonday), u"1:05:09 pm");
 }
 
 TEST(FormatDateValue, ValuesBeforeDayZero) {

@@ -114,14 +114,12 @@ TEST_F(WithLocale, ComposeDateTimeNamesItsArgumentsWithTheLocaleSeparators) {
     german.DateSeparator = u'.';
     german.TimeSeparator = u'.';
     german.DecimalSeparator = u',';
-    SetFormatSettings(german);
-    EXPECT_EQ(MessageOf<ConversionError>([] { ComposeDateTime(2013, 2, 30, 10, 5, 0, 7); }),
+    EXPECT_EQ(MessageOf<ConversionError>([&] { ComposeDateTime(german, 2013, 2, 30, 10, 5, 0, 7); }),
               "'2013.2.30 10.5.0,7' is not a valid date and time");
 
     TFormatSettings absent;
     absent.DateSeparator = u'\0';
-    SetFormatSettings(absent);
-    EXPECT_EQ(MessageOf<ConversionError>([] { ComposeDateTime(2013, 2, 30, 10, 5, 0, 0); }),
+    EXPECT_EQ(MessageOf<ConversionError>([&] { ComposeDateTime(absent, 2013, 2, 30, 10, 5, 0, 0); }),
               "'2013230 10:5:0.0' is not a valid date and time")
         << "an absent separator writes nothing";
 }

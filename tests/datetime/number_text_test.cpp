@@ -130,13 +130,3 @@ TEST(NumberText, OtherSeparators) {
     EXPECT_EQ(GroupedText(german, 1234, 0), u"1\u202F234");
 }
 
-TEST(NumberText, SharedRecordOverloads) {
-    TFormatSettings french;
-    french.DecimalSeparator = u',';
-    french.ThousandSeparator = u' ';
-    SetFormatSettings(french);
-    EXPECT_EQ(FloatText(2.5), u"2,5");
-    EXPECT_EQ(FixedText(2.5, 1), u"2,5");
-    EXPECT_EQ(GroupedText(12345.5, 1), u"12 345,5");
-    SetFormatSettings(TFormatSettings{});
-}

@@ -129,11 +129,10 @@ TEST_F(ParseShortDateTest, EraForms) {
     });
 }
 
-TEST_F(ParseShortDateTest, SharedRecordAndClock) {
-    SetFormatSettings(Record(u"dd/mm/yyyy", u'.'));
-    EXPECT_EQ(ParseShortDate(u"25.12"), ComposeDate(2013, 12, 25));
+TEST_F(ParseShortDateTest, TheClocksYearAndCentury) {
+    const TFormatSettings fs = Record(u"dd/mm/yyyy", u'.');
+    EXPECT_EQ(ParseShortDate(fs, u"25.12"), ComposeDate(2013, 12, 25));
     SetClockSource([] { return LocalClockReading{2090, 1, 1, 0, 0, 0, 0}; });
-    EXPECT_EQ(ParseShortDate(u"1.1.39"), ComposeDate(2139, 1, 1)) << "pivot 2040";
-    EXPECT_EQ(ParseShortDate(u"1.1.40"), ComposeDate(2040, 1, 1));
-    SetFormatSettings(TFormatSettings{});
+    EXPECT_EQ(ParseShortDate(fs, u"1.1.39"), ComposeDate(2139, 1, 1)) << "pivot 2040";
+    EXPECT_EQ(ParseShortDate(fs, u"1.1.40"), ComposeDate(2040, 1, 1));
 }

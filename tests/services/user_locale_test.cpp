@@ -159,10 +159,7 @@ TEST_F(UserLocaleTest, LiteralTextStaysLiteral) {
     EXPECT_EQ(plain.ShortDateFormat, u"m/d/yy");
     EXPECT_EQ(plain.LongDateFormat, u"mmmm d, yyyy");
     EXPECT_EQ(plain.LongTimeFormat, TFormatSettings{}.LongTimeFormat);
-    SetLocaleSource([] { return FormatSettingsFromLocale(QLocale::c()); });
-    SetFormatSettings(FormatSettingsFromLocale(QLocale::c()));
-    EXPECT_EQ(LocalDateFromParts(u"31", u"12", u"2013"), ComposeDate(2013, 12, 31));
-    SetFormatSettings(TFormatSettings{});
+    EXPECT_EQ(LocalDateFromParts(plain, plain, u"31", u"12", u"2013"), ComposeDate(2013, 12, 31));
 }
 
 TEST_F(UserLocaleTest, InstallUserLocaleFillsTheSharedRecordAndTheSource) {
@@ -171,7 +168,7 @@ TEST_F(UserLocaleTest, InstallUserLocaleFillsTheSharedRecordAndTheSource) {
     InstallUserLocale();
     EXPECT_EQ(FormatSettings().ShortDateFormat, u"m/d/yy");
     EXPECT_EQ(FormatSettings().TimeAMString, u"AM");
-    EXPECT_EQ(ShortDateText(ComposeDate(2013, 12, 23)), u"12/23/13");
+    EXPECT_EQ(ShortDateText(FormatSettings(), ComposeDate(2013, 12, 23)), u"12/23/13");
     TFormatSettings fresh = LocaleFormatSettings();
     EXPECT_EQ(fresh.ShortDateFormat, u"m/d/yy");
     EXPECT_EQ(fresh.LongMonthNames[12], u"December");

@@ -22,14 +22,29 @@ std::vector<std::string> utf8(const std::vector<std::u16string>& lines) {
     return out;
 }
 
+// The case's locale, both as the program's record and as the record read afresh from the locale.
+TFormatSettings current;
+
 // A locale with the given short date pattern (its separator already replaced by "/") and date
-// separator, both as the shared record and as the records read afresh from the locale.
+// separator.
 void useLocale(std::u16string shortDateFormat, char16_t separator) {
-    TFormatSettings fs;
-    fs.ShortDateFormat = std::move(shortDateFormat);
-    fs.DateSeparator = separator;
-    SetFormatSettings(fs);
-    SetLocaleSource([fs] { return fs; });
+    current = TFormatSettings{};
+    current.ShortDateFormat = std::move(shortDateFormat);
+    current.DateSeparator = separator;
+}
+
+// The lists with the case's locale for both records.
+DateTime LocalDateFromParts(std::u16string_view day, std::u16string_view month, std::u16string_view year) {
+    return quillory::LocalDateFromParts(current, current, day, month, year);
+}
+std::vector<std::u16string> FridayThe13thList(std::u16string_view pattern, std::u16string_view year) {
+    return quillory::FridayThe13thList(current, current, pattern, year);
+}
+std::vector<std::u16string> NthWeekdayList(std::u16string_view pattern, std::u16string_view year, int weekday, int n) {
+    return quillory::NthWeekdayList(current, pattern, year, weekday, n);
+}
+std::vector<std::u16string> LastWeekdayList(std::u16string_view pattern, std::u16string_view year, int weekday) {
+    return quillory::LastWeekdayList(current, pattern, year, weekday);
 }
 
 struct Locale {
@@ -47,10 +62,7 @@ const Locale kLocales[] = {
 
 class DateLists : public ::testing::Test {
 protected:
-    void TearDown() override {
-        SetFormatSettings(TFormatSettings{});
-        SetLocaleSource({});
-    }
+    void SetUp() override { current = TFormatSettings{}; }
 };
 
 }  // namespace

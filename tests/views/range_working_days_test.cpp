@@ -93,12 +93,12 @@ TEST(RangeWorkingDaysPass, ALongSpanListsItsFirstHolidaysOnly) {
 TEST(RangeWorkingDaysPass, TheSpanGoMeasures) {
     const DateTimeBoxes morning{2013, 1, 1, 10, 0, 0};
     const DateTimeBoxes earlier{2013, 1, 1, 9, 0, 0};
-    const auto span = SpanOfBoxes(morning, earlier);
+    const auto span = SpanOfBoxes(TFormatSettings{}, morning, earlier);
     ASSERT_TRUE(span.has_value()) << "one day: in order whatever the times";
     EXPECT_EQ(*span, (MeasuredSpan{Day(2013, 1, 1, 10), Day(2013, 1, 1, 9)}));
-    EXPECT_FALSE(SpanOfBoxes({2013, 1, 2, 0, 0, 0}, morning).has_value()) << "the start on a later day";
+    EXPECT_FALSE(SpanOfBoxes(TFormatSettings{}, {2013, 1, 2, 0, 0, 0}, morning).has_value()) << "the start on a later day";
     try {
-        SpanOfBoxes({2013, 2, 30, 0, 0, 0}, morning);
+        SpanOfBoxes(TFormatSettings{}, {2013, 2, 30, 0, 0, 0}, morning);
         ADD_FAILURE() << "30 February composed";
     } catch (const ConversionError& e) {
         EXPECT_EQ(Utf8(e.message()), "'2013/2/30 0:0:0.0' is not a valid date and time");
