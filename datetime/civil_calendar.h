@@ -24,6 +24,7 @@
 // 400-year cycles so that the arithmetic is unsigned: a shorter chain than the textbook
 // divisions, which matters to every text of a new value.
 
+#include <compare>
 #include <cstdint>
 
 namespace quillory {
