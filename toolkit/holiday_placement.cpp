@@ -1,6 +1,7 @@
 #include "toolkit/holiday_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <deque>
 #include <map>
@@ -98,8 +99,8 @@ int FirstRuleYearReaching(const HolidaySet& set, WorkingWeek week, int year) {
 namespace {
 
 // The holidays of one rule year as days from its 1 January (-1 .. 366 with the moves of
-// FridayOrMonday), in order of day and then rule: the same for every year of one class while
-// the same recurring rules are in force, so kept per class and run of years.
+// FridayOrMonday), in order of day and then rule: the same for every year of one class, so the
+// recurring rules are placed once per class, and a year takes those of them in force then.
 struct PatternEntry {
     std::int16_t offset;
     std::int32_t rule;
@@ -110,46 +111,22 @@ using Pattern = std::vector<PatternEntry>;
 class RuleYears {
 public:
     RuleYears(const HolidaySet& set, WorkingWeek week) : set_(set), week_(week) {
-        cuts_ = {kFirstYear, kLastYear + 1};
         for (std::size_t i = 0; i < set.size(); ++i) {
             const DayRule& rule = set[i].day;
-            if (rule.kind == RuleKind::SingleDate) {
-                singles_.emplace(int{rule.year}, static_cast<std::int32_t>(i));
-            } else {
-                cuts_.push_back(rule.firstYear);
-                cuts_.push_back(rule.lastYear + 1);
-            }
+            if (rule.kind == RuleKind::SingleDate) singles_.emplace(int{rule.year}, static_cast<std::int32_t>(i));
+            else everyYear_ = everyYear_ && rule.firstYear == kFirstYear && rule.lastYear == kLastYear;
         }
-        std::sort(cuts_.begin(), cuts_.end());
-        cuts_.erase(std::unique(cuts_.begin(), cuts_.end()), cuts_.end());
-        patterns_.resize(cuts_.size() * kYearClassCount);
-        made_.resize(patterns_.size(), false);
     }
 
     // The placements of a rule year, in order of day and then rule.
     void place(int year, std::vector<Placement>& out) {
         const YearShape shape = ShapeOfYear(year);
-        const std::size_t piece = static_cast<std::size_t>(std::upper_bound(cuts_.begin(), cuts_.end(), year) - cuts_.begin() - 1);
-        const std::size_t key = piece * kYearClassCount + static_cast<std::size_t>(YearClassOf(year));
-        if (!made_[key]) {
-            made_[key] = true;
-            const YearShape like = ShapeOfClass(YearClassOf(year));
-            Pattern& pattern = patterns_[key];
-            for (std::size_t i = 0; i < set_.size(); ++i) {
-                const DayRule& rule = set_[i].day;
-                if (rule.kind == RuleKind::SingleDate || !RuleCoversYear(rule, year)) continue;
-                const std::int32_t day = RuleDayIn(rule, like);
-                if (day == kNoDay) continue;
-                const bool moves =
-                    rule.observance == Observance::NextWorkingDay && !week_.empty() && !week_.isWorkingDay(day);
-                pattern.push_back({static_cast<std::int16_t>(day - like.jan1), static_cast<std::int32_t>(i), moves});
-            }
-            std::sort(pattern.begin(), pattern.end(), [](const PatternEntry& a, const PatternEntry& b) {
-                return a.offset != b.offset ? a.offset < b.offset : a.rule < b.rule;
-            });
-        }
+        const int yearClass = YearClassOf(year);
+        if (!made_[static_cast<std::size_t>(yearClass)]) makePattern(yearClass);
         const std::size_t start = out.size();
-        for (const PatternEntry& e : patterns_[key]) out.push_back({shape.jan1 + e.offset, e.rule, year, e.moves});
+        for (const PatternEntry& e : patterns_[static_cast<std::size_t>(yearClass)])
+            if (everyYear_ || RuleCoversYear(set_[static_cast<std::size_t>(e.rule)].day, year))
+                out.push_back({shape.jan1 + e.offset, e.rule, year, e.moves});
         const auto [from, to] = singles_.equal_range(year);
         if (from == to) return;
         for (auto it = from; it != to; ++it) out.push_back({RuleDayIn(set_[it->second].day, shape), it->second, year, false});
@@ -161,12 +138,29 @@ public:
     }
 
 private:
+    void makePattern(int yearClass) {
+        made_[static_cast<std::size_t>(yearClass)] = true;
+        const YearShape like = ShapeOfClass(yearClass);
+        Pattern& pattern = patterns_[static_cast<std::size_t>(yearClass)];
+        for (std::size_t i = 0; i < set_.size(); ++i) {
+            const DayRule& rule = set_[i].day;
+            if (rule.kind == RuleKind::SingleDate) continue;
+            const std::int32_t day = RuleDayIn(rule, like);
+            if (day == kNoDay) continue;
+            const bool moves = rule.observance == Observance::NextWorkingDay && !week_.empty() && !week_.isWorkingDay(day);
+            pattern.push_back({static_cast<std::int16_t>(day - like.jan1), static_cast<std::int32_t>(i), moves});
+        }
+        std::sort(pattern.begin(), pattern.end(), [](const PatternEntry& a, const PatternEntry& b) {
+            return a.offset != b.offset ? a.offset < b.offset : a.rule < b.rule;
+        });
+    }
+
     const HolidaySet& set_;
     WorkingWeek week_;
-    std::vector<int> cuts_;  // the first years of the runs in which the same recurring rules hold
+    bool everyYear_ = true;  // every recurring rule in force in every year
     std::multimap<int, std::int32_t> singles_;  // single dates by year
-    std::vector<Pattern> patterns_;  // per run and class
-    std::vector<bool> made_;
+    std::array<Pattern, kYearClassCount> patterns_;
+    std::array<bool, kYearClassCount> made_{};
 };
 
 }  // namespace
