@@ -6,7 +6,7 @@
 // rules read give, for a year, holidays of that year at midnight in date order; over a span the
 // working days and the holidays on working weekdays add up to the working weekdays, the holidays
 // count as a placement of every year counts them and as many days as are listed; a date some
-// working days away is a working day that many working days from the start.
+// working days away is a working day that many working days after (or before) the start day.
 
 #include <algorithm>
 #include <cmath>
@@ -92,17 +92,22 @@ void checkAdding(const HolidaySet& set, WorkingWeek week, std::int32_t from, std
     require(!week.empty() && result == std::trunc(result));
     const auto day = static_cast<std::int32_t>(result);
     require(isWorkingDay(day, week, set));
-    if (n >= 0)
-        require(WorkingDaysBetween(from, day, week, set) == n && day >= from);
-    else if (isWorkingDay(from, week, set))
-        require(WorkingDaysBetween(day, from, week, set) == -n && day < from);
+    // As WORKDAY counts: the start day is never counted; 0 gives the first working day from it.
+    if (n > 0)
+        require(day > from && WorkingDaysBetween(from + 1, day, week, set, EndDate::Included) == n);
+    else if (n < 0)
+        require(day < from && WorkingDaysBetween(day, from - 1, week, set, EndDate::Included) == -n);
+    else
+        require(day >= from && WorkingDaysBetween(from, day, week, set) == 0);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    const int texts = in.ConsumeIntegralInRange(1, 6);
+    // Up to the 1,000 rules a [Holidays] section holds: many observed on the next working day
+    // once took minutes to place.
+    const int texts = in.ConsumeIntegralInRange(1, 1000);
     HolidaySet set;
     for (int i = 0; i < texts; ++i) {
         const std::u16string text = fuzz::Text(in, 256);

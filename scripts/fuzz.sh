@@ -14,11 +14,19 @@ CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz
 
 for target in format_date_value_fuzz parse_short_date_fuzz date_reader_fuzz ini_file_fuzz \
-              tzif_reader_fuzz posix_zone_rule_fuzz holiday_rule_text_fuzz holiday_ics_fuzz; do
+              tzif_reader_fuzz posix_zone_rule_fuzz holiday_rule_text_fuzz holiday_ics_fuzz \
+              holiday_placement_fuzz settings_sections_fuzz; do
   echo "== $target: $seconds s"
+  # Inputs as large as the faults they look for need (as the ctest runs take them).
+  case "$target" in
+    holiday_ics_fuzz) max_len=-max_len=131072 ;;
+    holiday_rule_text_fuzz|settings_sections_fuzz) max_len=-max_len=65536 ;;
+    holiday_placement_fuzz) max_len=-max_len=16384 ;;
+    *) max_len=-max_len=4096 ;;
+  esac
   mkdir -p "build-fuzz/work/$target" build-fuzz/artifacts
   status=0
-  "./build-fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+  "./build-fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 "$max_len" \
     -artifact_prefix="build-fuzz/artifacts/$target-" \
     "build-fuzz/work/$target" "fuzz/corpus/$target" >"build-fuzz/$target.log" 2>&1 || status=$?
   grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::peak_rss_mb)' "build-fuzz/$target.log" || true
