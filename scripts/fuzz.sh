@@ -15,7 +15,7 @@ cmake --build build-fuzz
 
 for target in format_date_value_fuzz parse_short_date_fuzz date_reader_fuzz ini_file_fuzz \
               tzif_reader_fuzz posix_zone_rule_fuzz holiday_rule_text_fuzz holiday_ics_fuzz \
-              holiday_placement_fuzz settings_sections_fuzz; do
+              holiday_placement_fuzz settings_sections_fuzz zone_catalog_fuzz; do
   echo "== $target: $seconds s"
   # Inputs as large as the faults they look for need (as the ctest runs take them).
   case "$target" in
