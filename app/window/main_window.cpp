@@ -15,6 +15,7 @@
 #include "app/parts/window_parts.h"
 #include "app/presentation/animate.h"
 #include "app/presentation/links.h"
+#include "app/presentation/scale_view.h"
 #include "app/presentation/status_clock.h"
 #include "app/presentation/tab_area.h"
 #include "app/presentation/theme.h"
@@ -28,43 +29,6 @@
 #include "services/text.h"
 
 namespace quillory {
-namespace {
-
-// ScaleRoot: shows ControlRoot through a proxy item that fills the view less a margin of 5 on
-// each side. Scaling the item about its top-left corner scales the live tab area; the view
-// clips what falls outside it.
-class ScaleView : public QGraphicsView {
-public:
-    explicit ScaleView(QWidget* parent) : QGraphicsView(parent) {
-        setScene(new QGraphicsScene(this));
-        setFrameShape(QFrame::NoFrame);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        viewport()->setBackgroundRole(QPalette::Window);  // follows the palette when the theme changes
-    }
-
-    QGraphicsProxyWidget* host(QWidget* content) {
-        item_ = scene()->addWidget(content);
-        item_->setPos(kMargin, kMargin);
-        item_->setTransformOriginPoint(0, 0);
-        return item_;
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QGraphicsView::resizeEvent(event);
-        const QSize size = viewport()->size();
-        scene()->setSceneRect(0, 0, size.width(), size.height());
-        if (item_) item_->resize(size.width() - 2 * kMargin, size.height() - 2 * kMargin);
-    }
-
-private:
-    static constexpr int kMargin = 5;
-    QGraphicsProxyWidget* item_ = nullptr;
-};
-
-}  // namespace
 
 MainWindow::MainWindow(services::ErrorDisplay display, QWidget* parent) : app::ConstrainedForm(parent) {
     if (!display) {
@@ -105,7 +69,7 @@ void MainWindow::build() {
     f.Panel1->setFrameShape(QFrame::StyledPanel);
     f.Panel1->setFixedHeight(177);
 
-    auto* scaleRoot = new ScaleView(client);
+    auto* scaleRoot = new app::ScaleView(client);
     f.ScaleRoot = app::Named(scaleRoot, u"ScaleRoot");
     f.ControlRoot = app::Named(new QWidget, u"ControlRoot");
     f.TabControl1 = app::Named(new QTabWidget(f.ControlRoot), u"TabControl1");

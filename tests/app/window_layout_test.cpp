@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -113,3 +118,44 @@ TEST_F(WindowLayoutTest, TheLongestRealisticLinesFitTheirMemos) {
 }
 
 }  // namespace
+
+// At every scale the slider offers, each tab's button can be clicked and every control of the
+// tab shown lies where the view shows it or its scroll bars reach: the window grows as far as
+// the screen allows, and the tab area scrolls beyond that.
+TEST_F(WindowLayoutTest, EveryControlStaysReachableAtEveryScale) {
+    QGraphicsView* view = f().ScaleRoot;
+    QTabBar* bar = f().TabControl1->tabBar();
+    for (const double scale : {1.0, 1.1, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        f().ScaleTrack->setValue(scale);
+        QApplication::processEvents();
+        const QRect free = window->screen()->availableGeometry();
+        EXPECT_TRUE(window->frameGeometry().width() <= free.width() || window->width() == window->minimumWidth());
+        const QRectF reachable = view->sceneRect();
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect button = bar->tabRect(i).translated(bar->mapTo(f().ControlRoot, QPoint()));
+            const QRectF inScene = f().ControlRootItem->mapRectToScene(QRectF(button));
+            ASSERT_TRUE(reachable.contains(inScene)) << "tab " << i;
+            view->ensureVisible(inScene, 0, 0);
+            QApplication::processEvents();
+            const QPoint centre = view->mapFromScene(inScene.center());
+            ASSERT_TRUE(view->viewport()->rect().contains(centre)) << "tab " << i;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+            QApplication::processEvents();
+            EXPECT_EQ(f().TabControl1->currentIndex(), i) << "a click on the button shows the tab";
+            QWidget* page = f().TabControl1->currentWidget();
+            for (const QWidget* control : page->findChildren<QWidget*>()) {
+                if (!control->isVisibleTo(page) || control->objectName().isEmpty()) continue;
+                const QRectF rect = f().ControlRootItem->mapRectToScene(
+                    QRectF(QRect(control->mapTo(f().ControlRoot, QPoint()), control->size())));
+                EXPECT_TRUE(reachable.contains(rect)) << control->objectName().toStdString() << " on tab " << i;
+            }
+        }
+        view->ensureVisible(0, 0, 1, 1, 0, 0);
+    }
+    // Back at 100% nothing scrolls: the whole tab area shows, as it always did.
+    f().ScaleTrack->setValue(1.0);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+}

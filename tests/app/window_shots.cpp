@@ -1,6 +1,6 @@
 // Screenshots of the real window for looking at, run by hand (not by ctest), best under Xvfb
 // with the xcb platform:
-//   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link]
+//   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link|flyin|scale=1.5]
 // saves <folder>/<name>-tab<N>.png for each of the seven tabs, under a fixed clock, in the
 // user's locale. "link" also shows the notice of a link that no program took; "flyin" instead
 // saves <name>-flyin.png halfway through a tab's fly-in and <name>-about.png with the about
@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(1100);  // the status-bar clock has ticked
     if (args.size() > 5 && args[5] == QStringLiteral("link")) f.Button2->click();
+    if (args.size() > 5 && args[5].startsWith(QStringLiteral("scale="))) {
+        f.ScaleTrack->setValue(args[5].mid(6).toDouble());
+        QTest::qWait(300);
+    }
     if (args.size() > 5 && args[5] == QStringLiteral("flyin")) {
         f.TabControl1->setCurrentWidget(f.TabItem7);
         f.cbAnimate->setChecked(true);
