@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -48,8 +50,28 @@ QTableWidget* MakeTable(QWidget* parent, QStringView name, const QStringList& he
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its texts (FitColumns): a stretched last column would be cut to the
+    // table's width.
+    table->setWordWrap(false);
     return table;
+}
+
+// An item whose whole text is also its tooltip, for when its column is narrower than it.
+QTableWidgetItem* WholeTextItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setToolTip(text);
+    return item;
+}
+
+// The columns take the room their texts need, and the table asks the dialog for that room (up
+// to half the screen; beyond it, it scrolls sideways).
+void FitColumns(QTableWidget* table) {
+    table->resizeColumnsToContents();
+    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < table->columnCount(); ++c) width += table->horizontalHeader()->sectionSize(c);
+    const QScreen* screen = table->screen();
+    const int most = screen ? screen->availableGeometry().width() / 2 : width;
+    table->setMinimumWidth(std::min(width, most));
 }
 
 QPushButton* MakeButton(QWidget* parent, QStringView name, const QString& caption) {
@@ -336,10 +358,10 @@ void HolidaysDialog::showRules() {
     tblHolidayRules_->setRowCount(static_cast<int>(rules_.size()));
     for (int row = 0; row < static_cast<int>(rules_.size()); ++row) {
         const HolidayRule& rule = rules_[static_cast<std::size_t>(row)];
-        tblHolidayRules_->setItem(row, 0, new QTableWidgetItem(services::qs(rule.name)));
-        tblHolidayRules_->setItem(row, 1, new QTableWidgetItem(DayText(rule)));
+        tblHolidayRules_->setItem(row, 0, WholeTextItem(services::qs(rule.name)));
+        tblHolidayRules_->setItem(row, 1, WholeTextItem(DayText(rule)));
     }
-    tblHolidayRules_->resizeColumnToContents(0);
+    FitColumns(tblHolidayRules_);
     showDates();
 }
 
@@ -349,18 +371,18 @@ void HolidaysDialog::showDates() {
     tblHolidayDates_->setRowCount(static_cast<int>(holidays.size()));
     for (int row = 0; row < static_cast<int>(holidays.size()); ++row) {
         const DatedHoliday& h = holidays[static_cast<std::size_t>(row)];
-        auto* date = new QTableWidgetItem(services::qs(FormatDateValue(FormatSettings(), displayFormat_, h.date)));
-        auto* name = new QTableWidgetItem(services::qs(h.name));
+        auto* date = WholeTextItem(services::qs(FormatDateValue(FormatSettings(), displayFormat_, h.date)));
+        auto* name = WholeTextItem(services::qs(h.name));
         if (!week_.isWorkingDay(static_cast<std::int32_t>(h.date))) {
             for (QTableWidgetItem* item : {date, name}) {
                 item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
-                item->setToolTip(QStringLiteral("Not a working day"));
+                item->setToolTip(item->text() + QStringLiteral(" (not a working day)"));
             }
         }
         tblHolidayDates_->setItem(row, 0, date);
         tblHolidayDates_->setItem(row, 1, name);
     }
-    tblHolidayDates_->resizeColumnToContents(0);
+    FitColumns(tblHolidayDates_);
 }
 
 }  // namespace quillory::app

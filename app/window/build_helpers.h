@@ -77,6 +77,9 @@ inline void FitToLines(controls::Memo* memo, int lines) {
     probe.setDocumentMargin(memo->document()->documentMargin());
     probe.setPlainText(QStringList(lines, QStringLiteral("0")).join(QLatin1Char('\n')));
     memo->setFixedHeight(static_cast<int>(std::ceil(probe.size().height())) + 2 * memo->frameWidth());
+    // A horizontal scroll bar would take the last row's room and show it cut in half; a line
+    // wider than the memo shows whole in its tooltip instead.
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // The longest date the default display format "dddd d of mmmm yyyy" writes: the longest day

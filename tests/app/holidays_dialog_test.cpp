@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QHeaderView>
 #include <QTimer>
 
 #include "app/dialogs/holiday_rule_dialog.h"
@@ -161,6 +162,29 @@ TEST_F(HolidaysDialogTest, TheRulesTableAndTheDatesOfAYear) {
     EXPECT_EQ(f().settings.holidays, HolidaySetOf(*FindHolidayPreset(u"england-wales")));
     EXPECT_NE(edited, f().settings.holidays);
     EXPECT_TRUE(shown.empty());
+}
+
+// Long names show whole: each column takes the room its texts need (scrolling sideways where the
+// screen is too narrow), and each cell's tooltip is its whole text.
+TEST_F(HolidaysDialogTest, HolidayNamesAreNotCutOff) {
+    HolidaysDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    d->usePreset(PresetIndex(u"us"));
+    part<QSpinBox>(d, "sbHolidayYear")->setValue(2026);
+    d->show();
+    QApplication::processEvents();
+    for (QTableWidget* table : {rulesTable(d), datesTable(d)}) {
+        SCOPED_TRACE(table->objectName().toStdString());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* item = table->item(row, column);
+                EXPECT_GE(table->columnWidth(column), table->fontMetrics().horizontalAdvance(item->text()))
+                    << item->text().toStdString();
+                EXPECT_TRUE(item->toolTip().startsWith(item->text())) << item->text().toStdString();
+            }
+        }
+    }
+    d->reject();
 }
 
 TEST_F(HolidaysDialogTest, APresetReplacesTheRulesOrIsAddedAsTheUserAnswers) {

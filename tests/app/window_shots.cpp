@@ -1,6 +1,6 @@
 // Screenshots of the real window for looking at, run by hand (not by ctest), best under Xvfb
 // with the xcb platform:
-//   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link|flyin|scale=1.5]
+//   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link|flyin|holidays|scale=1.5]
 // saves <folder>/<name>-tab<N>.png for each of the seven tabs, under a fixed clock, in the
 // user's locale. "link" also shows the notice of a link that no program took; "flyin" instead
 // saves <name>-flyin.png halfway through a tab's fly-in and <name>-about.png with the about
@@ -15,6 +15,8 @@
 #include "app/parts/world_clock.h"
 #include "app/presentation/theme.h"
 #include "app/window/main_window.h"
+#include "app/handlers/working_days_handlers.h"
+#include "toolkit/holiday_presets.h"
 #include "datetime/clock.h"
 #include "services/settings_path.h"
 #include "services/shell.h"
@@ -49,6 +51,19 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     QTest::qWait(1100);  // the status-bar clock has ticked
     if (args.size() > 5 && args[5] == QStringLiteral("link")) f.Button2->click();
+    if (args.size() > 5 && args[5] == QStringLiteral("holidays")) {
+        // The dialog with the United States' and England's holidays: long names among them.
+        HolidaySet rules = HolidaySetOf(*FindHolidayPreset(u"us"));
+        for (const HolidayRule& r : HolidaySetOf(*FindHolidayPreset(u"england-wales"))) rules.push_back(r);
+        app::SetHolidays(f, rules);
+        f.btnHolidays->click();
+        QTest::qWait(300);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("HolidaysDialog") && w->isVisible())
+                w->grab().save(folder.filePath(name + QStringLiteral("-holidays.png")));
+        }
+        return 0;
+    }
     if (args.size() > 5 && args[5].startsWith(QStringLiteral("scale="))) {
         f.ScaleTrack->setValue(args[5].mid(6).toDouble());
         QTest::qWait(300);

@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
+#include <QTextBlock>
 
 #include "app/handlers/work_calendar.h"
 #include "services/settings_path.h"
 #include "tests/app/fixed_clock_window.h"
+#include "toolkit/holiday_presets.h"
 #include "toolkit/holiday_rule_text.h"
 
 using namespace quillory;
@@ -61,6 +64,19 @@ TEST_F(WorkingDaysTest, TheEndDateStartsIncludedSoThatTheCountAgreesWithWeekDays
     EXPECT_EQ(text(&Form::edWorkingDays), QStringLiteral("249"));
     EXPECT_TRUE(f().edWorkingDays->toolTip().contains(QStringLiteral("WeekDays counts the end date too")))
         << "the tooltip says why the two differ";
+}
+
+// A list longer than the memo scrolls by whole lines: its three rows show whole, none cut by a
+// scroll bar, and a line wider than the memo shows in its tooltip instead.
+TEST_F(WorkingDaysTest, TheHolidaysOfALongSpanShowTheirRowsWhole) {
+    app::SetHolidays(f(), HolidaySetOf(*FindHolidayPreset(u"us")));
+    go({2026, 1, 1, 0, 0, 0}, {2027, 12, 31, 0, 0, 0});
+    QApplication::processEvents();
+    controls::Memo* memo = f().memHolidays;
+    ASSERT_GT(Lines(memo).size(), 3);
+    const QTextBlock third = memo->document()->findBlockByNumber(2);
+    const QRectF row = memo->document()->documentLayout()->blockBoundingRect(third);
+    EXPECT_LE(row.bottom(), memo->viewport()->height()) << "the third row shows whole";
 }
 
 TEST_F(WorkingDaysTest, GoCountsTheWorkingDaysOfTheSpanItMeasured) {
