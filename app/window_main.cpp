@@ -19,18 +19,22 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
     qtsOwnHandler(type, context, message);
 }
 
-// QUILLORY_QUIT_AFTER_SHOW=1: quit as soon as the window has painted its first frame. Qt closes
+// QUILLORY_QUIT_AFTER_SHOW=1: quit as soon as the window has painted its first frame; a larger
+// number N: N milliseconds after it (a window manager has framed the window by then). Qt closes
 // the window on the way out, so the settings are saved as at any exit.
 class QuitAfterFirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    QuitAfterFirstPaint(int delay) : delay_(delay) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(delay_, qApp, &QCoreApplication::quit);
         }
         return false;
     }
+
+private:
+    int delay_;
 };
 
 }  // namespace
@@ -44,7 +48,8 @@ extern "C" __attribute__((visibility("default"))) int quillory_window_main(int a
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quillory"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/quillory.svg")));
     services::InstallUserLocale();
-    const bool unattended = qEnvironmentVariable("QUILLORY_QUIT_AFTER_SHOW") == QStringLiteral("1");
+    const int quitAfter = qEnvironmentVariableIntValue("QUILLORY_QUIT_AFTER_SHOW");
+    const bool unattended = quitAfter > 0;
     // An unattended run has nobody to close a message box (a failed save at exit would wait
     // for ever): its messages go to the standard error stream.
     services::ErrorDisplay display;
@@ -54,7 +59,7 @@ extern "C" __attribute__((visibility("default"))) int quillory_window_main(int a
         };
     }
     MainWindow window(display);
-    QuitAfterFirstPaint quitter;
+    QuitAfterFirstPaint quitter(quitAfter > 1 ? quitAfter : 0);
     if (unattended) window.installEventFilter(&quitter);
     window.show();
     const int status = app.exec();

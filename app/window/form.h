@@ -4,6 +4,7 @@
 // controls from the control table and fills this record once; it owns them, the record only
 // points at them.
 
+#include <QPoint>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVariantAnimation>
+
+#include <optional>
 
 #include "controls/clearing_edit.h"
 #include "controls/expander.h"
@@ -61,6 +64,7 @@ using quillory::kCustomFormatIndex;  // the custom entry (lbCustomFormat) in cbD
 
 struct Form {
     QMainWindow* Form1 = nullptr;
+    std::optional<QPoint> shownPosition;  // the window's own top-left, last seen while it was shown
 
     // The year panel.
     QFrame* Panel1 = nullptr;

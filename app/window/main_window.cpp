@@ -182,6 +182,13 @@ void MainWindow::wire() {
     on(f.btnConvertNow, &QPushButton::clicked, [&f] { app::btnConvertNowClick(f); });
 }
 
+// Where the window last stood while shown: a window manager that takes the frame away at the end
+// may report a place inside the frame (0, 0) before the settings are saved.
+void MainWindow::moveEvent(QMoveEvent* event) {
+    if (isVisible()) form_.shownPosition = geometry().topLeft();
+    QMainWindow::moveEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!destroyed_) {
         destroyed_ = true;

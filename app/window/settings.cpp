@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -23,6 +24,11 @@ QPoint DefaultPosition(const Form& form) {
     return CentredPosition(screen ? screen->geometry().size() : QSize(), form.Form1->frameGeometry().size());
 }
 
+QPoint WindowPosition(const Form& form) {
+    if (form.Form1->isVisible() || !form.shownPosition) return form.Form1->geometry().topLeft();
+    return *form.shownPosition;
+}
+
 // A setting the window shows: how the record's value is put into the window, and taken back.
 struct Binding {
     Setting name;
@@ -30,12 +36,14 @@ struct Binding {
     void (*take)(Form&);
 };
 
-// In the order of the record's rows.
+// In the order of the record's rows. The position is the window's own, inside the frame a window
+// manager adds: the window is placed before it is shown, when no frame is known yet, so a saved
+// frame position would be restored as the window's and walk up by the title bar at each start.
 const Binding kBindings[] = {
-    {Setting::Top, [](Form& f) { f.Form1->move(f.Form1->x(), f.settings.integer(Setting::Top)); },
-     [](Form& f) { f.settings.setInteger(Setting::Top, f.Form1->y()); }},
-    {Setting::Left, [](Form& f) { f.Form1->move(f.settings.integer(Setting::Left), f.Form1->y()); },
-     [](Form& f) { f.settings.setInteger(Setting::Left, f.Form1->x()); }},
+    {Setting::Top, [](Form& f) { f.Form1->move(f.Form1->geometry().x(), f.settings.integer(Setting::Top)); },
+     [](Form& f) { f.settings.setInteger(Setting::Top, WindowPosition(f).y()); }},
+    {Setting::Left, [](Form& f) { f.Form1->move(f.settings.integer(Setting::Left), f.Form1->geometry().y()); },
+     [](Form& f) { f.settings.setInteger(Setting::Left, WindowPosition(f).x()); }},
     {Setting::WeekNumbers, [](Form& f) { f.cbweekNumbers->setChecked(f.settings.boolean(Setting::WeekNumbers)); },
      [](Form& f) { f.settings.setBoolean(Setting::WeekNumbers, f.cbweekNumbers->isChecked()); }},
     {Setting::FirstDayOfWeek, [](Form& f) { SetDayOfWeekIndex(f, f.settings.integer(Setting::FirstDayOfWeek)); },
@@ -61,6 +69,25 @@ const Binding kBindings[] = {
      [](Form& f) { f.settings.setText(Setting::WorldClockZones, PinnedZones(f)); }},
 };
 
+// A window whose title bar would stand off every screen (saved on a screen since removed, or
+// walked away) is moved onto the primary screen's free area, so that it can be grabbed.
+void KeepTitleBarOnScreen(Form& form) {
+    constexpr int kGrip = 100;  // of the title bar, enough to grab it
+    QWidget* window = form.Form1;
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QRect placed = window->geometry();
+    const QRect bar(placed.left(), placed.top() - titleBar, placed.width(), titleBar);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = bar.intersected(screen->availableGeometry());
+        if (shown.width() >= std::min(kGrip, bar.width()) && !shown.isEmpty()) return;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return;
+    const QRect free = primary->availableGeometry();
+    window->move(std::clamp(placed.left(), free.left() - placed.width() + kGrip, free.right() + 1 - kGrip),
+                 std::clamp(placed.top(), free.top() + titleBar, std::max(free.top() + titleBar, free.bottom() + 1 - titleBar)));
+}
+
 }  // namespace
 
 // Halves truncated toward zero: a difference of -75 gives -37.
@@ -77,6 +104,7 @@ void ReadSettings(Form& form) {
     form.settings.setDefault(Setting::Left, centred.x());
     form.settings.setDefaultWorkingWeek(services::LocaleWorkingWeek());
     for (const Binding& b : kBindings) b.restore(form);
+    KeepTitleBarOnScreen(form);
     NoteUnreadHolidayLines(form);
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include "app/window/main_window.h"
@@ -115,10 +116,19 @@ TEST_F(SettingsTest, OddValuesGiveDefaultsOrASoundRecovery) {
         const char* why;
     } cases[] = {
         {"Top=12px", [](SettingsTest& t, Form&) { EXPECT_EQ(t.window->y(), kCentredTop); }, "not a number"},
-        {"Top=-50", [](SettingsTest& t, Form&) { EXPECT_EQ(t.window->y(), -50); }, "off screen is kept"},
+        {"Top=-50",
+         [](SettingsTest& t, Form&) {
+             EXPECT_EQ(t.window->y(), t.window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+             EXPECT_EQ(t.window->x(), kCentredLeft);
+         },
+         "a title bar above every screen is brought back onto the primary one"},
         {"Left=0x", [](SettingsTest& t, Form&) { EXPECT_EQ(t.window->x(), kCentredLeft); }, "hex without digits"},
-        {"Left=0x7FFFFFFF", [](SettingsTest& t, Form&) { EXPECT_EQ(t.window->x(), QWIDGETSIZE_MAX); },
-         "far out: kept where pixel arithmetic cannot overflow"},
+        {"Left=0x7FFFFFFF",
+         [](SettingsTest& t, Form&) {
+             const QRect free = t.window->screen()->availableGeometry();
+             EXPECT_EQ(t.window->x(), free.right() + 1 - 100);
+         },
+         "far out: brought back so that the title bar can be grabbed"},
         {"WeekNumbers=-1", [](SettingsTest&, Form& f) { EXPECT_TRUE(f.cbweekNumbers->isChecked()); },
          "any integer but 0 is true"},
         {"WeekNumbers=yes", [](SettingsTest&, Form& f) { EXPECT_FALSE(f.cbweekNumbers->isChecked()); },
