@@ -315,8 +315,8 @@ TEST_F(HolidaySettingsTest, RulesAreRestoredAndUnreadLinesNamedAndKept) {
     part<QPushButton>(d, "btnRemoveHoliday")->click();
     d->accept();
     window->close();
-    EXPECT_EQ(Load(ini), "[Settings]\nDateFormat=9\nTop=" + QByteArray::number(window->y()) + "\nLeft=" +
-                             QByteArray::number(window->x()) +
+    EXPECT_EQ(Load(ini), "[Settings]\nDateFormat=9\nTop=" + QByteArray::number(window->geometry().y()) + "\nLeft=" +
+                             QByteArray::number(window->geometry().x()) +
                              "\nWeekNumbers=0\nFirstDayOfWeek=1\nAnimate=1\nCustomFormat=d/m/y\n"
                              "[Holidays]\nHoliday2=Xmas: 13-25\nstray line\nHoliday1=Christmas Day: 12-25\n");
 }
