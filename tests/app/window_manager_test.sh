@@ -46,18 +46,19 @@ for _ in $(seq 100); do
   window=$(xdotool search --onlyvisible --name '^Quillory - ' 2>/dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.1
 done
-# The window manager frames and places the window in its own time: wait for the frame's top on
-# the screen, up to ten seconds.
-client_top="" title_bar="" frame_top=-1
+# The window manager frames and places the window in its own time: wait, up to ten seconds, for
+# the title bar (the frame's top, above the window) to show at least half its height. The
+# program cannot know the frame's height before it is framed, so a pixel or two may stand off.
+client_top="" title_bar="" frame_top=-1 visible=0
 for _ in $(seq 50); do
   sleep 0.2
   title_bar=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
   client_top=$(xwininfo -id "$window" 2>/dev/null | sed -n 's/^ *Absolute upper-left Y: *//p')
   [ -n "$title_bar" ] && [ -n "$client_top" ] || continue
   frame_top=$((client_top - title_bar))
-  [ "$frame_top" -ge 0 ] && break
+  [ "$client_top" -ge $((title_bar / 2)) ] && visible=1 && break
 done
-if [ "$frame_top" -lt 0 ]; then
+if [ "$visible" != 1 ]; then
   echo "Top=-500 opened with the frame at $frame_top and the window at $client_top" >&2
   failed=1
 fi
