@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "datetime/utf8.h"
 #include "toolkit/holiday_presets.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/serial_days.h"
