@@ -418,14 +418,13 @@ constexpr bool Takes() {
     return false;
 }
 
-// Naming a field that has no form member does not compile either.
-#define QUILLORY_FACT_TAKES(name, kind, ...)                                              \
-    static_assert(Takes<views::FieldKind::kind, decltype(Form::name)>(), #name " is a " \
+// The member the field list declares for a field takes the writes of the field's kind (the
+// types of form.h's field_controls against FieldKindOf).
+#define QUILLORY_FIELD_TAKES(name, ...)                                                                \
+    static_assert(Takes<views::InfoOf(views::Field::name).kind, decltype(Form::name)>(), #name " is a " \
                   "form member of a type that does not take its field's kind");
-#define QUILLORY_INPUT_TAKES(name, place) QUILLORY_FACT_TAKES(name, Number)
-QUILLORY_FIELDS(QUILLORY_FACT_TAKES, QUILLORY_INPUT_TAKES)
-#undef QUILLORY_INPUT_TAKES
-#undef QUILLORY_FACT_TAKES
+QUILLORY_FIELDS(QUILLORY_FIELD_TAKES, QUILLORY_FIELD_TAKES)
+#undef QUILLORY_FIELD_TAKES
 
 constexpr std::size_t kNoRow = std::size(kControls);
 

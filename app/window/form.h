@@ -2,7 +2,8 @@
 // Every control of the main window under its own name: the record the handlers read their
 // inputs from and the window's sink writes the passes' results into. The window builds the
 // controls from the control table and fills this record once; it owns them, the record only
-// points at them.
+// points at them. The controls of the passes' fields are declared by the field list, the rest
+// here by hand.
 
 #include <QPoint>
 #include <QCheckBox>
@@ -38,6 +39,7 @@
 #include "services/desktop_color_scheme.h"
 #include "services/settings.h"
 #include "toolkit/date_format_presets.h"
+#include "views/field.h"
 
 namespace quillory::views {
 class Sink;
@@ -60,6 +62,16 @@ using controls::SpinBox;
 using controls::StatusNotice;
 using controls::TrackBar;
 
+// The member type of each kind of control that shows a field (views::FieldControl).
+namespace field_controls {
+using Edit = QLineEdit;
+using Label = QLabel;
+using CheckBox = QCheckBox;
+using Memo = controls::Memo;
+using SpinBox = controls::SpinBox;
+using NumberBox = controls::NumberBox;
+}  // namespace field_controls
+
 using quillory::kCustomFormatIndex;  // the custom entry (lbCustomFormat) in cbDateFormat
 
 struct Form {
@@ -70,17 +82,10 @@ struct Form {
     QFrame* Panel1 = nullptr;
     MonthCalendar* Calendar1 = nullptr;
     SpinBox* spYear = nullptr;
-    QLineEdit* edCentury = nullptr;
-    QCheckBox* cbLeapYear = nullptr;
-    QLineEdit* edRoman = nullptr;
     QLabel* Label5 = nullptr;
-    QLineEdit* edFirst = nullptr;
     QLabel* Label8 = nullptr;
-    QLineEdit* edLast = nullptr;
     QLabel* Label24 = nullptr;
-    QLineEdit* ed1stMonYear = nullptr;
     QLabel* Label25 = nullptr;
-    QLineEdit* ed1stMonMonth = nullptr;
 
     // The tab area: ScaleRoot shows ControlRoot through ControlRootItem, which the scale slider
     // scales about its top-left corner; ScaleRoot clips what falls outside it.
@@ -107,108 +112,56 @@ struct Form {
 
     // Tab "Date".
     QGroupBox* GroupBox2 = nullptr;
-    QLineEdit* edDate = nullptr;
-    QLineEdit* edDaysAway = nullptr;
-    QLineEdit* edShortDate = nullptr;
     QGroupBox* GroupBox1 = nullptr;
-    QLineEdit* edDaysinYear = nullptr;
     QLabel* Label1 = nullptr;
-    QLineEdit* edDayofYear = nullptr;
     QLabel* Label2 = nullptr;
-    QLineEdit* edLeftDayM = nullptr;
     QLabel* Label3 = nullptr;
-    QLineEdit* edDaysLeft = nullptr;
     QGroupBox* GroupBox3 = nullptr;
-    QLineEdit* edWeeksinYear = nullptr;
     QLabel* Label4 = nullptr;
-    QLineEdit* edWeekofYear = nullptr;
     QLabel* Label6 = nullptr;
-    QLineEdit* edWeeksLeft = nullptr;
     QGroupBox* GroupBox4 = nullptr;
-    QLineEdit* edMonthsinYear = nullptr;
     QLabel* Label7 = nullptr;
-    QLineEdit* edMonthofYear = nullptr;
     QLabel* Label9 = nullptr;
-    QLineEdit* edMonthsLeft = nullptr;
     QGroupBox* GroupBox9 = nullptr;
     QLabel* Label65 = nullptr;
-    QLineEdit* edWeekDaysinMonth = nullptr;
     QLabel* Label39 = nullptr;
-    QLineEdit* edDaysinMonth = nullptr;
     QLabel* Label46 = nullptr;
-    QLineEdit* edweekends = nullptr;
 
     // Tab " Standards".
     QLabel* Label14 = nullptr;
-    QLineEdit* edDigit = nullptr;
     QLabel* International = nullptr;
-    QLineEdit* edInt = nullptr;
     QLabel* Label11 = nullptr;
-    QLineEdit* edSQL = nullptr;
     QLabel* Label16 = nullptr;
-    QLineEdit* edUnix = nullptr;
     QLabel* Label12 = nullptr;
-    QLineEdit* edDelphi = nullptr;
     QLabel* Label10 = nullptr;
-    QLineEdit* edISO8601 = nullptr;
     QLabel* Label15 = nullptr;
-    QLineEdit* edJulian = nullptr;
 
     // Tab "Dates".
     QLabel* Label23 = nullptr;
-    QLineEdit* edNewYears = nullptr;
-    QLineEdit* edD2NY = nullptr;
     QLabel* Label59 = nullptr;
-    QLineEdit* edGFriday = nullptr;
-    QLineEdit* ed2GF = nullptr;
     QLabel* Label22 = nullptr;
-    QLineEdit* edEaster = nullptr;
-    QLineEdit* edD2Easter = nullptr;
     QLabel* Label56 = nullptr;
-    QLineEdit* edHalloween = nullptr;
-    QLineEdit* edD2Halloween = nullptr;
     QLabel* Label21 = nullptr;
-    QLineEdit* edChristmas = nullptr;
-    QLineEdit* edD2XMas = nullptr;
     QLabel* Label57 = nullptr;
     QLabel* Label58 = nullptr;
-    Memo* mem13 = nullptr;
     QLabel* Label20 = nullptr;
-    Memo* memNxt = nullptr;
     QLabel* Label66 = nullptr;
-    Memo* memQuarters = nullptr;
 
     // Tab "Range Calcs".
     QLabel* Label33 = nullptr;
-    QLabel* lblStartDate = nullptr;
     QLabel* Label32 = nullptr;
-    QLabel* lblEndDate = nullptr;
     QLabel* Label35 = nullptr;
-    QLineEdit* edDaysBetween = nullptr;
     QLabel* Label28 = nullptr;
-    QLineEdit* edWeeksBetween = nullptr;
     QLabel* Label31 = nullptr;
-    QLineEdit* edMonthsBetween = nullptr;
     QLabel* Label38 = nullptr;
-    QLineEdit* edYearsBetween = nullptr;
     QLabel* Label29 = nullptr;
-    QLineEdit* edDaySpan = nullptr;
     QLabel* Label37 = nullptr;
-    QLineEdit* edWeekSpan = nullptr;
     QLabel* Label36 = nullptr;
-    QLineEdit* edMonthSpan = nullptr;
     QLabel* Label34 = nullptr;
-    QLineEdit* edYearSpan = nullptr;
     QLabel* Label53 = nullptr;
-    QLineEdit* edHours = nullptr;
     QLabel* Label54 = nullptr;
-    QLineEdit* edMinutes = nullptr;
     QLabel* Label55 = nullptr;
-    QLineEdit* edSeconds = nullptr;
     QLabel* Label30 = nullptr;
-    QLineEdit* edWeekDays = nullptr;
-    QLineEdit* edAge = nullptr;
-    QLineEdit* edZodiac = nullptr;
     QGroupBox* GroupBox6 = nullptr;
     QLabel* Label45 = nullptr;  // "Year"
     QLabel* Label44 = nullptr;  // "Month"
@@ -216,12 +169,6 @@ struct Form {
     QLabel* Label42 = nullptr;  // "Hour"
     QLabel* Label41 = nullptr;  // "Minute"
     QLabel* Label40 = nullptr;  // "Second"
-    SpinBox* sbStartYr = nullptr;
-    SpinBox* sbStartMth = nullptr;
-    SpinBox* sbStartDay = nullptr;
-    SpinBox* sbStartHr = nullptr;
-    SpinBox* sbStartMin = nullptr;
-    SpinBox* sbStartSec = nullptr;
     QRadioButton* rbNowStart = nullptr;
     QGroupBox* GroupBox5 = nullptr;
     QLabel* Label52 = nullptr;  // "Year"
@@ -230,38 +177,23 @@ struct Form {
     QLabel* Label49 = nullptr;  // "Hour"
     QLabel* Label48 = nullptr;  // "Minute"
     QLabel* Label47 = nullptr;  // "Second"
-    SpinBox* sbEndYr = nullptr;
-    SpinBox* sbEndMth = nullptr;
-    SpinBox* sbEndDay = nullptr;
-    SpinBox* SbEndHr = nullptr;
-    SpinBox* sbEndMin = nullptr;
-    SpinBox* sbEndSec = nullptr;
     QRadioButton* rbNowEnd = nullptr;
     QPushButton* Button1 = nullptr;
     // The span's working days, beside its other results.
     QLabel* lblWorkingDays = nullptr;
-    QLineEdit* edWorkingDays = nullptr;
     QLabel* lblHolidays = nullptr;
-    QLineEdit* edHolidays = nullptr;
-    Memo* memHolidays = nullptr;
     QCheckBox* cbIncludeEndDate = nullptr;
     QLabel* lblDaysInclusive = nullptr;
-    QLineEdit* edDaysInclusive = nullptr;
 
     // Tab "Calculations".
     MonthCalendar* Calendar2 = nullptr;
     QComboBox* cbNum = nullptr;
     QComboBox* cbDay = nullptr;
     QPushButton* btnFind = nullptr;
-    Memo* memFind = nullptr;
     QGroupBox* GroupBox8 = nullptr;
     QLabel* Label63 = nullptr;
-    NumberBox* nbHour = nullptr;
     QLabel* Label62 = nullptr;
-    NumberBox* nbMin = nullptr;
     QLabel* Label64 = nullptr;
-    NumberBox* nbSec = nullptr;
-    QLineEdit* edAddSub = nullptr;
     QGroupBox* GroupBox7 = nullptr;
     QLabel* Label61 = nullptr;  // "Year"
     QLabel* Label60 = nullptr;  // "Month"
@@ -278,34 +210,20 @@ struct Form {
     // Working days added to Calendar2's day.
     QGroupBox* gbAddWorkingDays = nullptr;
     SpinBox* sbAddWorkingDays = nullptr;
-    QLineEdit* edAddWorkingDays = nullptr;
     QLabel* lblAddWorkingDaysRule = nullptr;
-    Memo* memSkippedHolidays = nullptr;
 
     // Tab "Time".
     QLabel* Label70 = nullptr;
-    QLineEdit* edUT = nullptr;
     QLabel* Label71 = nullptr;
-    QLineEdit* edTZName = nullptr;
-    QCheckBox* cbDLSavings = nullptr;
     QLabel* Label72 = nullptr;
-    QLineEdit* edTZNameAbb = nullptr;
-    QLineEdit* edTZLocTimeType = nullptr;
     QGroupBox* GroupBox10 = nullptr;
     QLabel* Label74 = nullptr;
-    NumberBox* HrStart = nullptr;
     QLabel* Label73 = nullptr;
-    NumberBox* MinStart = nullptr;
     QLabel* Label75 = nullptr;
-    NumberBox* SecStart = nullptr;
     QGroupBox* GroupBox11 = nullptr;
     QLabel* Label77 = nullptr;
-    NumberBox* HrEnd = nullptr;
     QLabel* Label76 = nullptr;
-    NumberBox* MinEnd = nullptr;
     QLabel* Label78 = nullptr;
-    NumberBox* SecEnd = nullptr;
-    QLineEdit* edTime = nullptr;
     QPushButton* btnTimeGo = nullptr;
 
     // Tab "Settings".
@@ -324,7 +242,6 @@ struct Form {
     QCheckBox* cbAnimate = nullptr;
     QLabel* Label27 = nullptr;
     QComboBox* cbDateFormat = nullptr;  // its last entry is lbCustomFormat (kCustomFormatIndex)
-    QLineEdit* edExample = nullptr;
     QLabel* Label69 = nullptr;
     ClearingEdit* ceCustomFormat = nullptr;
     QLineEdit* edCustomFormat = nullptr;
@@ -362,6 +279,12 @@ struct Form {
     QPushButton* btnConvertNow = nullptr;
     QLabel* lblWorldClockNote = nullptr;
     WorldClock* worldClock = nullptr;  // what the tab shows, owned by its page
+
+    // The controls that show the passes' fields, one member of the type its row names each
+    // (views/field.h).
+#define QUILLORY_FORM_MEMBER(name, control, ...) field_controls::control* name = nullptr;
+    QUILLORY_FIELDS(QUILLORY_FORM_MEMBER, QUILLORY_FORM_MEMBER)
+#undef QUILLORY_FORM_MEMBER
 
     // Not controls: the settings the controls show and what none holds (app/window/settings.h), and
     // the window's working-day state (app/handlers/work_calendar.h).
