@@ -20,20 +20,6 @@ using namespace quillory;
 
 const WorkingWeek kWeek = WorkingWeek::MondayToFriday();
 
-// A country's public holidays of the years as single dates, as the command line counts with them.
-HolidaySet asSingleDates(const HolidayDivision& d, int first, int last) {
-    HolidaySet set;
-    for (int y = first; y <= last; ++y)
-        for (const WorldHoliday& h : d.HolidaysOfYear(y)) {
-            if (h.type != HolidayType::Public) continue;
-            for (int i = 0; i < h.days; ++i) {
-                const DateParts p = DateOfDayNumber(std::int64_t{h.day + i} + kDayZeroOffset);
-                set.push_back({u"holiday", DayRule::Single(p.year, p.month, p.day)});
-            }
-        }
-    return set;
-}
-
 void BM_CountryYear_DE_BY(benchmark::State& state) {
     const auto d = HolidayDivision::Load("DE-BY");
     int year = 2000;
@@ -73,10 +59,23 @@ void BM_PresetSet_Germany(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(HolidaySetOf(*FindHolidayPreset(u"germany")));
 }
 
+// The country's days off as the command line counts with them: each year evaluated when the span
+// reaches it. Cold: a new source each time, as one run of the program counts (the years'
+// evaluation included); warm: the source kept, as the window recounts.
 void BM_Century_Country_DE(benchmark::State& state) {
-    const HolidaySet set = asSingleDates(*HolidayDivision::Load("DE"), 1927, 2127);
+    const auto de = HolidayDivision::Load("DE");
+    for (auto _ : state) {
+        const CountryDaysOff days(*de, kPublicHolidays);
+        benchmark::DoNotOptimize(
+            WorkingDaysBetween(SerialDayOf(2000, 1, 1), SerialDayOf(2100, 1, 1), kWeek, {}, EndDate::Excluded, &days));
+    }
+}
+
+void BM_Century_Country_DE_Warm(benchmark::State& state) {
+    const CountryDaysOff days(*HolidayDivision::Load("DE"), kPublicHolidays);
     for (auto _ : state)
-        benchmark::DoNotOptimize(WorkingDaysBetween(SerialDayOf(2000, 1, 1), SerialDayOf(2100, 1, 1), kWeek, set));
+        benchmark::DoNotOptimize(
+            WorkingDaysBetween(SerialDayOf(2000, 1, 1), SerialDayOf(2100, 1, 1), kWeek, {}, EndDate::Excluded, &days));
 }
 
 void BM_Century_Preset_Germany(benchmark::State& state) {
@@ -92,6 +91,7 @@ BENCHMARK(BM_Load_DE_BY)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load_US)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresetSet_Germany)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Century_Country_DE)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Century_Country_DE_Warm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Century_Preset_Germany)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
         line("one country-year, JP", "BM_CountryYear_JP", "BM_PresetYear_Germany", "target < 20 µs");
         line("loading DE-BY", "BM_Load_DE_BY", "BM_PresetSet_Germany", "target < 1000 µs");
         line("loading US", "BM_Load_US", "BM_PresetSet_Germany", "target < 1000 µs");
-        line("working days of 2000-2099, DE", "BM_Century_Country_DE", "BM_Century_Preset_Germany", "target ratio <= 1.2");
+        line("working days of 2000-2099, DE, cold", "BM_Century_Country_DE", "BM_Century_Preset_Germany", "in process");
+        line("working days of 2000-2099, DE, warm", "BM_Century_Country_DE_Warm", "BM_Century_Preset_Germany",
+             "in process");
     });
 }

@@ -79,9 +79,9 @@ int RunAdd(const Invocation& run) {
             // The window writes a count that cannot be walked as its result; here it is none:
             // its message goes to the standard error stream with status 1.
             AddWorkingDays(std::trunc(date.value), static_cast<std::int64_t>(std::trunc(workingDayCount)),
-                           env.work.week, env.work.holidays);
+                           env.work.week, env.work.holidays, env.work.days.get());
             views::WorkingDaysOffset({date.value, workingDayCount, env.work.week, env.work.holidays, env.displayFormat,
-                                      env.locale},
+                                      env.locale, env.work.days.get()},
                                      values);
             return;
         }

@@ -76,7 +76,7 @@ std::optional<CalendarDifference> Measure(const Environment& env, const BetweenO
     // The counts of the tab's "Go..." after its span.
     if (options.workingDays) {
         views::RangeWorkingDays({{from, to}, options.includeEndDate, env.work.week, env.work.holidays,
-                                 env.displayFormat, env.locale},
+                                 env.displayFormat, env.locale, env.work.days.get()},
                                 values);
     }
     if (backwards) MeasureBackwards(start, values);

@@ -1,7 +1,6 @@
 #include "cli/work_calendar.h"
 
 #include <QByteArray>
-#include <QDate>
 #include <QFile>
 
 #include <algorithm>
@@ -50,8 +49,6 @@ HolidaySet IcsHolidays(const QString& path) {
 
 }  // namespace
 
-CountryYears CountryYearsAround(int year) { return {std::max(1, year - 100), std::min(9999, year + 100)}; }
-
 std::vector<std::string> PresetKeys() {
     std::vector<std::string> keys;
     for (const HolidayPreset& preset : HolidayPresets()) keys.push_back(ToUtf8(preset.key));
@@ -59,7 +56,7 @@ std::vector<std::string> PresetKeys() {
 }
 
 WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::Settings& saved) {
-    WorkCalendar work{saved.workingWeek(), saved.holidays, std::nullopt};
+    WorkCalendar work{saved.workingWeek(), saved.holidays, std::nullopt, nullptr};
     bool savedWeek = false;  // a working week set by hand in the window
     for (const services::Setting day : services::kWorkingDayKeys) savedWeek = savedWeek || saved.stored(day);
     // Only options the subcommand defines can have been given.
@@ -73,8 +70,9 @@ WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::
     if (preset) work.holidays = PresetHolidays(parser.value(kPreset));
     if (calendar) work.holidays = IcsHolidays(parser.value(kHolidays));
     if (work.country) {
-        const CountryYears years = CountryYearsAround(QDate::currentDate().year());
-        work.holidays = CountryHolidaySet(*work.country, years.first, years.last);
+        // Every year the data's rules give, evaluated as the counts reach it.
+        work.holidays.clear();
+        work.days = std::make_shared<CountryDaysOff>(work.country->division, work.country->daysOff, work.country->languages);
         // The country's weekend, unless the window saved a working week by hand.
         if (!savedWeek) work.week = work.country->division.workingWeek();
     }

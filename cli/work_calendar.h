@@ -11,6 +11,7 @@
 
 #include "services/settings.h"
 
+#include <memory>
 #include <optional>
 
 #include "cli/country_holidays.h"
@@ -22,15 +23,9 @@ namespace quillory::cli {
 struct WorkCalendar {
     WorkingWeek week;
     HolidaySet holidays;
-    std::optional<CountryHolidays> country;  // --country: `holidays` holds its days off of kCountryYears
+    std::optional<CountryHolidays> country;  // --country: its days off are `days`, `holidays` empty
+    std::shared_ptr<const HolidayDaySource> days;
 };
-
-// The years of a country's holidays that the counts see: a century either side of the year of
-// the clock.
-struct CountryYears {
-    int first, last;
-};
-CountryYears CountryYearsAround(int year);
 
 // Raises UsageError for an unknown preset or country, or two of the options at once, DateError for an iCalendar
 // file that cannot be read or holds an event that is no holiday (its message names the event).

@@ -158,3 +158,14 @@ hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/between.c
 awk -F, 'NR == 2 { w = $4 } NR == 3 { p = $4 }
   END { printf "working days / plain: median %.2f (%.2f ms / %.2f ms) (target <= 1.10)\n", w / p, w * 1000, p * 1000 }' \
   "$run_dir/between.csv"
+
+echo
+echo "== between a century with working days, a country's holidays against a preset's, side by side (target: at most 1.2x)"
+# The same span and the same German holidays: the country's from its rules, every year evaluated
+# as the count reaches it, the preset's by class of year.
+hyperfine -N --warmup 10 --runs 100 --style basic --export-csv "$run_dir/century.csv" \
+  -n country "$run_dir/quillory between 2000-01-01 2100-01-01 --working-days --country DE" \
+  -n preset "$run_dir/quillory between 2000-01-01 2100-01-01 --working-days --preset germany" 2>/dev/null
+awk -F, 'NR == 2 { c = $4 } NR == 3 { p = $4 }
+  END { printf "country / preset: median %.2f (%.2f ms / %.2f ms) (target <= 1.20)\n", c / p, c * 1000, p * 1000 }' \
+  "$run_dir/century.csv"

@@ -60,22 +60,43 @@ private:
     std::vector<std::int32_t> days_;  // sorted
 };
 
-}  // namespace
-
-std::int32_t WorkingDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set, EndDate endDate) {
-    const Span span = spanOf(start, end, endDate);
-    CheckHolidaySet(set);
-    return WorkingWeekdaysIn(span.first, span.last, week) - HolidayDaysOnWorkingDays(set, week, span.first, span.last);
+// The days of [first, last] that hold a holiday of the set or of the source on a working weekday.
+std::int32_t holidayDaysOn(const HolidaySet& set, WorkingWeek week, std::int32_t first, std::int32_t last,
+                           const HolidayDaySource* days) {
+    if (!days) return HolidayDaysOnWorkingDays(set, week, first, last);
+    if (last < first || week.empty()) return 0;
+    std::vector<std::int32_t> off = days->DaysOff(first, last);
+    std::erase_if(off, [&](std::int32_t d) { return !week.isWorkingDay(d); });
+    if (set.empty()) return static_cast<std::int32_t>(off.size());
+    // Both: the set's count, and the source's days the set does not hold.
+    std::vector<std::int32_t> ruled;
+    for (const Placement& p : PlaceHolidaysOnDays(set, week, FirstRuleYearReaching(set, week, YearOfSerialDay(first)),
+                                                  YearOfSerialDay(last) + 1, first, last))
+        ruled.push_back(p.day);
+    std::int32_t count = HolidayDaysOnWorkingDays(set, week, first, last);
+    for (std::int32_t d : off)
+        if (!std::binary_search(ruled.begin(), ruled.end(), d)) ++count;
+    return count;
 }
 
-std::int32_t HolidayDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set, EndDate endDate) {
+}  // namespace
+
+std::int32_t WorkingDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set, EndDate endDate,
+                                const HolidayDaySource* days) {
     const Span span = spanOf(start, end, endDate);
     CheckHolidaySet(set);
-    return HolidayDaysOnWorkingDays(set, week, span.first, span.last);
+    return WorkingWeekdaysIn(span.first, span.last, week) - holidayDaysOn(set, week, span.first, span.last, days);
+}
+
+std::int32_t HolidayDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set, EndDate endDate,
+                                const HolidayDaySource* days) {
+    const Span span = spanOf(start, end, endDate);
+    CheckHolidaySet(set);
+    return holidayDaysOn(set, week, span.first, span.last, days);
 }
 
 std::vector<DatedHoliday> HolidaysOnWorkingDays(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set,
-                                                EndDate endDate) {
+                                                EndDate endDate, const HolidayDaySource* days) {
     const Span span = spanOf(start, end, endDate);
     std::vector<DatedHoliday> out;
     if (span.last < span.first) {
@@ -84,17 +105,26 @@ std::vector<DatedHoliday> HolidaysOnWorkingDays(DateTime start, DateTime end, Wo
     }
     for (DatedHoliday& holiday : HolidaysFromTo(set, week, span.first, span.last))
         if (week.isWorkingDay(static_cast<std::int32_t>(holiday.date))) out.push_back(std::move(holiday));
+    if (days) {
+        const auto ruled = static_cast<std::ptrdiff_t>(out.size());
+        for (DatedHoliday& holiday : days->HolidaysOff(span.first, span.last))
+            if (week.isWorkingDay(static_cast<std::int32_t>(holiday.date))) out.push_back(std::move(holiday));
+        std::inplace_merge(out.begin(), out.begin() + ruled, out.end(),
+                           [](const DatedHoliday& a, const DatedHoliday& b) { return a.date < b.date; });
+    }
     return out;
 }
 
-DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const HolidaySet& set) {
+DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const HolidaySet& set,
+                        const HolidayDaySource* days) {
     std::int32_t day = serialDay(date);
     if (week.empty()) throw ConversionError(u"The working week has no working day.");
     CheckHolidaySet(set);
     if (n > kMostWorkingDays || n < -kMostWorkingDays) outOfRange();
     if (n == 0) {
         HolidayDays holidays(set, week);
-        while (!holidays.isWorkingDay(day)) {
+        auto free = [&](std::int32_t d) { return holidays.isWorkingDay(d) && (!days || days->DaysOff(d, d).empty()); };
+        while (!free(day)) {
             if (++day > kLastSerialDay) outOfRange();
         }
         return static_cast<DateTime>(day);
@@ -107,7 +137,7 @@ DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const H
         for (std::int64_t wanted = n; wanted > 0;) {
             const std::int64_t next = AfterWorkingWeekdays(end, wanted, week);
             if (next - 1 > kLastSerialDay) outOfRange();
-            wanted = HolidayDaysOnWorkingDays(set, week, static_cast<std::int32_t>(end), static_cast<std::int32_t>(next - 1));
+            wanted = holidayDaysOn(set, week, static_cast<std::int32_t>(end), static_cast<std::int32_t>(next - 1), days);
             end = next;
         }
         return static_cast<DateTime>(end - 1);
@@ -116,14 +146,17 @@ DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const H
     for (std::int64_t wanted = -n; wanted > 0;) {
         const std::int64_t previous = BeforeWorkingWeekdays(begin, wanted, week);
         if (previous < kFirstSerialDay) outOfRange();
-        wanted = HolidayDaysOnWorkingDays(set, week, static_cast<std::int32_t>(previous), static_cast<std::int32_t>(begin - 1));
+        wanted = holidayDaysOn(set, week, static_cast<std::int32_t>(previous), static_cast<std::int32_t>(begin - 1), days);
         begin = previous;
     }
     return static_cast<DateTime>(begin);
 }
 
-std::function<DateTime(DateTime, std::int64_t)> WorkingDaysAdder(WorkingWeek week, HolidaySet set) {
-    return [week, set = std::move(set)](DateTime from, std::int64_t n) { return AddWorkingDays(from, n, week, set); };
+std::function<DateTime(DateTime, std::int64_t)> WorkingDaysAdder(WorkingWeek week, HolidaySet set,
+                                                                 std::shared_ptr<const HolidayDaySource> days) {
+    return [week, set = std::move(set), days = std::move(days)](DateTime from, std::int64_t n) {
+        return AddWorkingDays(from, n, week, set, days.get());
+    };
 }
 
 }  // namespace quillory

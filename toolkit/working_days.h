@@ -27,15 +27,20 @@
 // (toolkit/holiday_count.h), so the years 1 to 9999 with a dozen rules take microseconds, not the
 // 3.65 million steps of a walk; adding takes a few such counts.
 //
+// A source of days off (toolkit/holiday_days.h, a country's holidays) may stand beside the set:
+// its days are no working days either, and a day off of both counts once.
+//
 // Raises ConversionError "Invalid argument to date encode" for a date outside the years 1..9999
 // or a result of AddWorkingDays beyond them; ConversionError "The working week has no working
 // day." from AddWorkingDays with an empty week; HolidayRuleError for a rule that is not valid.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "datetime/date_time.h"
+#include "toolkit/holiday_days.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_week.h"
 
@@ -44,21 +49,25 @@ namespace quillory {
 enum class EndDate { Excluded, Included };
 
 std::int32_t WorkingDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set,
-                                EndDate endDate = EndDate::Excluded);
+                                EndDate endDate = EndDate::Excluded, const HolidayDaySource* days = nullptr);
 
 // Days of the span that hold a holiday and whose weekday is a working one, each day once.
 std::int32_t HolidayDaysBetween(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set,
-                                EndDate endDate = EndDate::Excluded);
+                                EndDate endDate = EndDate::Excluded, const HolidayDaySource* days = nullptr);
 
-// Those holidays with their names and dates, in date order (two holidays of one day both).
+// Those holidays with their names and dates, in date order (two holidays of one day both; the
+// set's before the source's).
 std::vector<DatedHoliday> HolidaysOnWorkingDays(DateTime start, DateTime end, WorkingWeek week, const HolidaySet& set,
-                                                EndDate endDate = EndDate::Excluded);
+                                                EndDate endDate = EndDate::Excluded,
+                                                const HolidayDaySource* days = nullptr);
 
 // Midnight of the working day n working days from the date (the rule above).
-DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const HolidaySet& set);
+DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const HolidaySet& set,
+                        const HolidayDaySource* days = nullptr);
 
 // AddWorkingDays with this week and these holidays, kept by value: the function the date
 // reader's wd unit calls (DateReaderContext::addWorkingDays, toolkit/date_reader.h).
-std::function<DateTime(DateTime, std::int64_t)> WorkingDaysAdder(WorkingWeek week, HolidaySet set);
+std::function<DateTime(DateTime, std::int64_t)> WorkingDaysAdder(WorkingWeek week, HolidaySet set,
+                                                                 std::shared_ptr<const HolidayDaySource> days = nullptr);
 
 }  // namespace quillory

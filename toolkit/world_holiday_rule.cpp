@@ -461,6 +461,16 @@ std::int32_t nthWeekdayFrom(std::int32_t day, const WorldStep& s) {
 }
 
 // The base days of the form whose rule-days can end in [first, last].
+// Easter of a year, kept for the next rules: a country's Easter rules ask for the same few years
+// again and again (each looks at the year before and after as well).
+template <DateTime (*Compute)(std::int32_t)>
+std::int32_t memoEaster(int year) {
+    static thread_local std::array<std::pair<int, std::int32_t>, 8> memo{};
+    auto& slot = memo[static_cast<std::size_t>(year) % memo.size()];
+    if (slot.first != year) slot = {year, static_cast<std::int32_t>(Compute(year))};
+    return slot.second;
+}
+
 void baseDays(const WorldRuleForm& f, int year, std::int32_t first, std::int32_t last, std::vector<std::int32_t>& out,
               ZoneOffsetAt zoneOffset, bool& dated) {
     dated = true;
@@ -481,10 +491,10 @@ void baseDays(const WorldRuleForm& f, int year, std::int32_t first, std::int32_t
             out.push_back(SerialDayOf(f.year, f.month, f.day));
         return;
     case WorldBase::Easter:
-        gregorian([&](int y) { return static_cast<std::int32_t>(EasterSunday(y)) + f.offset; });
+        gregorian([&](int y) { return memoEaster<EasterSunday>(y) + f.offset; });
         return;
     case WorldBase::Orthodox:
-        gregorian([&](int y) { return static_cast<std::int32_t>(OrthodoxEaster(y)) + f.offset; });
+        gregorian([&](int y) { return memoEaster<OrthodoxEaster>(y) + f.offset; });
         return;
     case WorldBase::Equinox:
         gregorian([&](int y) {

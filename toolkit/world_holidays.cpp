@@ -380,6 +380,61 @@ std::string HolidayDivision::NameUtf8(const WorldHoliday& holiday, std::span<con
     return out;
 }
 
+CountryDaysOff::CountryDaysOff(HolidayDivision division, HolidayTypes daysOff, std::vector<std::string> languages)
+    : division_(std::move(division)), daysOff_(daysOff), languages_(std::move(languages)) {}
+
+const CountryDaysOff::Year& CountryDaysOff::year(int y) const {
+    Year& out = years_[y];
+    if (!out.evaluated) {
+        out.evaluated = true;
+        for (const WorldHoliday& h : division_.HolidaysOfYear(y)) {
+            if (!(daysOff_ & TypeBit(h.type))) continue;
+            out.holidays.push_back(h);
+            for (int i = 0; i < h.days && h.day + i <= kLastSerialDay; ++i) out.days.push_back(h.day + i);
+        }
+        std::sort(out.days.begin(), out.days.end());
+        out.days.erase(std::unique(out.days.begin(), out.days.end()), out.days.end());
+    }
+    return out;
+}
+
+std::vector<std::int32_t> CountryDaysOff::DaysOff(std::int32_t first, std::int32_t last) const {
+    std::vector<std::int32_t> out;
+    first = std::max(first, kFirstSerialDay);
+    last = std::min(last, kLastSerialDay);
+    if (last < first) return out;
+    // A holiday of several days that starts late in the year before reaches into the first.
+    const int from = std::max(kFirstYear, YearOfSerialDay(first) - 1), to = YearOfSerialDay(last);
+    for (int year = from; year <= to; ++year) {
+        const auto& days = this->year(year).days;
+        const bool overlaps = !out.empty() && !days.empty() && days.front() <= out.back();
+        const auto start = out.size();
+        for (std::int32_t d : days)
+            if (d >= first && d <= last) out.push_back(d);
+        if (overlaps) std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
+    }
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<DatedHoliday> CountryDaysOff::HolidaysOff(std::int32_t first, std::int32_t last) const {
+    std::vector<DatedHoliday> out;
+    first = std::max(first, kFirstSerialDay);
+    last = std::min(last, kLastSerialDay);
+    if (last < first) return out;
+    const std::vector<std::string_view> langs(languages_.begin(), languages_.end());
+    for (int year = std::max(kFirstYear, YearOfSerialDay(first) - 1); year <= YearOfSerialDay(last); ++year) {
+        for (const WorldHoliday& h : this->year(year).holidays) {
+            if (h.day > last || h.day + h.days - 1 < first) continue;
+            const std::u16string name = division_.NameOf(h, langs);
+            for (int i = 0; i < h.days; ++i)
+                if (h.day + i >= first && h.day + i <= last) out.push_back({static_cast<DateTime>(h.day + i), name});
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const DatedHoliday& a, const DatedHoliday& b) { return a.date < b.date; });
+    return out;
+}
+
 std::u16string HolidayDivision::NameOf(const WorldHoliday& holiday, std::span<const std::string_view> languages) const {
     return FromUtf8(NameUtf8(holiday, languages));
 }

@@ -14,6 +14,7 @@
 // country; a rule whose text this build cannot date gives no days (UndatedRules lists them).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/holiday_days.h"
 #include "toolkit/working_week.h"
 #include "toolkit/world_holiday_rule.h"
 
@@ -102,6 +104,34 @@ private:
     std::vector<WorldHolidayRule> rules_;
     std::vector<HolidayDivisionEntry> subdivisions_;
     std::string_view substituteNames_;
+};
+
+// A division's holidays of some types as days off, for the working-day counts
+// (toolkit/holiday_days.h): every day of a holiday of several days (one that starts on 31
+// December reaches into January). The years 1..9999 are all there; each is evaluated when a span
+// first asks for it and kept.
+class CountryDaysOff final : public HolidayDaySource {
+public:
+    CountryDaysOff(HolidayDivision division, HolidayTypes daysOff, std::vector<std::string> languages = {});
+
+    std::vector<std::int32_t> DaysOff(std::int32_t first, std::int32_t last) const override;
+    std::vector<DatedHoliday> HolidaysOff(std::int32_t first, std::int32_t last) const override;
+
+    const HolidayDivision& division() const { return division_; }
+    HolidayTypes daysOffTypes() const { return daysOff_; }
+
+private:
+    struct Year {
+        bool evaluated = false;
+        std::vector<WorldHoliday> holidays;  // those of the types off that start in the year
+        std::vector<std::int32_t> days;      // their days, sorted, each once
+    };
+    const Year& year(int year) const;
+
+    HolidayDivision division_;
+    HolidayTypes daysOff_;
+    std::vector<std::string> languages_;
+    mutable std::map<int, Year> years_;  // a few at a time: a table of 9999 would cost more to map than to fill
 };
 
 struct HolidayCountryEntry {

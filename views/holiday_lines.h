@@ -8,6 +8,7 @@
 
 #include "datetime/date_time.h"
 #include "datetime/format_settings.h"
+#include "toolkit/holiday_days.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_week.h"
 
@@ -19,6 +20,7 @@ inline constexpr std::size_t kMostHolidayLines = 400;
 
 // From the day of `first` to the day of `last`, both included; none when `last` is before `first`.
 std::vector<std::u16string> HolidayLines(DateTime first, DateTime last, WorkingWeek week, const HolidaySet& holidays,
-                                         std::u16string_view displayFormat, const TFormatSettings& locale);
+                                         std::u16string_view displayFormat, const TFormatSettings& locale,
+                                         const HolidayDaySource* days = nullptr);
 
 }  // namespace quillory::views

@@ -20,11 +20,11 @@ void RangeWorkingDays(const RangeWorkingDaysInputs& in, Sink& sink) {
     const DateTime firstDay = std::trunc(in.span.start);
     const DateTime endDay = std::trunc(in.span.end);
     const auto count = [&](Field field, double value) { sink.Text(field, GroupedText(in.locale, value, 0)); };
-    count(Field::edWorkingDays, WorkingDaysBetween(in.span.start, in.span.end, in.week, in.holidays, endDate));
-    count(Field::edHolidays, HolidayDaysBetween(in.span.start, in.span.end, in.week, in.holidays, endDate));
+    count(Field::edWorkingDays, WorkingDaysBetween(in.span.start, in.span.end, in.week, in.holidays, endDate, in.days));
+    count(Field::edHolidays, HolidayDaysBetween(in.span.start, in.span.end, in.week, in.holidays, endDate, in.days));
     const DateTime lastDay = in.includeEndDate ? endDay : endDay - 1;
     sink.SetLines(Field::memHolidays,
-                  HolidayLines(firstDay, lastDay, in.week, in.holidays, in.displayFormat, in.locale));
+                  HolidayLines(firstDay, lastDay, in.week, in.holidays, in.displayFormat, in.locale, in.days));
     if (in.includeEndDate) {
         count(Field::edDaysInclusive, endDay - firstDay + 1);
     } else {

@@ -12,6 +12,7 @@
 
 #include "datetime/date_time.h"
 #include "datetime/format_settings.h"
+#include "toolkit/holiday_days.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_week.h"
 #include "views/range_calcs.h"
@@ -36,6 +37,7 @@ struct RangeWorkingDaysInputs {
     const HolidaySet& holidays;
     std::u16string_view displayFormat;
     const TFormatSettings& locale;
+    const HolidayDaySource* days;  // a country's days off beside the rules, or null
 };
 
 // edWorkingDays: the working days of the span. edHolidays: the days of the span that hold a

@@ -15,7 +15,7 @@ void WorkingDaysOffset(const WorkingDaysOffsetInputs& in, Sink& sink) {
     const DateTime day = std::trunc(in.day);
     DateTime reached = 0;
     try {
-        reached = AddWorkingDays(day, static_cast<std::int64_t>(std::trunc(in.workingDays)), in.week, in.holidays);
+        reached = AddWorkingDays(day, static_cast<std::int64_t>(std::trunc(in.workingDays)), in.week, in.holidays, in.days);
     } catch (const ConversionError& e) {
         sink.Text(Field::edAddWorkingDays, e.message());
         sink.SetLines(Field::memSkippedHolidays, {});
@@ -25,7 +25,7 @@ void WorkingDaysOffset(const WorkingDaysOffsetInputs& in, Sink& sink) {
     // The start day is never counted, so a holiday on it is not skipped; for 0 it is what was moved past.
     const DateTime first = reached > day ? day + 1 : reached;
     const DateTime last = reached > day ? reached : (reached < day ? day - 1 : day);
-    sink.SetLines(Field::memSkippedHolidays, HolidayLines(first, last, in.week, in.holidays, in.displayFormat, in.locale));
+    sink.SetLines(Field::memSkippedHolidays, HolidayLines(first, last, in.week, in.holidays, in.displayFormat, in.locale, in.days));
 }
 
 }  // namespace quillory::views

@@ -8,6 +8,7 @@
 
 #include "datetime/date_time.h"
 #include "datetime/format_settings.h"
+#include "toolkit/holiday_days.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_week.h"
 #include "views/sink.h"
@@ -21,6 +22,7 @@ struct WorkingDaysOffsetInputs {
     const HolidaySet& holidays;
     std::u16string_view displayFormat;
     const TFormatSettings& locale;
+    const HolidayDaySource* days;  // a country's days off beside the rules, or null
 };
 
 // edAddWorkingDays: the day reached, in the display format. memSkippedHolidays: the holidays on

@@ -16,7 +16,7 @@ namespace {
 
 void CountWorkingDays(Form& form, const views::MeasuredSpan& span, std::u16string_view format, views::Sink& sink) {
     views::RangeWorkingDays({span, form.cbIncludeEndDate->isChecked(), WorkingWeekOf(form),
-                             form.settings.holidays, format, FormatSettings()},
+                             form.settings.holidays, format, FormatSettings(), nullptr},
                             sink);
 }
 
@@ -56,7 +56,7 @@ void sbAddWorkingDaysChange(Form& form) {
     const std::u16string format = DisplayFormat(form);
     WindowSink sink(form);
     views::WorkingDaysOffset({form.Calendar2->value(), form.sbAddWorkingDays->value(), WorkingWeekOf(form),
-                              form.settings.holidays, format, FormatSettings()},
+                              form.settings.holidays, format, FormatSettings(), nullptr},
                              sink);
 }
 

@@ -29,7 +29,7 @@ const WorkingWeek kMondayToFriday = WorkingWeek::MondayToFriday();
 RecordSink Pass(DateTime start, DateTime end, bool includeEndDate, WorkingWeek week = kMondayToFriday,
                 const HolidaySet& holidays = Christmas()) {
     RecordSink sink;
-    RangeWorkingDays({{start, end}, includeEndDate, week, holidays, u"dddd d of mmmm yyyy", English()}, sink);
+    RangeWorkingDays({{start, end}, includeEndDate, week, holidays, u"dddd d of mmmm yyyy", English(), nullptr}, sink);
     return sink;
 }
 

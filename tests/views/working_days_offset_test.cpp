@@ -25,7 +25,7 @@ HolidaySet Christmas() {
 RecordSink Pass(DateTime day, double workingDays, WorkingWeek week = WorkingWeek::MondayToFriday()) {
     const HolidaySet holidays = Christmas();
     RecordSink sink;
-    WorkingDaysOffset({day, workingDays, week, holidays, u"dddd d of mmmm yyyy", English()}, sink);
+    WorkingDaysOffset({day, workingDays, week, holidays, u"dddd d of mmmm yyyy", English(), nullptr}, sink);
     return sink;
 }
 
