@@ -110,6 +110,7 @@ def months():
         f.write("// Made by scripts/make_calendar_tables.py months from python3-lunardate's tables (the Hong Kong\n")
         f.write("// Observatory's Chinese calendar): {serial day of the new year, leap month (0: none), months of\n")
         f.write("// 30 days (bit i: the i-th month of the year, a leap month in its place)} for 1900..2099.\n")
+        f.write("// Licence and credits of the source (GPL-3): toolkit/chinese_months.LICENSE.\n")
         f.write("\n".join(rows) + "\n")
 
 

@@ -484,9 +484,10 @@ struct CalendarBook::Impl {
 
     std::int32_t fromCalendar(WorldCalendar id, const CalendarDate& date) {
         const CalendarInfo& info = InfoOf(id);
-        const std::u16string calendarName = std::u16string(info.name);
+        // Named only when a message needs it: a conversion that succeeds allocates nothing.
+        const auto calendarName = [&info] { return std::u16string(info.name); };
         if (date.year < -20000 || date.year > 20000)
-            Fail(u"Year " + Number(date.year) + u" out of range: the " + calendarName + u" dates of the years 1 to 9999 end long before it.");
+            Fail(u"Year " + Number(date.year) + u" out of range: the " + calendarName() + u" dates of the years 1 to 9999 end long before it.");
         std::int64_t serial = 0;
         if (id == WorldCalendar::Hebrew) {
             if (date.year < 1) Fail(u"Year " + Number(date.year) + u" out of range: Hebrew years begin with 1.");
@@ -517,15 +518,15 @@ struct CalendarBook::Impl {
     }
 
     std::int64_t icuDayOfUnchecked(WorldCalendar id, const CalendarDate& date) {
-        const std::u16string calendarName = std::u16string(InfoOf(id).name);
+        const auto calendarName = [id] { return std::u16string(InfoOf(id).name); };
         const bool lunisolar = id == WorldCalendar::Chinese || id == WorldCalendar::Dangi;
         const int maxMonth = id == WorldCalendar::Coptic || id == WorldCalendar::Ethiopic ? 13 : 12;
         if (date.month < 1 || date.month > maxMonth)
-            Fail(u"Month " + Number(date.month) + u" out of range: the " + calendarName + u" year has " + Number(maxMonth) +
+            Fail(u"Month " + Number(date.month) + u" out of range: the " + calendarName() + u" year has " + Number(maxMonth) +
                  u" months.");
         if (date.day < 1 || date.day > 31)
-            Fail(u"Day " + Number(date.day) + u" out of range: no " + calendarName + u" month has " + Number(date.day) + u" days.");
-        if (date.leapMonth && !lunisolar) Fail(u"The " + calendarName + u" calendar has no leap months.");
+            Fail(u"Day " + Number(date.day) + u" out of range: no " + calendarName() + u" month has " + Number(date.day) + u" days.");
+        if (date.leapMonth && !lunisolar) Fail(u"The " + calendarName() + u" calendar has no leap months.");
         if (id == WorldCalendar::Chinese && date.year >= kFirstTableYear && date.year <= kLastTableYear) {
             const ChineseYear& year = kChineseYears[date.year - kFirstTableYear];
             const int index = TableIndex(year, date.month, date.leapMonth);
@@ -545,7 +546,7 @@ struct CalendarBook::Impl {
         if (!HasEras(id)) first.era = -1;
         else if (date.era == kLatestEra || date.era == -1) first.era = slot.latestEra;
         if (HasEras(id) && (first.era < 0 || first.era > slot.latestEra))
-            Fail(u"Era " + Number(date.era) + u" out of range: the " + calendarName + u" eras are 0 to " + Number(slot.latestEra) +
+            Fail(u"Era " + Number(date.era) + u" out of range: the " + calendarName() + u" eras are 0 to " + Number(slot.latestEra) +
                  u".");
         if (!(slot.monthKnown && slot.month == first)) {
             slot.monthKnown = false;
@@ -569,7 +570,7 @@ struct CalendarBook::Impl {
             cal.set(UCAL_DATE, id == WorldCalendar::Japanese ? date.day : 1);
             UErrorCode status = U_ZERO_ERROR;
             const std::int64_t start = DayOfUDate(cal.getTime(status)) - (id == WorldCalendar::Japanese ? date.day - 1 : 0);
-            if (U_FAILURE(status)) Fail(u"ICU could not convert the " + calendarName + u" date.");
+            if (U_FAILURE(status)) Fail(u"ICU could not convert the " + calendarName() + u" date.");
             if (id == WorldCalendar::Japanese) {
                 const std::int64_t day = start + date.day - 1;
                 if (day < kFirstSerialDay || day > kLastSerialDay) return day;
@@ -589,25 +590,26 @@ struct CalendarBook::Impl {
                     Fail(why);
                 return day;
             }
-            if (start < kFirstSerialDay || start > kLastSerialDay) return start + date.day - 1;
+            // A month wholly outside the years 1 to 9999 is refused by the caller; one that straddles
+            // an end is read back and measured like any other, so that its day 31 is no day of the range.
+            if (start + 31 < kFirstSerialDay || start > kLastSerialDay) return start + date.day - 1;
             // ICU rolls a month that does not exist over into the next one: read its first day back.
             std::int32_t extendedYear = 0;
             const CalendarDate atStart = icuFields(id, static_cast<std::int32_t>(start), extendedYear);
             if (!(atStart == first)) {
                 if (lunisolar && date.leapMonth)
-                    Fail(u"The " + calendarName + u" year " + Number(date.year) + u" has no leap month " + Number(date.month) + u".");
+                    Fail(u"The " + calendarName() + u" year " + Number(date.year) + u" has no leap month " + Number(date.month) + u".");
                 if (HasEras(id))
                     Fail(u"Year " + Number(date.year) + u" out of range: it is not a year of the era " + Number(first.era) +
-                         u" of the " + calendarName + u" calendar.");
-                Fail(u"Month " + Number(date.month) + u" out of range: the " + calendarName + u" year " + Number(date.year) +
+                         u" of the " + calendarName() + u" calendar.");
+                Fail(u"Month " + Number(date.month) + u" out of range: the " + calendarName() + u" year " + Number(date.year) +
                      u" has fewer months.");
             }
-            slot.monthExpressed = unexpressed(id, static_cast<std::int32_t>(start));
+            slot.monthExpressed = unexpressed(id, static_cast<std::int32_t>(std::max<std::int64_t>(start, kFirstSerialDay)));
             // The month's length: from its first day to the next first day.
             const bool epagomenal = (id == WorldCalendar::Coptic || id == WorldCalendar::Ethiopic) && date.month == 13;
             int length = epagomenal ? 5 : InfoOf(id).shortestMonth;
-            while (length < 31 && start + length <= kLastSerialDay &&
-                   icuFields(id, static_cast<std::int32_t>(start + length), extendedYear).day != 1)
+            while (length < 31 && icuFields(id, static_cast<std::int32_t>(start + length), extendedYear).day != 1)
                 ++length;
             slot.month = first;
             slot.monthStart = start;

@@ -35,6 +35,7 @@ set(expected
   ${share}/bash-completion/completions/quillory
   ${share}/applications/${id}.desktop
   ${share}/metainfo/${id}.metainfo.xml
+  ${share}/doc/quillory/chinese_months.LICENSE
   ${share}/icons/hicolor/scalable/apps/${id}.svg)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${file})

@@ -201,6 +201,12 @@ TEST(WorldCalendars, DatesThatDoNotExistAreErrorsThatSayWhy) {
         {C::Japanese, {1, 2, 30, false, 236}, "Day 30 out of range: February 1 has 28 days."},
         {C::Japanese, {8, 1, 1, false, 237}, "Era 237 out of range: the Japanese eras are 0 to 236."},
         {C::Roc, {115, 2, 29}, "Day 29 out of range: February 115 has 28 days."},
+        // Months that begin before 1 January 0001 or end after 31 December 9999 are measured too.
+        {C::Coptic, {284, 5, 31, false, 0}, "Day 31 out of range: Toba 284 has 30 days."},
+        {C::Coptic, {284, 5, 30, false, 0}, "(no error)"},
+        {C::Julian, {1, 1, 1}, "The date lies outside the years 1 to 9999."},
+        {C::Julian, {9999, 12, 31}, "The date lies outside the years 1 to 9999."},
+        {C::Julian, {9999, 10, 32}, "Day 32 out of range: no Julian month has 32 days."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorOf([&] { FromCalendarDate(c.calendar, c.date); }), c.message) << CalendarKey(c.calendar);
@@ -312,14 +318,13 @@ TEST(WorldCalendars, HebrewTextsAreIcusWhereIcuIsRight) {
 
 // --- Whole-range walks against independent computations ---------------------------------
 
-// A calendar of fixed month lengths stepped day by day from a known first day.
+// A calendar of fixed month lengths stepped month by month from a known first day.
 struct Stepper {
     std::int64_t year;
     int month, day;
     std::function<int(std::int64_t year)> months;
     std::function<int(std::int64_t year, int month)> length;
-    void next() {
-        if (++day <= length(year, month)) return;
+    void nextMonth() {
         day = 1;
         if (++month <= months(year)) return;
         month = 1;
@@ -327,20 +332,47 @@ struct Stepper {
     }
 };
 
-// Walks from `first` to the last day, comparing both ways; `expected` maps the stepper's
-// extended year, month and day to the calendar's numbering.
+// Walks from `first` to `last`, a month at a time: every day of the month converts to the
+// stepper's date, and back, the month's first and last days convert back to their days, and
+// the day after its last is no date of it. `expected` maps the stepper's extended year, month and
+// day to the calendar's numbering (asked for every day where eras begin within a month). The
+// days go through one book, and each day costs a comparison, so that the walk over the years 1
+// to 9999 takes about a second in the sanitizer build.
 void Walk(C calendar, std::int32_t first, Stepper step,
           const std::function<CalendarDate(const Stepper&)>& expected = nullptr, bool firstIsEpoch = true,
           std::int32_t last = kLastSerialDay) {
+    CalendarBook book;
+    const char* key = CalendarKey(calendar).data();
     if (firstIsEpoch && first > kFirstSerialDay) {
-        EXPECT_FALSE(TryToCalendarDate(calendar, first - 1)) << CalendarKey(calendar);
+        EXPECT_FALSE(book.TryToCalendar(calendar, first - 1)) << key;
     }
-    for (std::int32_t day = first; day <= last; ++day, step.next()) {
-        const CalendarDate want = expected ? expected(step) : CalendarDate{static_cast<std::int32_t>(step.year), step.month, step.day};
-        const std::optional<CalendarDate> got = TryToCalendarDate(calendar, day);
-        ASSERT_TRUE(got) << CalendarKey(calendar) << " " << Iso(day);
-        ASSERT_EQ(*got, want) << CalendarKey(calendar) << " " << Iso(day);
-        ASSERT_EQ(TryFromCalendarDate(calendar, want), day) << CalendarKey(calendar) << " " << Iso(day);
+    const bool erasWithinMonths = calendar == C::Japanese;
+    const auto want = [&](const Stepper& s) {
+        return expected ? expected(s) : CalendarDate{static_cast<std::int32_t>(s.year), s.month, s.day};
+    };
+    for (std::int32_t day = first; day <= last; step.nextMonth()) {
+        const int length = step.length(step.year, step.month);
+        const std::int32_t monthLast = std::min<std::int32_t>(last, day + (length - step.day));
+        CalendarDate wanted = want(step);
+        ASSERT_EQ(book.TryFromCalendar(calendar, wanted), day) << key << " " << Iso(day);
+        for (; day <= monthLast; ++day, ++step.day) {
+            if (erasWithinMonths) wanted = want(step);
+            wanted.day = step.day;
+            const std::optional<CalendarDate> got = book.TryToCalendar(calendar, day);
+            if (!got || !(*got == wanted)) {
+                ASSERT_TRUE(got) << key << " " << Iso(day);
+                ASSERT_EQ(*got, wanted) << key << " " << Iso(day);
+            }
+        }
+        --step.day;
+        ASSERT_EQ(book.TryFromCalendar(calendar, wanted), day - 1) << key << " " << Iso(day - 1);
+        // A refused date costs an exception: the first month, and February and the last month of
+        // every eighth year (leap and common years of every calendar here), try the day after.
+        const bool tryAfter = day - 1 - first < 31 || (step.year % 8 == 0 && (step.month == 2 || step.month == step.months(step.year)));
+        if (step.day == length && tryAfter) {
+            wanted.day = length + 1;
+            ASSERT_FALSE(book.TryFromCalendar(calendar, wanted)) << key << " " << Iso(day - 1) << " has a day after it";
+        }
     }
 }
 
@@ -396,8 +428,11 @@ TEST(WorldCalendarWalk, Indian) {
     Walk(C::Indian, Day(79, 3, 22), {1, 1, 1, Twelve, length});
 }
 
-TEST(WorldCalendarWalk, BuddhistAndMinguo) {
+TEST(WorldCalendarWalk, Buddhist) {
     Walk(C::Buddhist, kFirstSerialDay, {544, 1, 1, Twelve, [](std::int64_t y, int m) { return GregorianLength(y - 543, m); }});
+}
+
+TEST(WorldCalendarWalk, Minguo) {
     Walk(C::Roc, kFirstSerialDay, {1, 1, 1, Twelve, GregorianLength}, [](const Stepper& s) {
         return s.year >= 1912 ? CalendarDate{static_cast<std::int32_t>(s.year - 1911), s.month, s.day, false, 1}
                               : CalendarDate{static_cast<std::int32_t>(1912 - s.year), s.month, s.day, false, 0};
