@@ -215,22 +215,31 @@ private:
         }
         if (in_.take(u"next")) {
             if (const auto day = periodStep(+1, column)) return dated(*day);
+            if (const auto day = holidayAfter(HolidayPick::Next, column)) return dated(*day);
             return dated(relativeWeekday(weekdayAfter(word), column, +1));
         }
-        if (in_.take(u"this")) return dated(comingWeekday(weekdayAfter(word), column));
+        if (in_.take(u"this")) {
+            if (const auto day = holidayAfter(HolidayPick::ThisYear, column)) return dated(*day);
+            return dated(comingWeekday(weekdayAfter(word), column));
+        }
         if (in_.take(u"start")) return dated(periodEdge(word, column, false));
         if (in_.take(u"end")) return dated(periodEdge(word, column, true));
+        // "easter" alone is this year's Easter Sunday; "easter monday" is a holiday's name.
+        if (const auto hit = holidayAhead(); hit && hit->length > word.size())
+            return dated(holiday(*hit, HolidayPick::Coming, column));
         if (in_.take(u"easter")) return dated(easter(column));
         for (const auto& ordinal : reader_words::kOrdinals) {
             if (!in_.take(ordinal.name)) continue;
             if (ordinal.number == 0) {
                 if (const auto day = periodStep(-1, column)) return dated(*day);
+                if (const auto day = holidayAfter(HolidayPick::Last, column)) return dated(*day);
             }
             const int weekday = weekdayAfter(word);
             if (ordinal.number == 0 && !ofAhead()) return dated(relativeWeekday(weekday, column, -1));
             return dated(weekdayOfMonth(ordinal.number, weekday, word, column));
         }
         if (const auto weekday = weekdayName()) return dated(weekdayLedDate(*weekday, word, column));
+        if (const auto hit = holidayAhead()) return dated(holiday(*hit, HolidayPick::Coming, column));
         if (const auto month = monthName()) {
             in_.seek(in_.pos() + month->length);
             Fail(in_.column(), u"Expected a day after " + Quote(word), u"such as " + std::u16string(word) + u" 16");
@@ -727,6 +736,71 @@ private:
                              std::u16string(reader_words::kWeekdayNamesInMessages[weekday]) + u" in " +
                              std::u16string(reader_words::kMonthNamesInMessages[month.value]) + u" " + Decimal(y));
         return day;
+    }
+
+    // ---- Holidays by name ----------------------------------------------------------------------
+
+    enum class HolidayPick { Coming, Next, Last, ThisYear };
+    struct HolidayHit {
+        std::size_t length;
+        int key;
+    };
+
+    std::optional<HolidayHit> holidayAhead() const {
+        if (!context_.holidayName || !context_.holidayDays || !in_.atLetter()) return std::nullopt;
+        int key = 0;
+        const std::size_t length = context_.holidayName(in_.ahead(std::u16string_view::npos), key);
+        if (length == 0) return std::nullopt;
+        return HolidayHit{length, key};
+    }
+
+    // After next, last or this: a holiday's name, when one follows.
+    std::optional<std::int64_t> holidayAfter(HolidayPick pick, int column) {
+        const std::size_t back = in_.pos();
+        in_.skipBlanks();
+        if (const auto hit = holidayAhead()) return holiday(*hit, pick, column);
+        in_.seek(back);
+        return std::nullopt;
+    }
+
+    // The day number of the holiday whose name stands here, and a year after it when one follows.
+    std::int64_t holiday(const HolidayHit& hit, HolidayPick pick, int column) {
+        const std::u16string name(in_.ahead(hit.length));
+        in_.seek(in_.pos() + hit.length);
+        const std::size_t back = in_.pos();
+        partSeparator();
+        if (yearAhead()) {
+            const Number year = in_.number();
+            yearSuffix();
+            const std::int64_t y = windowed(year);
+            checkYear(year, y);
+            const auto days = context_.holidayDays(hit.key, static_cast<int>(y));
+            if (days.empty()) Fail(column, u"No " + Quote(name) + u" in " + Decimal(y), u"try another year");
+            return std::int64_t{days.front()} + kDayZeroOffset;
+        }
+        in_.seek(back);
+        const std::int64_t today = this->today(column) - kDayZeroOffset;
+        const int year = thisYear(column);
+        if (pick == HolidayPick::ThisYear) {
+            const auto days = context_.holidayDays(hit.key, year);
+            if (days.empty()) Fail(column, u"No " + Quote(name) + u" in " + Decimal(year), u"try another year");
+            return std::int64_t{days.front()} + kDayZeroOffset;
+        }
+        // Some holidays are not kept every year: a few decades are looked through.
+        constexpr int kYearsLooked = 40;
+        if (pick == HolidayPick::Last) {
+            for (int y = year; y >= std::max(1, year - kYearsLooked); --y) {
+                const auto days = context_.holidayDays(hit.key, y);
+                for (auto it = days.rbegin(); it != days.rend(); ++it)
+                    if (*it < today) return std::int64_t{*it} + kDayZeroOffset;
+            }
+            Fail(column, u"No " + Quote(name) + u" before today", u"give a year, such as " + name + u" " + Decimal(year));
+        }
+        for (int y = std::max(1, year - 1); y <= std::min(9999, year + kYearsLooked); ++y) {
+            for (const std::int32_t d : context_.holidayDays(hit.key, y))
+                if (d > today || (d == today && pick == HolidayPick::Coming)) return std::int64_t{d} + kDayZeroOffset;
+        }
+        Fail(column, u"No " + Quote(name) + u" after today", u"give a year, such as " + name + u" " + Decimal(year));
     }
 
     std::int64_t easter(int column) {

@@ -33,6 +33,10 @@
 //       is the seven days from the context's first day of the week
 //   first|second|third|fourth|fifth|last <weekday> of <month> [year]   (this year by default)
 //   easter [year]        Easter Sunday
+//   [next|last|this] HOLIDAY [year]   a holiday by its name, as the context's functions know them
+//       ("christmas", "thanksgiving 2027", "orthodox easter", "Weihnachten"): with a year that
+//       year's first day of it; alone the coming one, today included; next the first after
+//       today, last the last before it, this the one of this year
 //   14:30                a time alone: today at that time
 // A time h:mm[:ss[.fff]] (":" or the record's TimeSeparator; digits after the third of the
 // fraction are dropped; am/pm or the record's markers after it) may follow every point but now
@@ -56,6 +60,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datetime/date_time.h"
 #include "datetime/errors.h"
@@ -76,6 +81,12 @@ struct DateReaderContext {
     // the text is no such date; it raises ConversionError for one that does not exist. Without
     // it, only Gregorian dates read.
     std::function<std::optional<std::int32_t>(std::u16string_view text)> otherCalendarDate;
+    // Holidays by name, such as HolidayNames (toolkit/holiday_names.h) knows them: the length of
+    // the longest holiday's name that starts the text (0 for none) and a key for holidayDays,
+    // which gives that holiday's days in a year (serial days, sorted). Without them, a holiday's
+    // name is an unknown word.
+    std::function<std::size_t(std::u16string_view text, int& key)> holidayName;
+    std::function<std::vector<std::int32_t>(int key, int year)> holidayDays;
 };
 
 struct DateReading {

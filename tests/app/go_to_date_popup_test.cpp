@@ -115,6 +115,8 @@ TEST_F(GoToDateTest, ThePreviewShowsWhatTheTextReadsAs) {
         {"2013-02-08 +1wd", "Monday 11 of February 2013", nullptr, "", "a working day after Friday is Monday"},
         {"  +3q", "Unknown unit 'q' at column 5: use y, m, w, d, wd, h, min or s", "  +3[q]", "",
          "columns count the blanks before the text"},
+        {"christmas", "Wednesday 25 of December 2013", nullptr, "", "a holiday's name: the coming one"},
+        {"orthodox easter 2027", "Sunday 2 of May 2027", nullptr, "", "a holiday's name and a year"},
         {"next", "Expected a weekday after 'next' at column 5: such as next friday", "next[&nbsp;]", "",
          "a column past the end marks where more was expected"},
         {"", "", nullptr, "", "an empty line reads as nothing yet"},

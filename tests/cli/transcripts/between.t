@@ -96,3 +96,19 @@ Range Calcs
 $ quillory between 2026-05-01 2026-04-01 --fields days_between,calendar_difference --csv
 days_between,calendar_years,calendar_months,calendar_days,calendar_hours,calendar_minutes,calendar_seconds
 -30,0,-1,0,0,0,0
+$ quillory between 2027-01-02 "christmas 2027" | head -3
+Range Calcs
+  Start Date:     Saturday 2 of January 2027
+  End Date:       Saturday 25 of December 2027
+$ quillory between "Heilige Drei Könige 2027" "Fronleichnam 2027" --country DE-BY --working-days | grep -E "Start|End|  Working Days"
+  Start Date:               Wednesday 6 of January 2027
+  End Date:                 Thursday 27 of May 2027
+  Working Days:             96
+$ quillory facts "orthodox easter 2027" --fields date,weekday --csv
+date,weekday
+2027-05-02,Sun
+$ quillory between 2027-01-02 "juneteenth 1990" --country US
+2> 'juneteenth 1990': No 'juneteenth' in 1990 at column 1: try another year.
+[1]
+$ quillory between today christmas | head -1
+Range Calcs
