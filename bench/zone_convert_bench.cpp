@@ -20,6 +20,7 @@
 #include "datetime/named_zone.h"
 #include "datetime/zone_catalog.h"
 #include "toolkit/icu_zone_names.h"
+#include "toolkit/world_cities.h"
 #include "toolkit/zone_search.h"
 
 namespace {
@@ -102,10 +103,11 @@ BENCHMARK(BM_LibcOneZone);
 void BM_ZoneSearch(benchmark::State& state) {
     static const ZoneCatalog catalog = ZoneCatalog::Read(ZoneFolder());
     static const IcuZoneNames german("de_DE"), english("en");
-    static const ZoneSearch search(catalog, {&german, &english}, ZoneFolder(), 1'797'000'000);
+    static const ZoneSearch search(catalog, {&german, &english}, ZoneFolder(), 1'797'000'000, &BuiltInWorldCities());
     const char16_t* keys[] = {u"t", u"to", u"tok", u"toky", u"tokyo", u"n", u"ne", u"new", u"new y", u"new yo",
-                              u"m", u"mu", u"mun", u"munc", u"z", u"zu", u"zur", u"IST", u"Deut", u"jp"};
-    search.Find(u"ist");  // the abbreviations are read at the first query that may be one
+                              u"m", u"mu", u"mun", u"munc", u"z", u"zu", u"zur", u"IST", u"Deut", u"jp",
+                              u"k", u"ko", u"kol", u"koln", u"s", u"sp", u"spr", u"springfield"};
+    search.Find(u"ist");  // the abbreviations are read at the first query that may be one, the cities at the first
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(search.Find(keys[i++ % std::size(keys)]));
 }

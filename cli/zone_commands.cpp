@@ -17,6 +17,7 @@
 #include "datetime/system_zone.h"
 #include "services/text.h"
 #include "toolkit/icu_zone_names.h"
+#include "toolkit/world_cities.h"
 #include "toolkit/zoned_reader.h"
 #include "datetime/utf8.h"
 
@@ -146,7 +147,7 @@ const ZoneSearch& Zones::search() {
         userNames_ = std::make_unique<IcuZoneNames>(locale_);
         englishNames_ = std::make_unique<IcuZoneNames>("en");
         search_ = std::make_unique<ZoneSearch>(catalog(), std::vector<const ZoneNames*>{userNames_.get(), englishNames_.get()},
-                                               folder_, floorDiv(nowMs(), 1000));
+                                               folder_, floorDiv(nowMs(), 1000), &BuiltInWorldCities());
     }
     return *search_;
 }

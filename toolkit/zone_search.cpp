@@ -7,6 +7,7 @@
 #include "datetime/errors.h"
 #include "datetime/named_zone.h"
 #include "datetime/utf8.h"
+#include "toolkit/world_cities.h"
 
 namespace quillory {
 namespace {
@@ -77,27 +78,36 @@ struct ZoneSearch::Key {
 std::u16string FoldForSearch(std::u16string_view text) {
     std::u16string folded;
     folded.reserve(text.size());
-    auto space = [&] {
-        if (!folded.empty() && folded.back() != u' ') folded.push_back(u' ');
-    };
-    for (const char16_t c : text) {
-        if (c == u'_' || c == u'-' || c == u' ' || c == u'\t') {
-            space();
-        } else if (c >= u'A' && c <= u'Z') {
-            folded.push_back(static_cast<char16_t>(c - u'A' + u'a'));
-        } else if (c >= 0xC0 && c < 0x250 && *kLatinBase[c - 0xC0] != '\0') {
-            for (const char* b = kLatinBase[c - 0xC0]; *b != '\0'; ++b) folded.push_back(static_cast<char16_t>(*b));
-        } else {
-            folded.push_back(c);
-        }
-    }
-    if (!folded.empty() && folded.back() == u' ') folded.pop_back();
+    AppendFoldedForSearch(folded, text);
     return folded;
 }
 
+void AppendFoldedForSearch(std::u16string& folded, std::u16string_view text) {
+    const std::size_t start = folded.size();
+    // Written through a pointer into room for the longest result (two units a letter: "ae"),
+    // then cut to what was written: the lists of cities fold a few hundred thousand letters.
+    folded.resize(start + 2 * text.size());
+    char16_t* const first = folded.data() + start;
+    char16_t* out = first;
+    for (const char16_t c : text) {
+        if (c == u'_' || c == u'-' || c == u' ' || c == u'\t') {
+            if (out > first && out[-1] != u' ') *out++ = u' ';
+        } else if (c >= u'A' && c <= u'Z') {
+            *out++ = static_cast<char16_t>(c - u'A' + u'a');
+        } else if (c >= 0xC0 && c < 0x250 && *kLatinBase[c - 0xC0] != '\0') {
+            for (const char* b = kLatinBase[c - 0xC0]; *b != '\0'; ++b) *out++ = static_cast<char16_t>(*b);
+        } else {
+            *out++ = c;
+        }
+    }
+    if (out > first && out[-1] == u' ') --out;
+    folded.resize(static_cast<std::size_t>(out - folded.data()));
+}
+
 ZoneSearch::ZoneSearch(const ZoneCatalog& catalog, std::vector<const ZoneNames*> names, std::string folder,
-                       std::int64_t nowSeconds)
-    : catalog_(catalog), folder_(std::move(folder)), now_(nowSeconds), readings_(catalog.Zones().size()) {
+                       std::int64_t nowSeconds, const WorldCities* cities)
+    : catalog_(catalog), folder_(std::move(folder)), now_(nowSeconds), readings_(catalog.Zones().size()),
+      cities_(cities) {
     const std::vector<CatalogZone>& zones = catalog.Zones();
     std::map<std::string, std::vector<std::u16string>> countryNames;
     for (std::size_t i = 0; i < zones.size(); ++i) {
@@ -167,37 +177,100 @@ void ZoneSearch::loadAbbreviations() const {
     }
 }
 
-std::vector<ZoneMatch> ZoneSearch::Find(std::u16string_view query, std::size_t limit) const {
-    const std::u16string q = FoldForSearch(query);
-    // Per zone, its best match and that match's order; zone == nullptr: none.
-    std::vector<std::pair<ZoneMatch, int>> best(catalog_.Zones().size());
+// A zone's best match so far: by rank, then the zones' own names (tier 0) before the listed
+// cities (tier 1), then the order among equals.
+struct ZoneSearch::Best {
+    ZoneMatch match;
+    int tier = 0;
+    int order = 0;
+    bool before(int rank, int t, int o) const {
+        return match.zone == nullptr || rank < match.rank || (rank == match.rank && (t < tier || (t == tier && o < order)));
+    }
+};
+
+void ZoneSearch::considerOwn(const std::u16string& q, std::vector<Best>& best) const {
     auto consider = [&](const Key& key) {
         const bool wholeOnly = key.kind == ZoneMatchKind::CountryCode || key.kind == ZoneMatchKind::Abbreviation;
         const int rank = wholeOnly ? (key.folded == q ? 0 : -1) : rankOf(key.folded, q);
         if (rank < 0) return;
-        auto& [b, order] = best[key.zone];
-        if (b.zone == nullptr || rank < b.rank || (rank == b.rank && key.order < order)) {
-            b = {&catalog_.Zones()[key.zone], key.kind, key.shown, rank};
-            order = key.order;
-        }
+        Best& b = best[key.zone];
+        if (b.before(rank, 0, key.order)) b = {{&catalog_.Zones()[key.zone], key.kind, key.shown, rank, {}}, 0, key.order};
     };
-    if (q.empty()) return {};
     for (const Key& key : keys_) consider(key);
     if (isAbbreviationLike(q)) {
         if (!abbreviationsLoaded_) loadAbbreviations();
         for (const Key& key : abbreviations_) consider(key);
     }
-    std::vector<std::pair<ZoneMatch, int>> ranked;
-    for (const auto& m : best)
-        if (m.first.zone != nullptr) ranked.push_back(m);
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        if (a.first.rank != b.first.rank) return a.first.rank < b.first.rank;
-        if (a.second != b.second) return a.second < b.second;
-        return a.first.zone->name < b.first.zone->name;
+}
+
+void ZoneSearch::considerCities(const std::u16string& q, std::vector<Best>& best) const {
+    if (cities_ == nullptr) return;
+    if (!cityZonesMapped_) {
+        cityZonesMapped_ = true;
+        const std::vector<CatalogZone>& zones = catalog_.Zones();
+        // A zone of the list by its name or a link of it; a zone the system lacks finds none.
+        for (const std::string_view name : cities_->Zones()) {
+            const CatalogZone* zone = catalog_.Find(name);
+            cityZones_.push_back(zone == nullptr ? std::string::npos : static_cast<std::size_t>(zone - zones.data()));
+        }
+    }
+    // The names stay UTF-8 until a city is a zone's best match.
+    std::vector<std::string_view> names(best.size());
+    std::vector<std::size_t> cityOf(best.size());
+    cities_->ForEachStartingWith(q, [&](const WorldCities::Hit& hit) {
+        const std::size_t zone = cityZones_[cities_->ZoneOf(hit.city)];
+        if (zone == std::string::npos) return;
+        const int rank = hit.whole ? 0 : hit.atStart ? 1 : 2;
+        const int order = static_cast<int>(hit.city);
+        Best& b = best[zone];
+        if (!b.before(rank, 1, order)) return;
+        b = {{&catalog_.Zones()[zone], ZoneMatchKind::ListedCity, {}, rank, {}}, 1, order};
+        names[zone] = hit.name;
+        cityOf[zone] = hit.city;
     });
-    std::vector<ZoneMatch> found;
-    for (std::size_t i = 0; i < ranked.size() && i < limit; ++i) found.push_back(std::move(ranked[i].first));
-    return found;
+    for (std::size_t zone = 0; zone < best.size(); ++zone) {
+        if (best[zone].match.zone == nullptr || best[zone].match.kind != ZoneMatchKind::ListedCity) continue;
+        best[zone].match.matched = FromUtf8(names[zone]);
+        best[zone].match.country = std::string(cities_->CountryOf(cityOf[zone]));
+    }
+}
+
+std::vector<ZoneMatch> ZoneSearch::ranked(std::vector<Best>& best, std::size_t limit, bool bestOnly) const {
+    std::vector<Best*> found;
+    for (Best& b : best)
+        if (b.match.zone != nullptr) found.push_back(&b);
+    std::sort(found.begin(), found.end(), [](const Best* a, const Best* b) {
+        if (a->match.rank != b->match.rank) return a->match.rank < b->match.rank;
+        if (a->tier != b->tier) return a->tier < b->tier;
+        if (a->order != b->order) return a->order < b->order;
+        return a->match.zone->name < b->match.zone->name;
+    });
+    std::vector<ZoneMatch> matches;
+    for (std::size_t i = 0; i < found.size() && i < limit; ++i) {
+        if (bestOnly && (found[i]->match.rank != found[0]->match.rank || found[i]->tier != found[0]->tier)) break;
+        matches.push_back(std::move(found[i]->match));
+    }
+    return matches;
+}
+
+std::vector<ZoneMatch> ZoneSearch::Find(std::u16string_view query, std::size_t limit) const {
+    const std::u16string q = FoldForSearch(query);
+    if (q.empty()) return {};
+    std::vector<Best> best(catalog_.Zones().size());
+    considerOwn(q, best);
+    considerCities(q, best);
+    return ranked(best, limit, false);
+}
+
+std::vector<ZoneMatch> ZoneSearch::FindBest(std::u16string_view query) const {
+    const std::u16string q = FoldForSearch(query);
+    if (q.empty()) return {};
+    std::vector<Best> best(catalog_.Zones().size());
+    considerOwn(q, best);
+    // An exact match of the zones' own names comes before every listed city.
+    if (std::none_of(best.begin(), best.end(), [](const Best& b) { return b.match.zone != nullptr && b.match.rank == 0; }))
+        considerCities(q, best);
+    return ranked(best, best.size(), true);
 }
 
 std::optional<std::string> PlainZone(std::string_view words, const ZoneCatalog& catalog,
@@ -208,9 +281,9 @@ std::optional<std::string> PlainZone(std::string_view words, const ZoneCatalog& 
     if (words.find_first_of("/0123456789") != std::string_view::npos) return std::nullopt;
     const std::u16string query = FromUtf8(words);
     if (FoldForSearch(query).empty()) return std::nullopt;
-    const std::vector<ZoneMatch> found = search().Find(query, 2);
-    const auto plain = [](const ZoneMatch& m) { return m.rank == 0 && m.kind != ZoneMatchKind::CountryCode; };
-    if (found.empty() || !plain(found.front()) || (found.size() > 1 && found[1].rank == 0)) return std::nullopt;
+    const std::vector<ZoneMatch> found = search().FindBest(query);
+    if (found.size() != 1 || found.front().rank != 0 || found.front().kind == ZoneMatchKind::CountryCode)
+        return std::nullopt;
     return found.front().zone->name;
 }
 
@@ -223,9 +296,8 @@ std::string ResolveZone(std::string_view text, const ZoneCatalog& catalog, const
     // Only what could be a name: a name with a "/" that names nothing is mistyped, not searched.
     if (text.find('/') == std::string_view::npos && !FoldForSearch(query).empty()) {
         const ZoneSearch& s = search();
-        const std::vector<ZoneMatch> found = s.Find(query, 1000);
-        std::size_t equals = 0;
-        while (equals < found.size() && found[equals].rank == found.front().rank) ++equals;
+        const std::vector<ZoneMatch> found = s.FindBest(query);
+        const std::size_t equals = found.size();
         if (equals == 1) return found.front().zone->name;
         if (equals > 1) {
             std::string message = "'" + std::string(text) + "' may mean several time zones: ";

@@ -12,7 +12,7 @@
 // the rest is read as the date.
 //
 // Raises what ReadDate raises for the rest, and what the resolver raises for the last word when
-// the words before it read as a date but it names no zone (so that "9:00 Tokio" says which zone
+// the words before it read as a date but it names no zone (so that "9:00 Tokyp" says which zone
 // is unknown rather than where the date went wrong).
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "datetime/system_zone.h"
 #include "services/text.h"
 #include "toolkit/icu_zone_names.h"
+#include "toolkit/world_cities.h"
 #include "toolkit/zone_time.h"
 #include "toolkit/zoned_reader.h"
 #include "datetime/utf8.h"
@@ -163,7 +164,7 @@ const ZoneSearch& WorldClock::search() {
         englishNames_ = std::make_unique<IcuZoneNames>("en");
         const std::int64_t now = floorDiv(MillisecondCount(NowValue()) - kEpochCount, 1000);
         search_ = std::make_unique<ZoneSearch>(catalog(), std::vector<const ZoneNames*>{userNames_.get(), englishNames_.get()},
-                                               folder_, now);
+                                               folder_, now, &BuiltInWorldCities());
     }
     return *search_;
 }
@@ -285,7 +286,9 @@ void edZoneSearchEdited(Form& f) {
     if (!text.trimmed().isEmpty()) {
         for (const ZoneMatch& m : clock.search().Find(services::u16(text), 12)) {
             const QString name = Qs(m.zone->name);
-            const QString matched = services::qs(m.matched);
+            QString matched = services::qs(m.matched);
+            // A listed city with its country: the Springfields of several zones tell apart.
+            if (!m.country.empty()) matched += QStringLiteral(" (%1)").arg(Qs(m.country));
             entries << (matched.compare(name, Qt::CaseInsensitive) == 0 || name.endsWith(matched)
                             ? name
                             : name + kMatchSeparator + matched);

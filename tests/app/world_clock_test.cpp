@@ -150,6 +150,21 @@ TEST_F(WorldClockTest, TheCompletionOffersTheSearchsZones) {
     EXPECT_EQ(zones(), L({"Europe/Berlin"}));
 }
 
+TEST_F(WorldClockTest, CitiesNoZoneIsNamedAfterAreFoundAndPinTheirZone) {
+    type(f().edZoneSearch, QStringLiteral("Koln"));
+    const QStringList offered = f().worldClock->completions->stringList();
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_EQ(offered.front(), QStringLiteral("Europe/Berlin \u2014 K\u00f6ln (DE)"));
+    // Typed with its accent (keyClicks types ASCII only).
+    f().edZoneSearch->setText(QStringLiteral("M\u00fcnchen"));
+    QTest::mouseClick(f().btnZoneAdd, Qt::LeftButton);
+    add(QStringLiteral("Zurich"));
+    EXPECT_EQ(zones(), L({"Europe/Berlin", "Europe/Zurich"}));
+    add(QStringLiteral("Springfield"));
+    EXPECT_TRUE(f().lblWorldClockNote->text().startsWith(QStringLiteral("'Springfield' may mean several time zones: ")));
+    EXPECT_EQ(zones(), L({"Europe/Berlin", "Europe/Zurich"}));
+}
+
 TEST_F(WorldClockTest, RowsMoveAndGo) {
     for (const QString& z : L({"Asia/Tokyo", "Europe/London", "America/Chicago"})) add(z);
     EXPECT_FALSE(f().btnZoneDown->isEnabled() && f().lvWorldClock->selectedItems().isEmpty());

@@ -99,7 +99,8 @@ TEST(ZoneCommands, UnknownAndAmbiguousZones) {
     } cases[] = {
         {{"convert", "2026-12-16 09:00", "--to", "Europe/Berln"},
          "Unknown time zone 'Europe/Berln'; did you mean Europe/Berlin?\n"},
-        {{"convert", "2026-12-16 09:00 Tokio", "--to", "UTC"}, "Unknown time zone 'Tokio'; did you mean Asia/Tokyo?\n"},
+        // ("Tokio", the German name, is one of Tokyo's in the list of cities.)
+        {{"convert", "2026-12-16 09:00 Tokyp", "--to", "UTC"}, "Unknown time zone 'Tokyp'; did you mean Asia/Tokyo?\n"},
         {{"zone", "Europe/Berln"}, "Unknown time zone 'Europe/Berln'; did you mean Europe/Berlin?\n"},
         {{"convert", "2026-12-16 09:00", "--to", "../../../etc/passwd"}, "Unknown time zone '../../../etc/passwd'\n"},
     };

@@ -36,6 +36,7 @@ set(expected
   ${share}/applications/${id}.desktop
   ${share}/metainfo/${id}.metainfo.xml
   ${share}/doc/quillory/chinese_months.LICENSE
+  ${share}/doc/quillory/cities.LICENSE
   ${share}/icons/hicolor/scalable/apps/${id}.svg)
 foreach(file IN LISTS expected)
   if(NOT EXISTS ${file})

@@ -8,6 +8,7 @@
 #include "datetime/named_zone.h"
 #include "tests/datetime/zone_test_support.h"
 #include "toolkit/icu_zone_names.h"
+#include "toolkit/world_cities.h"
 #include "toolkit/zone_search.h"
 #include "datetime/utf8.h"
 
@@ -122,4 +123,96 @@ TEST_F(ZoneSearchTest, ResolvesToOneZoneOrSaysWhy) {
     EXPECT_NE(ist.find("Asia/Kolkata (+05:30)"), std::string::npos) << ist;
     EXPECT_NE(ist.find("Europe/Dublin (+00:00)"), std::string::npos) << ist;
     EXPECT_NE(ist.find("Asia/Jerusalem (+02:00)"), std::string::npos) << ist;
+}
+
+namespace {
+
+// A few cities of the world's list, one of them in a zone the system lacks.
+constexpr std::string_view kCities =
+    "Z\tEurope/Berlin\nZ\tAmerica/Chicago\nZ\tAmerica/New_York\nZ\tEurope/Zurich\nZ\tEurope/Atlantis\n"
+    "0\tDE\tKöln|Cologne\n"
+    "0\tDE\tMunich|München\n"
+    "1\tUS\tParis\n"
+    "1\tUS\tSpringfield\n"
+    "2\tUS\tSpringfield\n"
+    "3\tCH\tBern|Berne\n"
+    "4\tXX\tAtlantis City\n";
+
+class ZoneSearchCitiesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        catalog = new ZoneCatalog(ZoneCatalog::Read(kZoneFolder));
+        english = new IcuZoneNames("en");
+        cities = new WorldCities(kCities);
+        search = new ZoneSearch(*catalog, {english}, kZoneFolder, Utc(2026, 12, 16, 12), cities);
+    }
+    static void TearDownTestSuite() {
+        delete search;
+        delete cities;
+        delete english;
+        delete catalog;
+    }
+    static std::string resolve(const char* text, const ZoneSearch& s) {
+        try {
+            return ResolveZone(text, *catalog, kZoneFolder, [&]() -> const ZoneSearch& { return s; });
+        } catch (const ConversionError& e) {
+            return std::string("error: ") + e.what();
+        }
+    }
+    static inline ZoneCatalog* catalog;
+    static inline IcuZoneNames* english;
+    static inline WorldCities* cities;
+    static inline ZoneSearch* search;
+};
+
+}  // namespace
+
+TEST_F(ZoneSearchCitiesTest, AListedCityNamesItsZoneAfterTheZonesOwnNames) {
+    const struct {
+        const char* text;
+        const char* result;
+        const char* why;
+    } cases[] = {
+        {"Köln", "Europe/Berlin", "a city no zone is named after"},
+        {"Koln", "Europe/Berlin", "without its accent"},
+        {"Cologne", "Europe/Berlin", "by another of its names"},
+        {"Munchen", "Europe/Berlin", "a name of the city after its first"},
+        {"Paris", "Europe/Paris", "a zone's own city comes before a listed one of the same name"},
+        {"Bern", "Europe/Zurich", "a listed city's whole name before a zone name it only starts (Berlin)"},
+        {"Tokyo", "Asia/Tokyo", "the zones' own names as before"},
+        {"Springfield", "error: 'Springfield' may mean several time zones: America/Chicago (-06:00), America/New_York (-05:00)",
+         "a name of cities in several zones lists each"},
+        {"Atlantis City", "error: Unknown time zone 'Atlantis City'", "a zone the system lacks finds nothing"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(resolve(c.text, *search), c.result) << c.text << ": " << c.why;
+    const auto plain = [](const char* words) {
+        return PlainZone(words, *catalog, []() -> const ZoneSearch& { return *search; }).value_or("(none)");
+    };
+    EXPECT_EQ(plain("Köln"), "Europe/Berlin");
+    EXPECT_EQ(plain("Springfield"), "(none)");
+}
+
+TEST_F(ZoneSearchCitiesTest, TheSearchOffersListedCitiesWithTheirCountry) {
+    const std::vector<ZoneMatch> found = search->Find(u"Spring");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].zone->name, "America/Chicago");
+    EXPECT_EQ(found[0].kind, ZoneMatchKind::ListedCity);
+    EXPECT_EQ(ToUtf8(found[0].matched), "Springfield");
+    EXPECT_EQ(found[0].country, "US");
+    EXPECT_EQ(found[0].rank, 1);
+    // "munchen": the city by its accented name, as the list writes it.
+    const std::vector<ZoneMatch> munich = search->Find(u"munchen");
+    ASSERT_FALSE(munich.empty());
+    EXPECT_EQ(ToUtf8(munich.front().matched), "München");
+}
+
+TEST_F(ZoneSearchCitiesTest, TheBuiltInListFindsTheCitiesOfTheWorld) {
+    const ZoneSearch builtIn(*catalog, {english}, kZoneFolder, Utc(2026, 12, 16, 12), &BuiltInWorldCities());
+    for (const auto& [text, zone] : {std::pair{"Köln", "Europe/Berlin"}, {"Munchen", "Europe/Berlin"},
+                                     {"Zurich", "Europe/Zurich"}, {"Geneve", "Europe/Zurich"}, {"Osaka", "Asia/Tokyo"}})
+        EXPECT_EQ(resolve(text, builtIn), zone) << text;
+    const std::string springfield = resolve("Springfield", builtIn);
+    EXPECT_EQ(springfield.rfind("error: 'Springfield' may mean several time zones: ", 0), 0u) << springfield;
+    EXPECT_NE(springfield.find("America/Chicago"), std::string::npos) << springfield;
+    EXPECT_NE(springfield.find("America/New_York"), std::string::npos) << springfield;
 }

@@ -23,9 +23,15 @@ From Europe/Berlin: 2027-10-31 02:30:00 CET (UTC+01:00)
 UTC: 2027-10-31 01:30:00
 UTC: 2027-10-31 01:30:00 UTC (UTC+00:00)
 Note: 02:30 occurs twice in Europe/Berlin on 31 October 2027; the later is taken
-$ quillory convert "2026-12-16 09:00 IST" --to UTC
-2> 'IST' may mean several time zones: Europe/Dublin (+00:00), Asia/Jerusalem (+02:00), Asia/Kolkata (+05:30)
-[1]
+$ quillory convert "2026-12-16 09:00 IST" --to UTC 2>&1 | sed -E 's/ \([+-][0-9:]+\)//g'
+'IST' may mean several time zones: Europe/Dublin, Asia/Jerusalem, Asia/Kolkata
+$ quillory convert "2026-12-16 9:00 Köln" --to Zurich Munich
+From Europe/Berlin: 2026-12-16 09:00:00 CET (UTC+01:00)
+UTC: 2026-12-16 08:00:00
+Europe/Zurich: 2026-12-16 09:00:00 CET (UTC+01:00)
+Europe/Berlin: 2026-12-16 09:00:00 CET (UTC+01:00)
+$ quillory convert "2026-12-16 09:00" --to Springfield 2>&1 | sed -E 's/ \([+-][0-9:]+\)//g'
+'Springfield' may mean several time zones: America/Chicago, America/New_York, America/Los_Angeles
 $ quillory convert "2026-12-16 09:00" --to Europe/Berln
 2> Unknown time zone 'Europe/Berln'; did you mean Europe/Berlin?
 [1]
