@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -13,14 +14,13 @@ namespace quillory {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 255;
-constexpr off_t kMaxZoneFileSize = 1 << 20;
 
 bool isNameByte(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
            c == '+' || c == '.';
 }
 
-// The bytes of a regular file of at most kMaxZoneFileSize bytes. The file is opened without
+// The bytes of a regular file of at most kMaxTzifBytes (tzif_reader.h). The file is opened without
 // blocking and looked at through its descriptor, so that a FIFO or a device never holds the
 // reader and a file swapped after the look is not the one read.
 std::optional<std::string> smallRegularFile(const std::string& path) {
@@ -28,7 +28,8 @@ std::optional<std::string> smallRegularFile(const std::string& path) {
     if (fd < 0) return std::nullopt;
     std::optional<std::string> bytes;
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxZoneFileSize) {
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+        static_cast<std::uint64_t>(st.st_size) <= kMaxTzifBytes) {
         std::string read(static_cast<std::size_t>(st.st_size), '\0');
         std::size_t have = 0;
         while (have < read.size()) {

@@ -6,8 +6,8 @@
 // /usr/share/zoneinfo). A name is a path below it: one or more parts of ASCII letters, digits,
 // "_", "-", "+" and ".", joined by "/", none empty, none starting with ".", at most 255 bytes;
 // anything else is no name, so that a name from outside cannot reach files elsewhere. Only
-// regular files of at most 1 MiB (the largest zone file is a few kilobytes) that read as TZif
-// are zones. Nothing raises.
+// regular files of at most kMaxTzifBytes (tzif_reader.h) that read as TZif are zones. Nothing
+// raises.
 
 #include <memory>
 #include <optional>

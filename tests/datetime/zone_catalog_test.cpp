@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "datetime/named_zone.h"
+#include "datetime/tzif_reader.h"
 #include "datetime/zone_catalog.h"
 #include "tests/datetime/zone_test_support.h"
 
@@ -110,6 +111,20 @@ TEST(NamedZone, NamesArePathsBelowTheFolderOnly) {
     EXPECT_FALSE(ReadNamedZone("Asia", kZoneFolder));            // a folder
     EXPECT_FALSE(ReadNamedZone("tzdata.zi", kZoneFolder));       // not TZif
     EXPECT_FALSE(ReadNamedZone("../../../dev/zero", kZoneFolder));  // no name
+}
+
+TEST(NamedZone, AFileLargerThanTheReadersLimitIsNoZone) {
+    // Europe/Berlin grown with zeros behind its footer: read as it was up to the limit.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("quillory-named-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path file = folder / "Grown";
+    for (const auto& [size, reads] : {std::pair{kMaxTzifBytes, true}, {kMaxTzifBytes + 1, false}}) {
+        fs::copy_file(fs::path(kZoneFolder) / "Europe/Berlin", file, fs::copy_options::overwrite_existing);
+        fs::resize_file(file, size);
+        EXPECT_EQ(ReadNamedZone("Grown", folder.string()).has_value(), reads) << size;
+    }
+    fs::remove_all(folder);
 }
 
 // Every change the rules name between 1900 and 2100 is one the C library shows, and none is
