@@ -28,17 +28,18 @@ void useBerlin() {
     tzset();
 }
 
+const TFormatSettings kLocale;  // the messages of a moment that is not (none here)
 const DateTime kNow = ComposeDateTime(2013, 7, 5, 12, 30, 15, 0);
 const DateTime kPicked = ComposeDateTime(2013, 2, 5, 10, 30, 15, 0);
 
 void BM_ZoneRefreshQuestions(benchmark::State& state) {
     useBerlin();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(services::GetDisplayName(kNow));
-        benchmark::DoNotOptimize(services::GetAbbreviation(kPicked));
-        benchmark::DoNotOptimize(services::GetUtcOffset(kPicked));
+        benchmark::DoNotOptimize(services::GetDisplayName(kNow, kLocale));
+        benchmark::DoNotOptimize(services::GetAbbreviation(kPicked, kLocale));
+        benchmark::DoNotOptimize(services::GetUtcOffset(kPicked, kLocale));
         benchmark::DoNotOptimize(services::IsDaylightTime(kPicked));
-        benchmark::DoNotOptimize(services::GetUtcOffset(kNow));
+        benchmark::DoNotOptimize(services::GetUtcOffset(kNow, kLocale));
     }
 }
 BENCHMARK(BM_ZoneRefreshQuestions);

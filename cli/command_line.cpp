@@ -10,7 +10,6 @@
 #include "cli/subcommands.h"
 #include "datetime/errors.h"
 #include "services/event_relay.h"
-#include "services/system_time_zone.h"
 #include "services/text.h"
 #include "datetime/utf8.h"
 
@@ -156,9 +155,8 @@ int RunSubcommand(const Subcommand& sub, const QStringList& arguments) {
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
-    const services::SystemTimeZone zone;
     try {
-        return sub.run({parser, positional, EnvironmentFrom(parser, zone), OutputFormFrom(parser)});
+        return sub.run({parser, positional, EnvironmentFrom(parser), OutputFormFrom(parser)});
     } catch (const UsageError& e) {
         throw UsageError(WithHint(e.what(), hint));
     }

@@ -4,6 +4,7 @@
 // the clock, the local time zone and the first day of the week. A run reads the clock once, so
 // every fact of it describes the same moment.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,7 @@ struct Environment {
     std::string localeName;  // as ICU names it (en_US), for the calendars of the world
     std::u16string displayFormat;
     DateTime now = 0;
-    const TTimeZone* zone = nullptr;
+    std::shared_ptr<const TTimeZone> zone;  // the local zone; its messages in the run's locale record
     int firstDayOfWeek = 1;  // 1 = Monday .. 7 = Sunday
     WorkCalendar work;       // for working days (wd, --working-days) and holidays
 };

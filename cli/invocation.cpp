@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "cli/output.h"
 #include "cli/saved_settings.h"
@@ -19,6 +20,7 @@
 #include "services/ini_file.h"
 #include "services/settings.h"
 #include "services/settings_path.h"
+#include "services/system_time_zone.h"
 #include "services/text.h"
 #include "services/user_locale.h"
 #include "datetime/utf8.h"
@@ -95,7 +97,7 @@ void WarnOfUnreadSettings(const std::filesystem::path& file, const services::Set
 
 }  // namespace
 
-Environment EnvironmentFrom(const QCommandLineParser& parser, const TTimeZone& zone) {
+Environment EnvironmentFrom(const QCommandLineParser& parser) {
     const QLocale locale = LocaleNamed(parser);
     // The one reading of the settings file in a run.
     const std::filesystem::path file = services::ExistingSettingsFile();
@@ -106,11 +108,9 @@ Environment EnvironmentFrom(const QCommandLineParser& parser, const TTimeZone& z
     Environment env;
     env.locale = services::FormatSettingsFromLocale(locale);
     env.localeName = Utf8(locale.name());
-    // The zone's messages write their moment with the shared record, as in the window.
-    SetFormatSettings(env.locale);
     env.displayFormat = DisplayFormatOf(parser, saved);
     env.now = NowValue();
-    env.zone = &zone;
+    env.zone = std::make_shared<const services::SystemTimeZone>(env.locale);
     env.firstDayOfWeek = saved.firstDayOfWeek != 0 ? saved.firstDayOfWeek : static_cast<int>(locale.firstDayOfWeek());
     env.work = WorkCalendarFrom(parser, settings);
     return env;

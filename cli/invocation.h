@@ -30,8 +30,8 @@ struct Invocation {
 };
 
 // The environment of the options: --locale (else the user's), --format (else the saved entry),
-// the clock, the zone and the saved first day of the week.
-Environment EnvironmentFrom(const QCommandLineParser& parser, const TTimeZone& zone);
+// the clock, the local zone and the saved first day of the week.
+Environment EnvironmentFrom(const QCommandLineParser& parser);
 OutputForm OutputFormFrom(const QCommandLineParser& parser);
 
 // A DATE or DATE-TIME argument read by the date reader. Raises DateReadError, its message

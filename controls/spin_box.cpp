@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datetime/format_settings.h"
 #include "services/event_relay.h"
+#include "services/user_locale.h"
 
 namespace quillory::controls {
 namespace {
 
-QChar decimalSeparator() { return QChar(FormatSettings().DecimalSeparator); }
+QChar decimalSeparator() { return QChar(services::WindowLocale().DecimalSeparator); }
 
 }  // namespace
 

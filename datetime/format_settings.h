@@ -1,17 +1,14 @@
 #pragma once
 // The locale record every date, time and number text is rendered with.
 //
-// Every toolkit function that renders or reads a text takes its record as an argument. One
-// shared record, the window's, is filled from the user's locale once at start-up (before the
-// window exists) and only read afterwards, by the window and its services; nothing in the
-// toolkit reads it. Private records, filled afresh from the same locale, come
-// from LocaleFormatSettings(). The toolkit knows no locale service itself: the program
-// registers one with SetLocaleSource(); without one, records hold the defaults below.
+// Every toolkit function that renders or reads a text takes its record as an argument; the
+// toolkit keeps none of its own and knows no locale service. A record is filled from the user's
+// locale by services/user_locale.h (the window's, once at start-up; the command line's, once per
+// run); one made here holds the defaults below.
 //
 // A separator that holds the null character stands for an absent separator.
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace quillory {
@@ -41,13 +38,5 @@ struct TFormatSettings {
     // The name of the Christian era, written by the "g" token.
     std::u16string EraName = u"AD";
 };
-
-// The window's shared locale record.
-const TFormatSettings& FormatSettings();
-void SetFormatSettings(TFormatSettings settings);
-
-// A fresh record from the user's locale, through the registered source (defaults without one).
-TFormatSettings LocaleFormatSettings();
-void SetLocaleSource(std::function<TFormatSettings()> source);
 
 }  // namespace quillory

@@ -68,25 +68,25 @@ const QTimeZone* namingZone(const SystemZone& zone) {
     return kept.isValid() ? &kept : nullptr;
 }
 
-[[noreturn]] void raiseInvalid(DateTime moment) {
+[[noreturn]] void raiseInvalid(const TFormatSettings& locale, DateTime moment) {
     throw InvalidLocalTimeError(FormatMessage(
         u"The given \"%s\" local time is invalid (situated within the missing period prior to DST).",
-        FormatDateValue(FormatSettings(), u"C", moment)));
+        FormatDateValue(locale, u"C", moment)));
 }
 
 }  // namespace
 
 LocalTimeType GetLocalTimeType(DateTime moment) { return resolve(moment).type; }
 
-std::int64_t GetUtcOffset(DateTime moment) {
+std::int64_t GetUtcOffset(DateTime moment, const TFormatSettings& locale) {
     const Resolved r = resolve(moment);
-    if (r.type == LocalTimeType::lttInvalid) raiseInvalid(moment);
+    if (r.type == LocalTimeType::lttInvalid) raiseInvalid(locale, moment);
     return r.offset;
 }
 
-std::u16string GetDisplayName(DateTime moment) {
+std::u16string GetDisplayName(DateTime moment, const TFormatSettings& locale) {
     const Resolved r = resolve(moment);
-    if (r.type == LocalTimeType::lttInvalid) raiseInvalid(moment);
+    if (r.type == LocalTimeType::lttInvalid) raiseInvalid(locale, moment);
     if (!r.hasRules) return {};
     if (const QTimeZone* zone = namingZone(*r.zone)) {
         const QTimeZone::TimeType kind =
@@ -98,7 +98,9 @@ std::u16string GetDisplayName(DateTime moment) {
     return FromUtf8(r.abbreviation);
 }
 
-std::u16string GetAbbreviation(DateTime moment) { return AbbreviationText(GetUtcOffset(moment)); }
+std::u16string GetAbbreviation(DateTime moment, const TFormatSettings& locale) {
+    return AbbreviationText(GetUtcOffset(moment, locale));
+}
 
 bool IsDaylightTime(DateTime moment) { return resolve(moment).type == LocalTimeType::lttDaylight; }
 

@@ -13,13 +13,15 @@
 // empty names.
 //
 // Raises InvalidLocalTimeError for an invalid moment in GetUtcOffset, GetDisplayName and
-// GetAbbreviation; IsDaylightTime and GetLocalTimeType never raise for it.
+// GetAbbreviation, its message writing the moment with the locale record they are given;
+// IsDaylightTime and GetLocalTimeType never raise for it.
 
 #include <cstdint>
 #include <string>
 
 #include "datetime/date_time.h"
 #include "datetime/errors.h"
+#include "datetime/format_settings.h"
 #include "datetime/offset_text.h"
 
 namespace quillory::services {
@@ -36,13 +38,13 @@ LocalTimeType GetLocalTimeType(DateTime moment);
 
 // Seconds east of Greenwich: the standard offset for standard and ambiguous moments, plus the
 // daylight saving for daylight moments.
-std::int64_t GetUtcOffset(DateTime moment);
+std::int64_t GetUtcOffset(DateTime moment, const TFormatSettings& locale);
 
 // The zone's daylight-time name for a daylight moment, else its standard-time name.
-std::u16string GetDisplayName(DateTime moment);
+std::u16string GetDisplayName(DateTime moment, const TFormatSettings& locale);
 
 // AbbreviationText of the moment's offset.
-std::u16string GetAbbreviation(DateTime moment);
+std::u16string GetAbbreviation(DateTime moment, const TFormatSettings& locale);
 
 bool IsDaylightTime(DateTime moment);
 

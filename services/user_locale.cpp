@@ -312,9 +312,36 @@ WorkingWeek LocaleWorkingWeek(const QLocale& locale) {
 
 WorkingWeek LocaleWorkingWeek() { return LocaleWorkingWeek(QLocale::system()); }
 
+namespace {
+
+TFormatSettings& windowRecord() {
+    static TFormatSettings record;
+    return record;
+}
+
+std::function<TFormatSettings()>& currentSource() {
+    static std::function<TFormatSettings()> source;
+    return source;
+}
+
+}  // namespace
+
+const TFormatSettings& WindowLocale() { return windowRecord(); }
+
+TFormatSettings CurrentUserLocale() { return currentSource() ? currentSource()() : TFormatSettings{}; }
+
+void InstallUserLocale(TFormatSettings window, std::function<TFormatSettings()> current) {
+    windowRecord() = std::move(window);
+    currentSource() = std::move(current);
+}
+
 void InstallUserLocale() {
-    SetFormatSettings(FormatSettingsFromLocale(QLocale::system()));
-    SetLocaleSource([] { return FormatSettingsFromLocale(QLocale::system()); });
+    InstallUserLocale(FormatSettingsFromLocale(QLocale::system()),
+                      [] { return FormatSettingsFromLocale(QLocale::system()); });
+}
+
+void InstallUserLocale(const QLocale& locale) {
+    InstallUserLocale(FormatSettingsFromLocale(locale), [locale] { return FormatSettingsFromLocale(locale); });
 }
 
 }  // namespace quillory::services

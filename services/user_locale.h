@@ -10,6 +10,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 #include "datetime/format_settings.h"
 #include "toolkit/working_week.h"
 
@@ -26,9 +28,21 @@ WorkingWeek LocaleWorkingWeek(const QLocale& locale);
 // ... of the user's locale.
 WorkingWeek LocaleWorkingWeek();
 
-// Fills the shared locale record from QLocale::system() (which follows LC_ALL, LC_TIME and LANG)
-// and registers the same source for private records. Called once at start-up, before the
-// window exists.
+// The window's locale record: the one record the process keeps, read by the window's controls
+// and handlers (never by the command line, which passes its own). Set only by InstallUserLocale;
+// the defaults before.
+const TFormatSettings& WindowLocale();
+
+// A record filled afresh, now, from the locale InstallUserLocale named (the defaults before),
+// for what follows the locale of the moment rather than the window's.
+TFormatSettings CurrentUserLocale();
+
+// Fills the window's record from QLocale::system() (which follows LC_ALL, LC_TIME and LANG) and
+// lets CurrentUserLocale read the same. Called once at start-up, before the window exists.
 void InstallUserLocale();
+// ... from a given locale, or a given record and source of fresh records (a null source gives
+// the defaults): for tests that put the window in a locale of their own.
+void InstallUserLocale(const QLocale& locale);
+void InstallUserLocale(TFormatSettings window, std::function<TFormatSettings()> current);
 
 }  // namespace quillory::services

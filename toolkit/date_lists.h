@@ -24,7 +24,7 @@
 namespace quillory {
 
 // Each takes the records it reads: `shared`, the program's record, reads the joined text and
-// renders the dates; `joining`, a fresh record of the user's locale (LocaleFormatSettings), gives
+// renders the dates; `joining`, a record of the user's locale filled at the start of the event, gives
 // the separator and the order in which the parts are joined. A caller that runs several of them
 // takes one fresh record for them all.
 

@@ -2,6 +2,7 @@
 
 #include "app/handlers/work_calendar.h"
 #include "datetime/clock.h"
+#include "services/user_locale.h"
 #include "toolkit/holiday_names.h"
 
 #include <QLocale>
@@ -14,7 +15,7 @@ namespace quillory::app {
 
 DateReaderContext ReaderContext(const Form& form) {
     DateReaderContext context;
-    context.settings = FormatSettings();
+    context.settings = services::WindowLocale();
     context.now = NowValue();
     // Qt::DayOfWeek counts Monday = 1 .. Sunday = 7, as the reader does.
     context.firstDayOfWeek = static_cast<int>(form.Calendar1->firstDayOfWeek());

@@ -16,6 +16,7 @@
 #include "services/event_relay.h"
 #include "services/file_bytes.h"
 #include "services/text.h"
+#include "services/user_locale.h"
 
 namespace quillory::app {
 namespace {
@@ -133,12 +134,12 @@ ShownFacts FactsShown(const Form& form) {
 
 QString FactsAsText(const Form& form) {
     const ShownFacts shown = FactsShown(form);
-    return QString::fromStdString(views::WriteSheet(views::SheetForm::Text, shown.values, shown.fields, FormatSettings()));
+    return QString::fromStdString(views::WriteSheet(views::SheetForm::Text, shown.values, shown.fields, services::WindowLocale()));
 }
 
 void ExportFacts(const Form& form, const QString& path, views::SheetForm sheetForm) {
     const ShownFacts shown = FactsShown(form);
-    const std::string bytes = views::WriteSheet(sheetForm, shown.values, shown.fields, FormatSettings());
+    const std::string bytes = views::WriteSheet(sheetForm, shown.values, shown.fields, services::WindowLocale());
     if (!services::SaveFileBytes(QFile::encodeName(path).toStdString(), bytes)) {
         throw std::runtime_error("Unable to write to " + path.toStdString());
     }

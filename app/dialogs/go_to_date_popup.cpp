@@ -14,6 +14,7 @@
 #include "datetime/date_format.h"
 #include "services/event_relay.h"
 #include "services/text.h"
+#include "services/user_locale.h"
 
 namespace quillory::app {
 namespace {
@@ -33,8 +34,8 @@ QString TitleOf(DateTarget target) {
 
 // The date in the display format, and the time of day when one was read.
 QString ValueText(const Form& form, const DateReading& reading) {
-    std::u16string text = FormatDateValue(FormatSettings(), DisplayFormat(form), reading.value);
-    if (reading.hasTime) text += u"  " + LongTimeText(FormatSettings(), reading.value);
+    std::u16string text = FormatDateValue(services::WindowLocale(), DisplayFormat(form), reading.value);
+    if (reading.hasTime) text += u"  " + LongTimeText(services::WindowLocale(), reading.value);
     return services::qs(text);
 }
 

@@ -10,6 +10,7 @@
 #include "app/window/build_helpers.h"
 #include "datetime/date_format.h"
 #include "services/text.h"
+#include "services/user_locale.h"
 #include "toolkit/holiday_rule_text.h"
 
 namespace quillory::app {
@@ -82,7 +83,7 @@ void HolidayRuleDialog::check() {
             ParseRuleText(services::u16(leHolidayName_->text() + QStringLiteral(": ") + leHolidayDay_->text()));
         const std::vector<DatedHoliday> days = HolidaysOfYear({parsed}, week_, year_);
         QStringList dates;
-        for (const DatedHoliday& day : days) dates << services::qs(FormatDateValue(FormatSettings(), displayFormat_, day.date));
+        for (const DatedHoliday& day : days) dates << services::qs(FormatDateValue(services::WindowLocale(), displayFormat_, day.date));
         // A day observed across the year end belongs to the year it falls in.
         text = dates.isEmpty() ? QStringLiteral("No day in %1.").arg(year_)
                                : QStringLiteral("In %1: %2").arg(year_).arg(dates.join(QStringLiteral(", ")));

@@ -25,6 +25,7 @@
 #include "services/event_relay.h"
 #include "services/file_bytes.h"
 #include "services/text.h"
+#include "services/user_locale.h"
 #include "toolkit/holiday_ics.h"
 #include "toolkit/holiday_presets.h"
 #include "toolkit/holiday_rule_text.h"
@@ -371,7 +372,7 @@ void HolidaysDialog::showDates() {
     tblHolidayDates_->setRowCount(static_cast<int>(holidays.size()));
     for (int row = 0; row < static_cast<int>(holidays.size()); ++row) {
         const DatedHoliday& h = holidays[static_cast<std::size_t>(row)];
-        auto* date = WholeTextItem(services::qs(FormatDateValue(FormatSettings(), displayFormat_, h.date)));
+        auto* date = WholeTextItem(services::qs(FormatDateValue(services::WindowLocale(), displayFormat_, h.date)));
         auto* name = WholeTextItem(services::qs(h.name));
         if (!week_.isWorkingDay(static_cast<std::int32_t>(h.date))) {
             for (QTableWidgetItem* item : {date, name}) {

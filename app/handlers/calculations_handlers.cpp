@@ -5,6 +5,7 @@
 #include "app/window/window_sink.h"
 #include "datetime/clock.h"
 #include "services/text.h"
+#include "services/user_locale.h"
 #include "views/calculations.h"
 #include "views/time_tab.h"
 
@@ -14,7 +15,7 @@ void btnFindClick(Form& form) {
     const std::u16string format = DisplayFormat(form);
     const std::u16string yearText = services::u16(form.spYear->text());
     WindowSink sink(form);
-    views::WeekdayList({form.cbNum->currentIndex(), form.cbDay->currentIndex(), yearText, format, FormatSettings()},
+    views::WeekdayList({form.cbNum->currentIndex(), form.cbDay->currentIndex(), yearText, format, services::WindowLocale()},
                        sink);
 }
 
@@ -26,7 +27,7 @@ void sbSubAddChange(Form& form) {
         {form.sbsaYear->value(), form.sbsaMonth->value(), form.sbsaDay->value(), form.sbsaHour->value(),
          form.sbsaMinute->value(), form.sbsaSecond->value()},
         format,
-        FormatSettings(),
+        services::WindowLocale(),
     };
     WindowSink sink(form);
     views::Offset(in, sink);

@@ -11,6 +11,7 @@
 #include "datetime/clock.h"
 #include "services/system_time_zone.h"
 #include "services/text.h"
+#include "services/user_locale.h"
 #include "views/day_refresh.h"
 #include "views/time_tab.h"
 #include "views/year_refresh.h"
@@ -26,11 +27,11 @@ constexpr int kRefusedYearNoticeMs = 5000;
 class EventReading {
 public:
     explicit EventReading(const Form& form)
-        : now(NowValue()), displayFormat(DisplayFormat(form)), current_(LocaleFormatSettings()) {}
+        : now(NowValue()), displayFormat(DisplayFormat(form)), current_(services::CurrentUserLocale()) {}
 
     const DateTime now;
     const std::u16string displayFormat;
-    views::Locale locale() const { return {FormatSettings(), current_}; }
+    views::Locale locale() const { return {services::WindowLocale(), current_}; }
 
 private:
     const TFormatSettings current_;
@@ -55,8 +56,8 @@ void FollowMainCalendar(Form& form) {
 // The day refresh and the zone refresh it ends in.
 void RefreshDay(const EventReading& in, DateTime picked, views::Sink& sink) {
     views::DayRefresh({picked, std::trunc(in.now), in.locale()}, sink);
-    const services::SystemTimeZone zone;
-    views::ZoneRefresh({picked, in.now, in.displayFormat, FormatSettings(), zone}, sink);
+    const services::SystemTimeZone zone(services::WindowLocale());
+    views::ZoneRefresh({picked, in.now, in.displayFormat, services::WindowLocale(), zone}, sink);
 }
 
 }  // namespace

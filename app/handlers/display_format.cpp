@@ -3,6 +3,7 @@
 #include "app/handlers/handlers.h"
 #include "datetime/date_format.h"
 #include "services/text.h"
+#include "services/user_locale.h"
 
 namespace quillory::app {
 
@@ -26,7 +27,7 @@ void ceCustomFormatChange(Form& form) {
 
 void ceCustomFormatKeyUp(Form& form) {
     const std::u16string pattern = services::u16(form.ceCustomFormat->text());
-    form.edCustomFormat->setText(services::qs(FormatDateValue(FormatSettings(), pattern, form.Calendar1->value())));
+    form.edCustomFormat->setText(services::qs(FormatDateValue(services::WindowLocale(), pattern, form.Calendar1->value())));
 }
 
 }  // namespace quillory::app

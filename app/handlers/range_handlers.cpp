@@ -6,6 +6,7 @@
 #include "app/handlers/working_days_handlers.h"
 #include "app/window/window_sink.h"
 #include "datetime/clock.h"
+#include "services/user_locale.h"
 #include "views/range_calcs.h"
 
 namespace quillory::app {
@@ -42,7 +43,7 @@ void ceStartChange(Form& form) {
         Boxes({form.sbStartYr, form.sbStartMth, form.sbStartDay, form.sbStartHr, form.sbStartMin, form.sbStartSec}),
         Boxes({form.sbEndYr, form.sbEndMth, form.sbEndDay, form.SbEndHr, form.sbEndMin, form.sbEndSec}),
         format,
-        FormatSettings(),
+        services::WindowLocale(),
     };
     WindowSink sink(form);
     views::RangeCalculation(in, sink);

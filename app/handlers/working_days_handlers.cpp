@@ -8,6 +8,7 @@
 #include "app/window/window_sink.h"
 #include "services/event_relay.h"
 #include "services/text.h"
+#include "services/user_locale.h"
 #include "views/range_working_days.h"
 #include "views/working_days_offset.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 void CountWorkingDays(Form& form, const views::MeasuredSpan& span, std::u16string_view format, views::Sink& sink) {
     views::RangeWorkingDays({span, form.cbIncludeEndDate->isChecked(), WorkingWeekOf(form),
-                             form.settings.holidays, format, FormatSettings(), nullptr},
+                             form.settings.holidays, format, services::WindowLocale(), nullptr},
                             sink);
 }
 
@@ -56,7 +57,7 @@ void sbAddWorkingDaysChange(Form& form) {
     const std::u16string format = DisplayFormat(form);
     WindowSink sink(form);
     views::WorkingDaysOffset({form.Calendar2->value(), form.sbAddWorkingDays->value(), WorkingWeekOf(form),
-                              form.settings.holidays, format, FormatSettings(), nullptr},
+                              form.settings.holidays, format, services::WindowLocale(), nullptr},
                              sink);
 }
 

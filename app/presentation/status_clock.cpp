@@ -3,6 +3,7 @@
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "services/text.h"
+#include "services/user_locale.h"
 
 namespace quillory::app {
 
@@ -10,9 +11,9 @@ namespace quillory::app {
 // carries right-to-left marks) without reordering the words around them.
 void Timer1Timer(Form& form) {
     form.lblDateTime->setParts({{QStringLiteral(" Date: ")},
-                                {services::qs(ShortDateText(FormatSettings(), TodayValue())), true},
+                                {services::qs(ShortDateText(services::WindowLocale(), TodayValue())), true},
                                 {QStringLiteral("        Time: ")},
-                                {services::qs(LongTimeText(FormatSettings(), TimeNowValue())), true}});
+                                {services::qs(LongTimeText(services::WindowLocale(), TimeNowValue())), true}});
 }
 
 }  // namespace quillory::app

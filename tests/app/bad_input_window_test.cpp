@@ -97,9 +97,7 @@ struct BadInputWindowTest : FixedClockWindowTest {
         if (locale) {
             clockReading = clock;
             SetClockSource([] { return clockReading; });
-            const QLocale user{QString::fromLatin1(locale)};
-            SetFormatSettings(services::FormatSettingsFromLocale(user));
-            SetLocaleSource([user] { return services::FormatSettingsFromLocale(user); });
+            services::InstallUserLocale(QLocale(QString::fromLatin1(locale)));
             window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
         } else {
             openWindow(clock);

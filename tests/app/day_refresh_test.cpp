@@ -76,10 +76,10 @@ TEST_F(DayRefreshTest, TheCalendarsTimeOfDayReachesTheSeconds) {
 }
 
 TEST_F(DayRefreshTest, TheShortDateFollowsTheLocaleOfTheMomentAndTheSharedNames) {
-    TFormatSettings other = LocaleFormatSettings();
+    TFormatSettings other = services::CurrentUserLocale();
     other.ShortDateFormat = u"mmm/dd/yyyy";
     other.ShortMonthNames[2] = u"Fev";
-    SetLocaleSource([other] { return other; });
+    services::InstallUserLocale(services::WindowLocale(), [other] { return other; });
     pick(ComposeDate(2013, 2, 5));
     EXPECT_EQ(f().edShortDate->text(), QStringLiteral("Feb/05/2013"));
     EXPECT_TRUE(shown.empty());

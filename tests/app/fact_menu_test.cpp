@@ -48,7 +48,7 @@ struct FactMenuTest : FixedClockWindowTest {
     }
     std::string sheet(views::SheetForm form) {
         const app::ShownFacts facts = app::FactsShown(f());
-        return views::WriteSheet(form, facts.values, facts.fields, FormatSettings());
+        return views::WriteSheet(form, facts.values, facts.fields, services::WindowLocale());
     }
 };
 

@@ -19,7 +19,6 @@
 #include "cli/subcommands.h"
 #include "datetime/format_settings.h"
 #include "services/event_relay.h"
-#include "services/system_time_zone.h"
 #include "services/user_locale.h"
 #include "tests/app/fixed_clock_window.h"
 #include "views/fact_sheet.h"
@@ -31,13 +30,9 @@ namespace {
 using views::Field;
 
 struct ParityTest : FixedClockWindowTest {
-    const services::SystemTimeZone zone;
-
     // The window in a locale of its own: the records its passes read from the next event on.
     void useLocale(const char* name) {
-        const QLocale locale(QString::fromLatin1(name));
-        SetFormatSettings(services::FormatSettingsFromLocale(locale));
-        SetLocaleSource([locale] { return services::FormatSettingsFromLocale(locale); });
+        services::InstallUserLocale(QLocale(QString::fromLatin1(name)));
     }
 
     // The environment of `quillory ... --format <the window's entry> --locale <name>`.
@@ -47,7 +42,7 @@ struct ParityTest : FixedClockWindowTest {
         EXPECT_TRUE(parser.parse({QStringLiteral("quillory"), QStringLiteral("--format"),
                                   QString::number(f().cbDateFormat->currentIndex()), QStringLiteral("--locale"),
                                   QString::fromLatin1(locale)}));
-        return cli::EnvironmentFrom(parser, zone);
+        return cli::EnvironmentFrom(parser);
     }
 
     // Every fact the command line wrote, compared with its control in the window.

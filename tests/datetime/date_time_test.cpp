@@ -33,12 +33,6 @@ std::string dateText(const DateParts& p) {
     return buffer;
 }
 
-// Restores the shared locale record a test changes.
-class WithLocale : public ::testing::Test {
-protected:
-    void TearDown() override { SetFormatSettings(TFormatSettings{}); }
-};
-
 }  // namespace
 
 TEST(ComposeDate, CountsDaysFromDayZero) {
@@ -101,7 +95,7 @@ TEST(ComposeDateTime, SubtractsTheTimeBeforeDayZero) {
     EXPECT_EQ(ComposeDateTime(1899, 12, 30, 12, 0, 0, 0), 0.5) << "day 0 counts as not negative";
 }
 
-TEST_F(WithLocale, ComposeDateTimeNamesItsArgumentsWithTheLocaleSeparators) {
+TEST(ComposeDateTime, NamesItsArgumentsWithTheLocaleSeparators) {
     EXPECT_EQ(MessageOf<ConversionError>([] { ComposeDateTime(2013, 2, 30, 10, 5, 0, 0); }),
               "'2013/2/30 10:5:0.0' is not a valid date and time");
     EXPECT_EQ(MessageOf<ConversionError>([] { ComposeDateTime(2013, 1, 1, 24, 0, 0, 0); }),

@@ -15,6 +15,9 @@ using enum quillory::services::LocalTimeType;
 
 namespace {
 
+// The record the messages write a moment with: the defaults.
+const TFormatSettings kDefaults;
+
 // Switches the process's zone the way a user's TZ would, and restores it afterwards.
 class ZoneTest : public ::testing::Test {
 protected:
@@ -77,16 +80,16 @@ TEST_F(ZoneTest, AnswersTheFourQuestionsForEachKindOfMoment) {
         SCOPED_TRACE(c.why);
         UseZone(c.zone);
         EXPECT_EQ(GetLocalTimeType(c.moment), c.type);
-        EXPECT_EQ(GetUtcOffset(c.moment), c.offset);
-        EXPECT_EQ(GetDisplayName(c.moment), c.name);
-        EXPECT_EQ(GetAbbreviation(c.moment), c.abbreviation);
+        EXPECT_EQ(GetUtcOffset(c.moment, kDefaults), c.offset);
+        EXPECT_EQ(GetDisplayName(c.moment, kDefaults), c.name);
+        EXPECT_EQ(GetAbbreviation(c.moment, kDefaults), c.abbreviation);
         EXPECT_EQ(IsDaylightTime(c.moment), c.type == lttDaylight);
     }
 }
 
 TEST_F(ZoneTest, TheLastYearWithRulesStillHasThem) {
     UseZone("America/New_York");
-    EXPECT_EQ(GetUtcOffset(kJanuary30828 - 1), -18000);
+    EXPECT_EQ(GetUtcOffset(kJanuary30828 - 1, kDefaults), -18000);
     EXPECT_EQ(YearPart(kJanuary30828), 30828);
     EXPECT_EQ(YearPart(kJanuary30828 - 1), 30827);
 }
@@ -109,13 +112,27 @@ TEST_F(ZoneTest, TheSkippedHourFailsExceptForTheDaylightQuestion) {
         EXPECT_EQ(GetLocalTimeType(c.moment), lttInvalid);
         EXPECT_FALSE(IsDaylightTime(c.moment));
         try {
-            GetUtcOffset(c.moment);
+            GetUtcOffset(c.moment, kDefaults);
             ADD_FAILURE() << "GetUtcOffset did not fail";
         } catch (const InvalidLocalTimeError& e) {
             EXPECT_EQ(e.message(), message);
         }
-        EXPECT_THROW(GetDisplayName(c.moment), InvalidLocalTimeError);
-        EXPECT_THROW(GetAbbreviation(c.moment), DateError);
+        EXPECT_THROW(GetDisplayName(c.moment, kDefaults), InvalidLocalTimeError);
+        EXPECT_THROW(GetAbbreviation(c.moment, kDefaults), DateError);
+    }
+
+    // The message writes the moment with the record it is given, not with one of the process.
+    TFormatSettings german;
+    german.DateSeparator = u'.';
+    german.ShortDateFormat = u"dd/mm/yy";
+    german.LongTimeFormat = u"hh:nn:ss";
+    UseZone("America/New_York");
+    try {
+        GetDisplayName(At(2013, 3, 10, 2, 30), german);
+        ADD_FAILURE() << "GetDisplayName did not fail";
+    } catch (const InvalidLocalTimeError& e) {
+        EXPECT_EQ(e.message(),
+                  u"The given \"10.03.13 02:30:00\" local time is invalid (situated within the missing period prior to DST).");
     }
 }
 
@@ -142,9 +159,9 @@ TEST_F(ZoneTest, TheFirstChangesAfter2038StartAreRight) {
         SCOPED_TRACE(c.why);
         UseZone(c.zone);
         EXPECT_EQ(GetLocalTimeType(c.moment), c.type);
-        EXPECT_EQ(GetUtcOffset(c.moment), c.offset);
-        EXPECT_EQ(GetDisplayName(c.moment), c.name);
-        EXPECT_EQ(GetAbbreviation(c.moment), c.abbreviation);
+        EXPECT_EQ(GetUtcOffset(c.moment, kDefaults), c.offset);
+        EXPECT_EQ(GetDisplayName(c.moment, kDefaults), c.name);
+        EXPECT_EQ(GetAbbreviation(c.moment, kDefaults), c.abbreviation);
         EXPECT_EQ(IsDaylightTime(c.moment), c.type == lttDaylight);
     }
 }
@@ -165,7 +182,7 @@ TEST_F(ZoneTest, TheSkippedTimesOf2038Fail) {
         EXPECT_EQ(GetLocalTimeType(c.moment), lttInvalid);
         EXPECT_FALSE(IsDaylightTime(c.moment));
         try {
-            GetAbbreviation(c.moment);
+            GetAbbreviation(c.moment, kDefaults);
             ADD_FAILURE() << "GetAbbreviation did not fail";
         } catch (const InvalidLocalTimeError& e) {
             EXPECT_EQ(e.message(), u"The given \"" + c.shown +
@@ -199,9 +216,9 @@ TEST_F(ZoneTest, EveryTzValueGivesAZoneAsTheCLibraryReadsIt) {
         SCOPED_TRACE(c.why);
         UseZone(c.tz);
         EXPECT_EQ(GetLocalTimeType(c.moment), c.type);
-        EXPECT_EQ(GetUtcOffset(c.moment), c.offset);
-        EXPECT_EQ(GetDisplayName(c.moment), c.name);
-        EXPECT_EQ(GetAbbreviation(c.moment), c.abbreviation);
+        EXPECT_EQ(GetUtcOffset(c.moment, kDefaults), c.offset);
+        EXPECT_EQ(GetDisplayName(c.moment, kDefaults), c.name);
+        EXPECT_EQ(GetAbbreviation(c.moment, kDefaults), c.abbreviation);
         EXPECT_EQ(IsDaylightTime(c.moment), c.type == lttDaylight);
     }
 }
@@ -212,6 +229,6 @@ TEST_F(ZoneTest, AZoneFileOutsideTheDatabaseIsNamedByItsAbbreviation) {
     const QString path = folder.filePath(QStringLiteral("zone"));
     ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/zoneinfo/Asia/Kathmandu"), path));
     UseZone(QFile::encodeName(path).constData());
-    EXPECT_EQ(GetUtcOffset(At(2023, 7, 1)), 20700);
-    EXPECT_EQ(GetDisplayName(At(2023, 7, 1)), u"+0545");
+    EXPECT_EQ(GetUtcOffset(At(2023, 7, 1), kDefaults), 20700);
+    EXPECT_EQ(GetDisplayName(At(2023, 7, 1), kDefaults), u"+0545");
 }

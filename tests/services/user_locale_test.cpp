@@ -40,8 +40,7 @@ struct UserLocaleTest : ::testing::Test {
     }
     void TearDown() override {
         SetClockSource(nullptr);
-        SetLocaleSource(nullptr);
-        SetFormatSettings(TFormatSettings{});
+        InstallUserLocale(TFormatSettings{}, nullptr);
     }
 };
 
@@ -162,15 +161,21 @@ TEST_F(UserLocaleTest, LiteralTextStaysLiteral) {
     EXPECT_EQ(LocalDateFromParts(plain, plain, u"31", u"12", u"2013"), ComposeDate(2013, 12, 31));
 }
 
-TEST_F(UserLocaleTest, InstallUserLocaleFillsTheSharedRecordAndTheSource) {
+TEST_F(UserLocaleTest, InstallUserLocaleFillsTheWindowsRecordAndTheSource) {
     // The tests run under LANG=en_US.UTF-8.
     ASSERT_EQ(QLocale::system().name(), QStringLiteral("en_US"));
+    EXPECT_EQ(WindowLocale().TimeAMString, u"am") << "the defaults before";
+    EXPECT_EQ(CurrentUserLocale().TimeAMString, u"am");
     InstallUserLocale();
-    EXPECT_EQ(FormatSettings().ShortDateFormat, u"m/d/yy");
-    EXPECT_EQ(FormatSettings().TimeAMString, u"AM");
-    EXPECT_EQ(ShortDateText(FormatSettings(), ComposeDate(2013, 12, 23)), u"12/23/13");
-    TFormatSettings fresh = LocaleFormatSettings();
+    EXPECT_EQ(WindowLocale().ShortDateFormat, u"m/d/yy");
+    EXPECT_EQ(WindowLocale().TimeAMString, u"AM");
+    EXPECT_EQ(ShortDateText(WindowLocale(), ComposeDate(2013, 12, 23)), u"12/23/13");
+    TFormatSettings fresh = CurrentUserLocale();
     EXPECT_EQ(fresh.ShortDateFormat, u"m/d/yy");
     EXPECT_EQ(fresh.LongMonthNames[12], u"December");
     EXPECT_EQ(LocaleFirstDayOfWeek(), Qt::Sunday);
+
+    InstallUserLocale(QLocale(QStringLiteral("de_DE")));
+    EXPECT_EQ(WindowLocale().DecimalSeparator, u',');
+    EXPECT_EQ(CurrentUserLocale().LongMonthNames[12], u"Dezember");
 }

@@ -355,10 +355,5 @@ TEST(SqlDateText, IsTheSameUnderEveryLocale) {
     EXPECT_EQ(ToUtf8(SqlDateText(at(2013, 7, 5, 13))), "2013-07-05");
     EXPECT_EQ(ToUtf8(SqlDateText(at(999, 1, 1))), "0999-01-01");
     EXPECT_EQ(ToUtf8(SqlDateText(at(1899, 12, 29, 18))), "1899-12-29");
-    TFormatSettings german;
-    german.DateSeparator = u'.';
-    german.ShortDateFormat = u"dd/mm/yyyy";
-    SetFormatSettings(german);
     EXPECT_EQ(ToUtf8(SqlDateText(at(2013, 12, 23))), "2013-12-23");
-    SetFormatSettings(TFormatSettings{});
 }
