@@ -2,9 +2,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,22 +58,11 @@ std::u16string DisplayFormatOf(const QCommandLineParser& parser, const SavedSett
     return EntryPattern(entry, saved);
 }
 
-// Whether the settings file can be read whole, as IniFile reads it: a regular file of at most
-// its size that opens.
-bool readable(const std::filesystem::path& file) {
-    struct stat st {};
-    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > services::IniFile::kMaxFileSize) return false;
-    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    close(fd);
-    return true;
-}
-
 // Settings that cannot be read would change the counts without a word: one line names them.
 void WarnOfUnreadSettings(const std::filesystem::path& file, const services::Settings& settings) {
     if (file.empty()) return;
     const QString path = QFile::decodeName(file.c_str());
-    if (!readable(file)) {
+    if (settings.fileUnreadable()) {  // as the one reading found it
         PrintError(u"quillory: warning: " + services::u16(path) + u" cannot be read; its settings are not used");
         return;
     }

@@ -67,6 +67,8 @@ public:
 
     // The file's full path, as the write error names it.
     QString path() const;
+    // Whether the file exists but could not be read in full (it then reads as empty).
+    bool unreadable() const { return unreadable_; }
 
     // Whether the section holds the key (whatever its value).
     bool ValueExists(const QString& section, const QString& key) const;

@@ -30,6 +30,7 @@ Settings::Settings() {
 
 Settings::Settings(const IniFile& file) : Settings() {
     path_ = file.path();
+    fileUnreadable_ = file.unreadable();
     for (const SettingRow& row : kSettingRows) {
         if (row.kind == SettingKind::Rules) {
             holidaysRead_ = ReadHolidaySection(file);

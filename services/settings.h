@@ -154,6 +154,8 @@ public:
 
     // The path of the file read, as its messages name it (empty without a file).
     const QString& path() const { return path_; }
+    // Whether the file was there but could not be read in full, so that every key is its default.
+    bool fileUnreadable() const { return fileUnreadable_; }
 
     // Writes the changes of this run, and the keys `file` lacks, by the rules above into `file`
     // (the settings file as it is now); IniFile::UpdateFile() saves it.
@@ -178,6 +180,7 @@ private:
     std::array<Value, kSettingCount> values_;
     HolidaySection holidaysRead_;
     QString path_;
+    bool fileUnreadable_ = false;
 };
 
 // The settings of the file at that path; without one (an empty path), the defaults.
