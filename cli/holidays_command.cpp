@@ -11,7 +11,7 @@
 #include "cli/subcommands.h"
 #include "datetime/date_format.h"
 #include "datetime/errors.h"
-#include "toolkit/holiday_ics.h"
+#include "toolkit/holiday_ics_on_demand.h"
 #include "toolkit/serial_days.h"
 #include "cli/work_calendar.h"
 #include "views/fact_sheet.h"
@@ -51,7 +51,7 @@ int RunCountryHolidays(const Invocation& run, int year) {
     const WorkCalendar& work = run.env.work;
     const CountryHolidays& country = *work.country;
     if (run.parser.optionNames().contains(QStringLiteral("ics"))) {
-        WriteOut(HolidaysAsIcs(CountryHolidaySet(country, year, year), work.week, year, year, UtcNow()));
+        WriteOut(ics_on_demand::HolidaysAsIcs(CountryHolidaySet(country, year, year), work.week, year, year, UtcNow()));
         return 0;
     }
     struct Day {
@@ -117,7 +117,7 @@ int RunHolidays(const Invocation& run) {
     const WorkCalendar& work = run.env.work;
     if (work.country) return RunCountryHolidays(run, year);
     if (run.parser.optionNames().contains(QStringLiteral("ics"))) {
-        WriteOut(HolidaysAsIcs(work.holidays, work.week, year, year, UtcNow()));
+        WriteOut(ics_on_demand::HolidaysAsIcs(work.holidays, work.week, year, year, UtcNow()));
         return 0;
     }
     const std::vector<DatedHoliday> holidays = HolidaysOfYear(work.holidays, work.week, year);

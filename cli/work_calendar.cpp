@@ -11,7 +11,7 @@
 #include "datetime/errors.h"
 #include "services/file_bytes.h"
 #include "services/text.h"
-#include "toolkit/holiday_ics.h"
+#include "toolkit/holiday_ics_on_demand.h"
 #include "toolkit/holiday_presets.h"
 #include "datetime/utf8.h"
 
@@ -36,7 +36,7 @@ HolidaySet IcsHolidays(const QString& path) {
     if (services::ReadFileBytes(QFile::encodeName(path).toStdString(), kMaxIcsSize, &bytes) != services::ReadStatus::Read) {
         throw DateError(u"Unable to read " + services::u16(path) + u".");
     }
-    IcsImport imported = HolidaysFromIcs(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    IcsImport imported = ics_on_demand::HolidaysFromIcs(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     // Counting with part of a calendar would give a wrong count without a word: refused events
     // end the run, each named.
     if (!imported.refused.empty()) {

@@ -26,7 +26,7 @@
 #include "services/file_bytes.h"
 #include "services/text.h"
 #include "services/user_locale.h"
-#include "toolkit/holiday_ics.h"
+#include "toolkit/holiday_ics_on_demand.h"
 #include "toolkit/holiday_presets.h"
 #include "toolkit/holiday_rule_text.h"
 
@@ -291,7 +291,7 @@ void HolidaysDialog::importIcs(const QString& path, std::optional<RulesUse> use)
         return;
     }
     // A text without a calendar raises IcsError, shown by the button's handler.
-    const IcsImport imported = HolidaysFromIcs(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const IcsImport imported = ics_on_demand::HolidaysFromIcs(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!imported.refused.empty()) services::ShowMessage(services::u16(RefusedMessage(imported.refused, path)));
     if (imported.rules.empty()) {
         lblHolidaysStatus_->setText(QStringLiteral("%1 holds no holiday to import.").arg(path));
@@ -316,7 +316,7 @@ void HolidaysDialog::exportClicked() {
 void HolidaysDialog::exportIcs(const QString& path) {
     const int first = std::min(sbExportFrom_->value(), sbExportTo_->value());
     const int last = std::max(sbExportFrom_->value(), sbExportTo_->value());
-    const std::string text = HolidaysAsIcs(rules_, week_, first, last, UtcNow());
+    const std::string text = ics_on_demand::HolidaysAsIcs(rules_, week_, first, last, UtcNow());
     // Written whole or not at all: an old file of that name stays as it was when the save fails.
     if (!services::SaveFileBytes(FileSystemPath(path), QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
         services::ShowMessage(u"Unable to write to " + services::u16(path) + u".");

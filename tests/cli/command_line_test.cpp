@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,35 @@ TEST(CommandLine, TheProgramNeedsNoGuiLibraryOfQts) {
     EXPECT_NE(run.out.find("libQt6Core"), std::string::npos);
     for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Svg"}) {
         EXPECT_EQ(run.out.find(gui), std::string::npos) << gui;
+    }
+}
+
+// What the loader does at a subcommand's start: libical only once an .ics text is read or written,
+// and no library looked for by a relative name (an empty entry in a run path searches the current
+// folder, the module's too).
+TEST(CommandLine, ASubcommandLoadsLibicalOnlyForIcsAndSearchesNoRelativeFolder) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool ical;
+    } cases[] = {
+        {{"facts", "2026-12-16"}, false},
+        {{"between", "2026-01-01", "2026-12-31", "--working-days", "--preset", "us"}, false},
+        {{"holidays", "2027", "--preset", "us", "--ics"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        const ProgramRun run = RunProgram(kProgram, c.arguments, {"LD_DEBUG=libs"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        bool ical = false;
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);) {
+            ical = ical || (line.find("calling init: ") != std::string::npos && line.find("/libical.so") != std::string::npos);
+            const std::size_t at = line.find("trying file=");
+            if (at != std::string::npos) {
+                EXPECT_EQ(line[at + 12], '/') << line;
+            }
+        }
+        EXPECT_EQ(ical, c.ical);
     }
 }
 

@@ -31,6 +31,7 @@ set(share ${PREFIX}/share)
 set(expected
   ${PREFIX}/bin/quillory
   ${PREFIX}/${WINDOW_DIR}/quillory_window.so
+  ${PREFIX}/${WINDOW_DIR}/quillory_holiday_ics.so
   ${share}/man/man1/quillory.1
   ${share}/bash-completion/completions/quillory
   ${share}/applications/${id}.desktop
@@ -71,7 +72,7 @@ endforeach()
 
 # Installed stripped: the debugging sections stay in the build tree.
 find_program(READELF readelf)
-foreach(binary ${PREFIX}/bin/quillory ${PREFIX}/${WINDOW_DIR}/quillory_window.so)
+foreach(binary ${PREFIX}/bin/quillory ${PREFIX}/${WINDOW_DIR}/quillory_window.so ${PREFIX}/${WINDOW_DIR}/quillory_holiday_ics.so)
   if(READELF AND EXISTS ${binary})
     execute_process(COMMAND ${READELF} -S ${binary} OUTPUT_VARIABLE sections)
     if(sections MATCHES "\\.debug_info|\\.symtab")
@@ -106,6 +107,22 @@ execute_process(
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "\"iso_week_date\": \"2013-W06-2\"")
   fail("quillory facts without a display (${rc}):\n${out}${err}")
+endif()
+
+# The installed program finds the iCalendar module through its run path, which is the modules'
+# folder alone.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          XDG_CONFIG_HOME=${config} ${PREFIX}/bin/quillory holidays 2027 --preset us --ics
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "^BEGIN:VCALENDAR")
+  fail("quillory holidays --ics of the installed program (${rc}):\n${out}${err}")
+endif()
+if(READELF)
+  execute_process(COMMAND ${READELF} -d ${PREFIX}/bin/quillory OUTPUT_VARIABLE dynamic)
+  if(NOT dynamic MATCHES "RUNPATH\\)[^\n]*\\[\\$ORIGIN/[^]:]*quillory\\]")
+    fail("the installed program's run path is not the modules' folder alone:\n${dynamic}")
+  endif()
 endif()
 
 # The manual page renders without a warning.
