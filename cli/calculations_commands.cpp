@@ -109,7 +109,7 @@ int RunAdd(const Invocation& run) {
             answer(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), run.env), values,
                    machine);
             RaiseMessages(values);
-            rows.row({machineForm ? machine : values, std::nullopt, &values});
+            rows.row({machineForm ? machine : values, &values});
         });
     }
     views::RecordSink values, machine;
@@ -118,7 +118,7 @@ int RunAdd(const Invocation& run) {
         for (const std::u16string& message : values.messages()) PrintError(message);
         return 1;
     }
-    WriteOut(AnswerSheet(form, columns, {machineForm ? machine : values, std::nullopt, &values}, run.env.locale));
+    WriteOut(AnswerSheet(form, columns, {machineForm ? machine : values, &values}, run.env.locale));
     return 0;
 }
 

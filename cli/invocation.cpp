@@ -154,7 +154,7 @@ int PrintSheet(const Invocation& run, const views::RecordSink& values, std::span
     }
     if (machine && run.form != OutputForm::Text) {
         const std::vector<Column> columns = ColumnsOf(facts);
-        WriteOut(AnswerSheet(AnswerFormOf(run), columns, {*machine, std::nullopt, &values}, run.env.locale));
+        WriteOut(AnswerSheet(AnswerFormOf(run), columns, {*machine, &values}, run.env.locale));
         return 0;
     }
     views::SheetForm form = views::SheetForm::Text;

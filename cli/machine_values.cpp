@@ -140,7 +140,48 @@ std::vector<ListItem> ListItems(Field field, const std::vector<std::u16string>& 
     return items;
 }
 
-void AppendMachineJson(std::string& out, const views::RecordSink::Value& value, Field field, const TFormatSettings& locale) {
+namespace {
+
+constexpr std::string_view kCalendarParts[] = {"years", "months", "days", "hours", "minutes", "seconds"};
+
+// The six signed numbers of the calendar difference's text (CalendarDifferenceText), in order.
+std::vector<std::string> CalendarParts(const std::u16string& text) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool sign = text[i] == u'-' && i + 1 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9';
+        if (!sign && (text[i] < u'0' || text[i] > u'9')) continue;
+        std::string number(1, static_cast<char>(text[i]));
+        while (i + 1 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9') number += static_cast<char>(text[++i]);
+        parts.push_back(number);
+    }
+    parts.resize(std::size(kCalendarParts), "0");
+    return parts;
+}
+
+}  // namespace
+
+void AppendMachineCsvKey(std::string& out, Field field) {
+    if (field != Field::edCalendar) {
+        views::AppendCsvCell(out, views::InfoOf(field).key);
+        return;
+    }
+    for (std::size_t k = 0; k < std::size(kCalendarParts); ++k) {
+        out += (k > 0 ? ",calendar_" : "calendar_") + std::string(kCalendarParts[k]);
+    }
+}
+
+void AppendMachineJson(std::string& out, const views::RecordSink::Value& value, Field field, const TFormatSettings& locale,
+                       bool compact) {
+    if (field == Field::edCalendar && value.written) {
+        const std::vector<std::string> parts = CalendarParts(value.text);
+        out += '{';
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            out += (k > 0 ? (compact ? "," : ", ") : "") + ("\"" + std::string(kCalendarParts[k]) + "\"") +
+                   (compact ? ":" : ": ") + parts[k];
+        }
+        out += '}';
+        return;
+    }
     if (!value.written || views::InfoOf(field).kind != views::FieldKind::Lines) {
         views::AppendJsonValue(out, value, field, locale);
         return;
@@ -165,11 +206,20 @@ void AppendMachineJson(std::string& out, const views::RecordSink::Value& value, 
 }
 
 void AppendMachineCsv(std::string& out, const views::RecordSink::Value& value, Field field) {
-    views::AppendCsvValue(out, value, field);
+    if (field != Field::edCalendar) {
+        views::AppendCsvValue(out, value, field);
+        return;
+    }
+    const std::vector<std::string> parts = value.written ? CalendarParts(value.text) : std::vector<std::string>(6);
+    for (std::size_t k = 0; k < parts.size(); ++k) out += (k > 0 ? "," : "") + parts[k];
 }
 
 void AppendDisplayedJson(std::string& out, const views::RecordSink::Value& value, const views::RecordSink::Value& text,
-                         Field field, const TFormatSettings& locale) {
+                         Field field, const TFormatSettings& locale, bool compact) {
+    if (field == Field::edCalendar) {
+        AppendMachineJson(out, value, field, locale, compact);
+        return;
+    }
     out += "{\"value\": ";
     AppendMachineJson(out, value, field, locale);
     out += ", \"text\": ";

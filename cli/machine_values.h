@@ -43,13 +43,18 @@ using ListItem = std::vector<ItemCell>;
 std::vector<ListItem> ListItems(views::Field field, const std::vector<std::u16string>& lines,
                                 const TFormatSettings& locale);
 
-// A fact's value in machine form: a JSON value (a list an array of objects), a CSV cell.
+// A fact's value in machine form: a JSON value (a list an array of objects, the calendar
+// difference an object of its six parts), a CSV cell (the calendar difference a cell per part,
+// calendar_years to calendar_seconds), and its key in a CSV header.
+void AppendMachineCsvKey(std::string& out, views::Field field);
+// `compact` leaves the blanks out of the calendar difference's object, as in JSON Lines.
 void AppendMachineJson(std::string& out, const views::RecordSink::Value& value, views::Field field,
-                       const TFormatSettings& locale);
+                       const TFormatSettings& locale, bool compact = false);
 void AppendMachineCsv(std::string& out, const views::RecordSink::Value& value, views::Field field);
-// {"value": ..., "text": ...}: the machine value and the window's text.
+// {"value": ..., "text": ...}: the machine value and the window's text; the calendar difference
+// is its parts alone, which say all its text says.
 void AppendDisplayedJson(std::string& out, const views::RecordSink::Value& value, const views::RecordSink::Value& text,
-                         views::Field field, const TFormatSettings& locale);
+                         views::Field field, const TFormatSettings& locale, bool compact = false);
 
 // CSV of a list that is the only column: a header of its items' keys, a row per item.
 std::string ListCsv(views::Field field, const views::RecordSink::Value& value, const TFormatSettings& locale);

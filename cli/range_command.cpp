@@ -13,6 +13,7 @@
 #include "cli/subcommands.h"
 #include "cli/zone_commands.h"
 #include "datetime/errors.h"
+#include "toolkit/calendar_difference.h"
 #include "toolkit/calendar_facts.h"
 #include "views/fact_sheet.h"
 #include "views/range_working_days.h"
@@ -28,7 +29,7 @@ struct BetweenOptions {
     bool includeEndDate;
 };
 
-// The tab's facts that the options ask for, and the calendar difference after the age line.
+// The tab's facts that the options ask for.
 std::vector<Column> BetweenColumns(const BetweenOptions& options) {
     constexpr views::Place places[] = {views::Place::RangeCalcsTab};
     constexpr Field workingDayFacts[] = {Field::edWorkingDays, Field::edHolidays, Field::memHolidays,
@@ -38,10 +39,7 @@ std::vector<Column> BetweenColumns(const BetweenOptions& options) {
         const bool counted = std::ranges::count(workingDayFacts, field) > 0;
         return counted && (!options.workingDays || (field == Field::edDaysInclusive && !options.includeEndDate));
     });
-    std::vector<Column> columns = ColumnsOf(facts);
-    const auto age = std::find_if(columns.begin(), columns.end(), [](const Column& c) { return c.field == Field::edAge; });
-    columns.insert(age + 1, kCalendarColumn);
-    return columns;
+    return ColumnsOf(facts);
 }
 
 // A count of the span, counted backwards: "349" gives "-349", "0" stays.
@@ -52,9 +50,9 @@ std::u16string Negated(std::u16string_view text) {
 
 // An end on an earlier day than the start measures the same span backwards, as date tools
 // measure it: the tab's counts of the span from the end to the start, each negated, the dates
-// and the zodiac sign of the moments as given, and the age line saying so. (The window keeps
-// refusing such a span.)
-void MeasureBackwards(DateTime start, views::RecordSink& values) {
+// and the zodiac sign of the moments as given, the age line saying so, and the calendar
+// difference counted back from the start. (The window keeps refusing such a span.)
+void MeasureBackwards(DateTime start, DateTime end, views::RecordSink& values) {
     const std::u16string earlier = values[Field::lblStartDate].text, later = values[Field::lblEndDate].text;
     values.Text(Field::lblStartDate, later);
     values.Text(Field::lblEndDate, earlier);
@@ -65,22 +63,22 @@ void MeasureBackwards(DateTime start, views::RecordSink& values) {
         }
     }
     values.Text(Field::edAge, values[Field::edAge].text + u" (end before start)");
+    values.Text(Field::edCalendar, CalendarDifferenceText(CalendarDifferenceOf(start, end)));
 }
 
-std::optional<CalendarDifference> Measure(const Environment& env, const BetweenOptions& options, DateTime start,
-                                          DateTime end, views::RecordSink& values) {
+void Measure(const Environment& env, const BetweenOptions& options, DateTime start, DateTime end,
+             views::RecordSink& values) {
     const bool backwards = std::trunc(start) > std::trunc(end);
     const DateTime from = backwards ? end : start, to = backwards ? start : end;
     RangeFacts(env, from, to, values);
-    if (!values.messages().empty()) return std::nullopt;
+    if (!values.messages().empty()) return;
     // The counts of the tab's "Go..." after its span.
     if (options.workingDays) {
         views::RangeWorkingDays({{from, to}, options.includeEndDate, env.work.week, env.work.holidays,
                                  env.displayFormat, env.locale, env.work.days.get()},
                                 values);
     }
-    if (backwards) MeasureBackwards(start, values);
-    return CalendarDifferenceOf(start, end);
+    if (backwards) MeasureBackwards(start, end, values);
 }
 
 // The same in machine form: the moments as ISO date-times.
@@ -129,24 +127,23 @@ int RunBetween(const Invocation& run) {
             const Invocation pair{run.parser, {startText, endText}, run.env, run.form};
             const BetweenMoments moments = ReadBetweenMoments(pair);
             views::RecordSink values, machine;
-            const std::optional<CalendarDifference> calendar =
-                Measure(run.env, options, moments.start, moments.end, values);
+            Measure(run.env, options, moments.start, moments.end, values);
             RaiseMessages(values);
             if (machineForm) MeasureForMachines(machineEnv, options, moments.start, moments.end, machine);
-            rows.row({machineForm ? machine : values, calendar, &values});
+            rows.row({machineForm ? machine : values, &values});
         });
     }
     // Moments with a zone after the time measure the real elapsed time (zone_commands.h).
     const BetweenMoments moments = ReadBetweenMoments(run);
     views::RecordSink values;
-    const std::optional<CalendarDifference> calendar = Measure(run.env, options, moments.start, moments.end, values);
+    Measure(run.env, options, moments.start, moments.end, values);
     if (!values.messages().empty()) {
         for (const std::u16string& message : values.messages()) PrintError(message);
         return 1;
     }
     views::RecordSink machine;
     if (machineForm) MeasureForMachines(machineEnv, options, moments.start, moments.end, machine);
-    WriteOut(AnswerSheet(form, columns, {machineForm ? machine : values, calendar, &values}, run.env.locale));
+    WriteOut(AnswerSheet(form, columns, {machineForm ? machine : values, &values}, run.env.locale));
     if (run.form == OutputForm::Text) {
         for (const std::string& note : moments.notes) WriteOut("Note: " + note + "\n");
     }

@@ -10,30 +10,19 @@
 namespace quillory::cli {
 namespace {
 
-constexpr std::string_view kCalendarParts[] = {"years", "months", "days", "hours", "minutes", "seconds"};
+bool Written(const Column& c, const Answer& a) { return a.values[c.field].written; }
 
-std::array<int, 6> PartsOf(const CalendarDifference& d) { return {d.years, d.months, d.days, d.hours, d.minutes, d.seconds}; }
-
-// As the age line writes its parts.
-std::string CalendarText(const CalendarDifference& d) {
-    const auto n = [](int v) { return std::to_string(v); };
-    return n(d.years) + " years  " + n(d.months) + " months  " + n(d.days) + " days " + n(d.hours) + " hours " +
-           n(d.minutes) + " minutes " + n(d.seconds) + " seconds";
-}
-
-bool Written(const Column& c, const Answer& a) { return c.field ? a.values[*c.field].written : a.calendar.has_value(); }
-
-views::Place PlaceOf(const Column& c) { return c.field ? views::InfoOf(*c.field).place : views::Place::RangeCalcsTab; }
+views::Place PlaceOf(const Column& c) { return views::InfoOf(c.field).place; }
 
 void AppendText(std::string& out, std::span<const Column> columns, const Answer& machine) {
-    const Answer a{machine.texts ? *machine.texts : machine.values, machine.calendar, nullptr};
+    const Answer a{machine.texts ? *machine.texts : machine.values, nullptr};
     std::vector<std::pair<views::Place, std::vector<views::CaptionedValue>>> places;
     for (const Column& c : columns) {
         if (!Written(c, a)) continue;
         const views::Place place = PlaceOf(c);
         if (places.empty() || places.back().first != place) places.emplace_back(place, std::vector<views::CaptionedValue>{});
         places.back().second.push_back(
-            {c.caption, c.field ? views::TextLines(a.values[*c.field], *c.field) : std::vector{CalendarText(*a.calendar)}});
+            {c.caption, views::TextLines(a.values[c.field], c.field)});
     }
     std::size_t column = 0;
     for (const auto& [place, captioned] : places) column = std::max(column, views::ValueColumnFor(captioned));
@@ -48,13 +37,7 @@ void AppendText(std::string& out, std::span<const Column> columns, const Answer&
 void AppendCsvHeader(std::string& out, std::span<const Column> columns) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0) out += ',';
-        if (columns[i].field) {
-            views::AppendCsvCell(out, columns[i].key);
-            continue;
-        }
-        for (std::size_t k = 0; k < std::size(kCalendarParts); ++k) {
-            out += (k > 0 ? ",calendar_" : "calendar_") + std::string(kCalendarParts[k]);
-        }
+        AppendMachineCsvKey(out, columns[i].field);
     }
     out += "\r\n";
 }
@@ -62,15 +45,7 @@ void AppendCsvHeader(std::string& out, std::span<const Column> columns) {
 void AppendCsvRow(std::string& out, std::span<const Column> columns, const Answer& a) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0) out += ',';
-        if (columns[i].field) {
-            AppendMachineCsv(out, a.values[*columns[i].field], *columns[i].field);
-            continue;
-        }
-        const std::array<int, 6> parts = a.calendar ? PartsOf(*a.calendar) : std::array<int, 6>{};
-        for (std::size_t k = 0; k < parts.size(); ++k) {
-            if (k > 0) out += ',';
-            if (a.calendar) out += std::to_string(parts[k]);
-        }
+        AppendMachineCsv(out, a.values[columns[i].field], columns[i].field);
     }
     out += "\r\n";
 }
@@ -82,20 +57,11 @@ void AppendJson(std::string& out, std::span<const Column> columns, const Answer&
         out += compact ? (i > 0 ? "," : "") : (i > 0 ? ",\n  " : "\n  ");
         views::AppendJsonString(out, columns[i].key);
         out += compact ? ":" : ": ";
-        if (columns[i].field && display && a.texts) {
-            AppendDisplayedJson(out, a.values[*columns[i].field], (*a.texts)[*columns[i].field], *columns[i].field, locale);
-        } else if (columns[i].field) {
-            AppendMachineJson(out, a.values[*columns[i].field], *columns[i].field, locale);
-        } else if (!a.calendar) {
-            out += "null";
+        if (display && a.texts) {
+            AppendDisplayedJson(out, a.values[columns[i].field], (*a.texts)[columns[i].field], columns[i].field, locale,
+                                compact);
         } else {
-            const std::array<int, 6> parts = PartsOf(*a.calendar);
-            out += '{';
-            for (std::size_t k = 0; k < parts.size(); ++k) {
-                out += (k > 0 ? (compact ? "," : ", ") : "") + ("\"" + std::string(kCalendarParts[k]) + "\"") +
-                       (compact ? ":" : ": ") + std::to_string(parts[k]);
-            }
-            out += '}';
+            AppendMachineJson(out, a.values[columns[i].field], columns[i].field, locale, compact);
         }
     }
     out += compact ? "}" : (columns.empty() ? "}\n" : "\n}\n");
@@ -124,9 +90,8 @@ std::string AnswerSheet(AnswerForm form, std::span<const Column> columns, const 
         case OutputForm::Text: AppendText(out, columns, answer); break;
         case OutputForm::Csv:
             // A list alone: a row per item.
-            if (columns.size() == 1 && columns[0].field &&
-                views::InfoOf(*columns[0].field).kind == views::FieldKind::Lines) {
-                return ListCsv(*columns[0].field, answer.values[*columns[0].field], locale);
+            if (columns.size() == 1 && views::InfoOf(columns[0].field).kind == views::FieldKind::Lines) {
+                return ListCsv(columns[0].field, answer.values[columns[0].field], locale);
             }
             AppendCsvHeader(out, columns);
             AppendCsvRow(out, columns, answer);

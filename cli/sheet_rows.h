@@ -1,6 +1,6 @@
 #pragma once
 // The answers of a subcommand, one sheet or a stream of them (`between -`, `add -`): the facts
-// chosen (views/field.h), and for `between` the calendar difference beside them, written as
+// chosen (views/field.h), written as
 //   text  the window's "Caption: value" lines under their heading (as views::WriteSheet);
 //   CSV   a header row of the keys, then a row per answer (CRLF);
 //   JSON  one object for one answer; for a stream an array of objects, or with --json-lines an
@@ -17,26 +17,22 @@
 
 #include "cli/invocation.h"
 #include "cli/output.h"
-#include "toolkit/calendar_difference.h"
 #include "views/field.h"
 #include "views/record_sink.h"
 
 namespace quillory::cli {
 
-// A fact of an answer: a field of the pass, or (no field) the calendar difference.
+// A fact of an answer: a field of the pass.
 struct Column {
     std::string_view key;
     std::string_view caption;
-    std::optional<views::Field> field;
+    views::Field field;
 };
-
-inline constexpr Column kCalendarColumn{"calendar_difference", "Calendar", std::nullopt};
 
 std::vector<Column> ColumnsOf(std::span<const views::Field> facts);
 
 struct Answer {
     const views::RecordSink& values;  // in machine form for CSV and JSON (machine_values.h)
-    std::optional<CalendarDifference> calendar;
     const views::RecordSink* texts = nullptr;  // the window's texts, for --text and --display
 };
 

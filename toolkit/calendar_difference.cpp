@@ -58,4 +58,13 @@ CalendarDifference CalendarDifferenceOf(DateTime start, DateTime end) {
             static_cast<int>(sign * (magnitude % 60))};
 }
 
+std::u16string CalendarDifferenceText(const CalendarDifference& d) {
+    const auto n = [](int v) {
+        const std::string digits = std::to_string(v);
+        return std::u16string(digits.begin(), digits.end());
+    };
+    return n(d.years) + u" years  " + n(d.months) + u" months  " + n(d.days) + u" days " + n(d.hours) + u" hours " +
+           n(d.minutes) + u" minutes " + n(d.seconds) + u" seconds";
+}
+
 }  // namespace quillory

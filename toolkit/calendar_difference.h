@@ -12,6 +12,8 @@
 // the start minus N months is not before the end), every count negative or 0. Seconds are
 // whole: milliseconds are dropped first. This is python-dateutil's relativedelta(end, start).
 
+#include <string>
+
 #include "datetime/date_time.h"
 
 namespace quillory {
@@ -23,5 +25,9 @@ struct CalendarDifference {
 
 // Raises what SplitDateTime raises for a value outside the years 1 to 9999.
 CalendarDifference CalendarDifferenceOf(DateTime start, DateTime end);
+
+// "1 years  2 months  3 days 4 hours 5 minutes 6 seconds", spaced as the age line is; a
+// backward count's parts with their minus signs.
+std::u16string CalendarDifferenceText(const CalendarDifference& d);
 
 }  // namespace quillory

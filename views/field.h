@@ -92,6 +92,7 @@ namespace quillory::views {
     FACT(edMinutes,          Edit,     RangeCalcsTab,   "minutes",                  Num, "Minutes")                         \
     FACT(edSeconds,          Edit,     RangeCalcsTab,   "seconds",                  Num, "Seconds")                         \
     FACT(edAge,              Edit,     RangeCalcsTab,   "age",                      Txt, "Age")                             \
+    FACT(edCalendar,         Edit,     RangeCalcsTab,   "calendar_difference",      Txt, "Calendar")                        \
     INPUT(sbStartYr, SpinBox, RangeCalcsTab) INPUT(sbStartMth, SpinBox, RangeCalcsTab)                                      \
     INPUT(sbStartDay, SpinBox, RangeCalcsTab) INPUT(sbStartHr, SpinBox, RangeCalcsTab)                                      \
     INPUT(sbStartMin, SpinBox, RangeCalcsTab) INPUT(sbStartSec, SpinBox, RangeCalcsTab)                                     \

@@ -6,6 +6,7 @@
 
 #include "datetime/date_format.h"
 #include "datetime/number_text.h"
+#include "toolkit/calendar_difference.h"
 #include "toolkit/calendar_facts.h"
 #include "views/field_text.h"
 
@@ -64,6 +65,9 @@ void RangeCalculation(const RangeInputs& in, Sink& sink) {
     // time of day is a smaller value, so the order is that of the millisecond counts.
     const bool inOrder = MillisecondCount(start) <= MillisecondCount(end);
     sink.Text(Field::edAge, AgeText(inOrder ? AgeParts(start, end) : AgeParts(end, start)));
+    // Whole calendar months as age calculators count them, beside the age line's months of
+    // 30.4375 days.
+    sink.Text(Field::edCalendar, CalendarDifferenceText(CalendarDifferenceOf(start, end)));
 }
 
 void DateTimeIntoBoxes(RangeSide side, DateTime value, Sink& sink) {

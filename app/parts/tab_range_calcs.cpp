@@ -90,6 +90,17 @@ void BuildRangeCalcsTab(Form& f) {
     auto* age = new QHBoxLayout;
     age->addWidget(f.edAge);
     age->addWidget(f.edZodiac, 1);
+    // Under the age line, whose months are of 30.4375 days: whole calendar months, in a line
+    // without a frame, close under it, so that it takes no more than the tab's free space.
+    ShapeEdit(f.edCalendar, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    f.edCalendar->setFrame(false);
+    auto* calendar = new QHBoxLayout;
+    calendar->addWidget(f.lblCalendar);
+    calendar->addWidget(f.edCalendar, 1);
+    auto* ageAndCalendar = new QVBoxLayout;
+    ageAndCalendar->setSpacing(0);
+    ageAndCalendar->addLayout(age);
+    ageAndCalendar->addLayout(calendar);
 
     // The working days: the counts in one row, the list of holidays beside "Go...". "Days
     // (inclusive)" shows while the end date is included and keeps its place meanwhile.
@@ -124,7 +135,7 @@ void BuildRangeCalcsTab(Form& f) {
     auto* column = new QVBoxLayout(f.TabItem4);
     column->addLayout(dates);
     column->addLayout(results);
-    column->addLayout(age);
+    column->addLayout(ageAndCalendar);
     column->addWidget(f.GroupBox6);
     column->addWidget(f.GroupBox5);
     column->addStretch(1);

@@ -194,6 +194,8 @@ constexpr ControlRow kControls[] = {
     ROW(Label30, Label, TabItem4, u"WeekDays:", nullptr, nullptr, None),
     ROW(edWeekDays, Edit, TabItem4, nullptr, u"Weekdays", BY(Label30), TabArea),
     ROW(edAge, Edit, TabItem4, nullptr, u"Age", nullptr, TabArea),
+    ROW(lblCalendar, Label, TabItem4, u"Calendar:", nullptr, nullptr, None),
+    ROW(edCalendar, Edit, TabItem4, nullptr, u"Calendar", BY(lblCalendar), TabArea),
     ROW(edZodiac, Edit, TabItem4, nullptr, u"Zodiac Sign", nullptr, TabArea),
     ROW(GroupBox6, GroupBox, TabItem4, u"Start Date and Time", nullptr, nullptr, None),
     ROW(Label45, Label, GroupBox6, u"Year", nullptr, nullptr, None),

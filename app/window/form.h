@@ -184,6 +184,8 @@ struct Form {
     QLabel* lblHolidays = nullptr;
     QCheckBox* cbIncludeEndDate = nullptr;
     QLabel* lblDaysInclusive = nullptr;
+    // The span in whole calendar months, under the age line.
+    QLabel* lblCalendar = nullptr;
 
     // Tab "Calculations".
     MonthCalendar* Calendar2 = nullptr;

@@ -387,7 +387,7 @@ const Case kCases[] = {
      [](BadInputWindowTest& t) { QTest::mouseClick(t.f().Button1, Qt::LeftButton); }, nullptr,
      {"lblStartDate", "lblEndDate", "edDaysBetween", "edDaySpan", "edWeeksBetween", "edWeekSpan", "edMonthsBetween",
       "edMonthSpan", "edYearsBetween", "edYearSpan", "edWeekDays", "edHours", "edMinutes", "edSeconds", "edAge",
-      "edZodiac", "edWorkingDays", "edDaysInclusive"},
+      "edCalendar", "edZodiac", "edWorkingDays", "edDaysInclusive"},
      {},
      [](BadInputWindowTest&) {},
      // Ten significant digits cannot hold the seconds: the number form turns to an exponent.
@@ -396,7 +396,8 @@ const Case kCases[] = {
       {"edWeeksBetween", "521,722"}, {"edWeekSpan", "521,722.7143"}, {"edMonthsBetween", "119,985"},
       {"edMonthSpan", "119,985.5113"}, {"edYearsBetween", "9,998"}, {"edYearSpan", "9,998.7926"},
       {"edWeekDays", "2,608,615"}, {"edHours", "87,649,415"}, {"edMinutes", "5,258,964,959"},
-      {"edSeconds", "3.155378976E11"}, {"edAge", "9998 years  11 months  30 days 23 hours 59 minutes 59 seconds"}}},
+      {"edSeconds", "3.155378976E11"}, {"edAge", "9998 years  11 months  30 days 23 hours 59 minutes 59 seconds"},
+      {"edCalendar", "9998 years  11 months  30 days 23 hours 59 minutes 59 seconds"}}},
     {"a start on a later day than the end: the input check's own message, as it stands", nullptr,
      [](BadInputWindowTest& t) {
          t.fillRange(1);

@@ -1,4 +1,4 @@
-// The "Range Calcs" pass as a function of values: the sixteen outputs over a table of ranges,
+// The "Range Calcs" pass as a function of values: the seventeen outputs over a table of ranges,
 // the order check and its message, a side that is no date, and the "Now" boxes.
 #include "views/range_calcs.h"
 
@@ -41,8 +41,18 @@ TEST(RangeCalcsPass, TheOutputsOfARange) {
           {Field::edHours, "8,760"},
           {Field::edMinutes, "525,600"},
           {Field::edSeconds, "31,536,000"},
-          {Field::edAge, "1 years  0 months  0 days 0 hours 0 minutes 0 seconds"}},
+          {Field::edAge, "1 years  0 months  0 days 0 hours 0 minutes 0 seconds"},
+          {Field::edCalendar, "1 years  0 months  0 days 0 hours 0 minutes 0 seconds"}},
          "a common year"},
+        {{2026, 4, 1, 0, 0, 0},
+         {2026, 5, 1, 0, 0, 0},
+         {{Field::edAge, "0 years  0 months  30 days 0 hours 0 minutes 0 seconds"},
+          {Field::edCalendar, "0 years  1 months  0 days 0 hours 0 minutes 0 seconds"}},
+         "a calendar month, which the age line counts in months of 30.4375 days"},
+        {{2023, 1, 31, 12, 0, 0},
+         {2023, 3, 1, 6, 30, 15},
+         {{Field::edCalendar, "0 years  1 months  0 days 18 hours 30 minutes 15 seconds"}},
+         "a month from the last of January is the last of February"},
         {{2012, 1, 1, 0, 0, 0},
          {2013, 1, 1, 0, 0, 0},
          {{Field::edYearsBetween, "1"}, {Field::edYearSpan, "1.0021"}},
@@ -50,7 +60,8 @@ TEST(RangeCalcsPass, TheOutputsOfARange) {
         {{2013, 1, 1, 10, 0, 0},
          {2013, 1, 1, 9, 0, 0},
          {{Field::edDaysBetween, "0"}, {Field::edHours, "1"}, {Field::edMinutes, "60"}, {Field::edSeconds, "3,600"},
-          {Field::edAge, "0 years  0 months  0 days 1 hours 0 minutes 0 seconds"}},
+          {Field::edAge, "0 years  0 months  0 days 1 hours 0 minutes 0 seconds"},
+          {Field::edCalendar, "0 years  0 months  0 days -1 hours 0 minutes 0 seconds"}},
          "one day, the start's time after the end's"},
         {{2013, 1, 1, 23, 0, 0},
          {2013, 1, 2, 0, 0, 0},
@@ -70,7 +81,7 @@ TEST(RangeCalcsPass, TheOutputsOfARange) {
         const RecordSink sink = Pass(c.start, c.end);
         ExpectTexts(sink, c.texts, c.why);
         EXPECT_TRUE(sink.messages().empty()) << c.why;
-        EXPECT_EQ(sink.writes().size(), 16u) << c.why;
+        EXPECT_EQ(sink.writes().size(), 17u) << c.why;
     }
 }
 
@@ -81,7 +92,7 @@ TEST(RangeCalcsPass, WritesInTheOrderOfItsTable) {
                                        Field::edDaySpan, Field::edWeeksBetween, Field::edWeekSpan,
                                        Field::edMonthsBetween, Field::edMonthSpan, Field::edYearsBetween,
                                        Field::edYearSpan, Field::edWeekDays, Field::edHours, Field::edMinutes,
-                                       Field::edSeconds, Field::edAge,
+                                       Field::edSeconds, Field::edAge, Field::edCalendar,
                                    }));
 }
 
