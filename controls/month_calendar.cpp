@@ -102,6 +102,7 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), value_(NowValue
         view->viewport()->installEventFilter(this);
     }
 
+    grid_->installEventFilter(this);
     connect(grid_, &QCalendarWidget::selectionChanged, this, &MonthCalendar::onSelectionChanged);
     connect(grid_, &QCalendarWidget::clicked, this, &MonthCalendar::onClicked);
     connect(grid_, &QCalendarWidget::currentPageChanged, this, &MonthCalendar::onPageChanged);
@@ -166,7 +167,26 @@ void MonthCalendar::showValue() {
     prevMonth_->setEnabled(date.year() > kFirstDay.year() || date.month() > 1);
     nextMonth_->setEnabled(date.year() < kLastDay.year() || date.month() < 12);
     showing_ = false;
+    markDays(false);
 }
+
+void MonthCalendar::setDayMarker(DayMarker marker) {
+    marker_ = std::move(marker);
+    markDays(true);
+}
+
+void MonthCalendar::refreshDayMarks() { markDays(true); }
+
+// The grid shows six weeks around the month: a week before it and two after it cover them.
+void MonthCalendar::markDays(bool again) {
+    const QDate month(grid_->yearShown(), grid_->monthShown(), 1);
+    if (!again && month == markedMonth_) return;
+    markedMonth_ = month;
+    const QDate first = std::max(month.addDays(-7), kFirstDay);
+    const QDate last = std::min(month.addMonths(1).addDays(13), kLastDay);
+    MarkDays(*grid_, marker_ ? marker_(first, last) : DayMarks(), marked_);
+}
+
 
 // A day chosen in the grid by keyboard or mouse (a click on a greyed day of the neighbouring
 // month also lands here): midnight of that day.
@@ -194,7 +214,11 @@ void MonthCalendar::onClicked(const QDate& date) {
     });
 }
 
-bool MonthCalendar::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool MonthCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_) {
+        if (event->type() == QEvent::PaletteChange) markDays(true);  // the marks' colour follows the base
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
         failedPick_.reset();
         changedByPress_.reset();

@@ -14,11 +14,15 @@
 // dayPicked(), pickChangedValue() tells whether the same pick raised valueChanged() first.
 //
 // Presentation: the grid keeps its day names, week column and weekend colours readable at its
-// size and on its palette (controls/calendar_look.h); the bar's buttons have tooltips.
+// size and on its palette (controls/calendar_look.h); the bar's buttons have tooltips. Days a
+// marker names are marked, with its text as their tooltip (controls/day_marks.h).
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+
+#include "controls/day_marks.h"
 
 #include "datetime/date_time.h"
 
@@ -52,6 +56,13 @@ public:
     bool pickChangedValue() const { return pickChangedValue_; }
 
     QCalendarWidget* grid() const { return grid_; }
+
+    // The days to mark among first..last, each with its tooltip; asked for the days the grid
+    // shows whenever it shows another month, and by refreshDayMarks() after a change of what
+    // the marker says.
+    using DayMarker = std::function<DayMarks(const QDate& first, const QDate& last)>;
+    void setDayMarker(DayMarker marker);
+    void refreshDayMarks();
     QToolButton* todayButton() const { return today_; }
 
 Q_SIGNALS:
@@ -69,6 +80,8 @@ private:
     // that month lies outside the range.
     std::optional<DateTime> sameDayIn(int year, int month) const;
     void showValue();
+    // Marks the days of the month shown, when it is another than the one marked (or `again`).
+    void markDays(bool again);
     // Raises dayPicked() for a pick that changed the value before or not.
     void raiseDayPicked(bool changedValue);
 
@@ -95,6 +108,9 @@ private:
     QMenu* monthMenu_;
     QSpinBox* yearEdit_;
     QToolButton* today_;
+    DayMarker marker_;
+    QList<QDate> marked_;
+    QDate markedMonth_;  // the first day of the month whose page was marked
 };
 
 }  // namespace quillory::controls

@@ -9,6 +9,10 @@
 //   [WorkingDays]       Monday .. Sunday (the working week)
 //   [Holidays]          one holiday rule per key, any key name (services/holiday_section.h)
 //   [WorldClock]        Zones: the pinned zones of the world clock, IANA names separated by commas
+//   [WorldHolidays]     Country: the ISO 3166 code of the country or subdivision whose holidays
+//                       the working days skip besides [Holidays] (empty: none); DaysOff: the types
+//                       of its holidays that are days off, separated by commas (empty: the
+//                       country's usual ones)
 //
 // A row: its name (the enum value Setting::Name), section, key, kind, default, valid range, what
 // a value outside the range gives, and when the key is written.
@@ -77,7 +81,9 @@ inline constexpr int kNoHigh = 0x7FFFFFFF;
     ROW(WorkSaturday,   u"WorkingDays",  u"Saturday",       Boolean,  0,               0,                  1,                 Kept,    WithSection) \
     ROW(WorkSunday,     u"WorkingDays",  u"Sunday",         Boolean,  0,               0,                  1,                 Kept,    WithSection) \
     ROW(Holidays,       u"Holidays",     nullptr,           Rules,    0,               0,                  0,                 Kept,    Always)      \
-    ROW(WorldClockZones, u"WorldClock",  u"Zones",          Text,     u"",             0,                  0,                 Kept,    OnceSet)
+    ROW(WorldClockZones, u"WorldClock",  u"Zones",          Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
+    ROW(HolidayCountry, u"WorldHolidays", u"Country",       Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
+    ROW(HolidayDaysOff, u"WorldHolidays", u"DaysOff",       Text,     u"",             0,                  0,                 Kept,    OnceSet)
 // clang-format on
 
 enum class Setting {

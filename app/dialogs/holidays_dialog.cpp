@@ -1,5 +1,6 @@
 #include "app/dialogs/holidays_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -8,18 +9,24 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "app/dialogs/country_picker.h"
 #include "app/dialogs/holiday_rule_dialog.h"
+#include "app/handlers/country_holidays.h"
 #include "app/window/build_helpers.h"
 #include "datetime/date_format.h"
 #include "services/event_relay.h"
@@ -100,6 +107,21 @@ QString UnreadNote(const std::vector<services::HolidaySection::Unread>& unread) 
         .arg(unread.size());
 }
 
+// "Public", "Bank", ... as the days-off boxes say them.
+QString TypeCaption(HolidayType type) {
+    QString name = QString::fromLatin1(HolidayTypeName(type));
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+// "Friday, Saturday": the days the week does not work.
+QString WeekendText(WorkingWeek week) {
+    QStringList days;
+    for (int day = 1; day <= 7; ++day)
+        if (!week.contains(day)) days << QLocale().dayName(day, QLocale::LongFormat);
+    return days.isEmpty() ? QStringLiteral("none") : days.join(QStringLiteral(", "));
+}
+
 // The moment of an export, as its DTSTAMP says.
 DateTime UtcNow() {
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -111,8 +133,15 @@ DateTime UtcNow() {
 }  // namespace
 
 HolidaysDialog::HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std::u16string displayFormat,
-                               const std::vector<services::HolidaySection::Unread>& unread, QWidget* parent)
-    : QDialog(parent), rules_(std::move(rules)), week_(week), displayFormat_(std::move(displayFormat)) {
+                               const std::vector<services::HolidaySection::Unread>& unread, Country country,
+                               bool weekByHand, QWidget* parent)
+    : QDialog(parent),
+      rules_(std::move(rules)),
+      week_(week),
+      displayFormat_(std::move(displayFormat)),
+      code_(country.code),
+      daysOff_(country.daysOff),
+      weekByHand_(weekByHand) {
     setObjectName(QStringLiteral("HolidaysDialog"));
     setWindowTitle(QStringLiteral("Holidays"));
 
@@ -145,6 +174,44 @@ HolidaysDialog::HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std
     lblHolidaysStatus_ = MakeLabel(this, u"lblHolidaysStatus", QString());
     lblHolidaysStatus_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    // The country or subdivision, below the rules.
+    auto* countryBox = Named(new QGroupBox(QStringLiteral("Holidays of a country or region"), this), u"gbCountryHolidays");
+    edCountrySearch_ = Named(new QLineEdit(countryBox), u"edCountrySearch");
+    edCountrySearch_->setPlaceholderText(QStringLiteral("Name or code (JP, DE-BY, CA-QC)"));
+    edCountrySearch_->setAccessibleName(QStringLiteral("Search Countries and Regions"));
+    edCountrySearch_->setClearButtonEnabled(true);
+    lvCountries_ = Named(new QListWidget(countryBox), u"lvCountries");
+    lvCountries_->setAccessibleName(QStringLiteral("Countries and Regions"));
+    lblCountry_ = MakeLabel(countryBox, u"lblCountry", QString());
+    lblCountry_->setWordWrap(true);
+    lblCountryWeek_ = MakeLabel(countryBox, u"lblCountryWeek", QString());
+    lblCountryWeek_->setWordWrap(true);
+    auto* daysOffRow = new QHBoxLayout;
+    daysOffRow->addWidget(MakeLabel(countryBox, u"lblDaysOff", QStringLiteral("Days off:")));
+    constexpr const char16_t* kDaysOffNames[kHolidayTypeCount] = {u"cbDaysOffPublic", u"cbDaysOffBank", u"cbDaysOffSchool",
+                                                                  u"cbDaysOffOptional", u"cbDaysOffObservance"};
+    for (int t = 0; t < kHolidayTypeCount; ++t) {
+        cbDaysOff_[static_cast<std::size_t>(t)] =
+            Named(new QCheckBox(TypeCaption(static_cast<HolidayType>(t)), countryBox), kDaysOffNames[t]);
+        daysOffRow->addWidget(cbDaysOff_[static_cast<std::size_t>(t)]);
+    }
+    daysOffRow->addStretch(1);
+    tblCountryHolidays_ = MakeTable(countryBox, u"tblCountryHolidays",
+                                    {QStringLiteral("Date"), QStringLiteral("Holiday"), QStringLiteral("Type")});
+    tblCountryHolidays_->setAccessibleName(QStringLiteral("Holidays of the Country in the Year"));
+    tblCountryHolidays_->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* pickColumn = new QVBoxLayout;
+    pickColumn->addWidget(edCountrySearch_);
+    pickColumn->addWidget(lvCountries_, 1);
+    auto* shownColumn = new QVBoxLayout;
+    shownColumn->addWidget(lblCountry_);
+    shownColumn->addLayout(daysOffRow);
+    shownColumn->addWidget(tblCountryHolidays_, 1);
+    shownColumn->addWidget(lblCountryWeek_);
+    auto* countryColumns = new QHBoxLayout(countryBox);
+    countryColumns->addLayout(pickColumn, 2);
+    countryColumns->addLayout(shownColumn, 3);
 
     auto* editing = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{btnAddHoliday_, btnEditHoliday_, btnRemoveHoliday_}) editing->addWidget(w);
@@ -181,6 +248,7 @@ HolidaysDialog::HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std
     columns->addLayout(right, 2);
     auto* column = new QVBoxLayout(this);
     column->addLayout(columns, 1);
+    column->addWidget(countryBox, 1);
     column->addWidget(unreadNote);
     column->addWidget(lblHolidaysStatus_);
     column->addWidget(buttons);
@@ -203,14 +271,28 @@ HolidaysDialog::HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std
         btnEditHoliday_->setEnabled(selected);
         btnRemoveHoliday_->setEnabled(selected);
     });
-    connect(sbHolidayYear_, &QSpinBox::valueChanged, this, [this] { services::RunHandler([this] { showDates(); }); });
+    connect(sbHolidayYear_, &QSpinBox::valueChanged, this, [this] {
+        services::RunHandler([this] {
+            showDates();
+            showCountryHolidays();
+        });
+    });
+    connect(edCountrySearch_, &QLineEdit::textChanged, this, [this] { services::RunHandler([this] { findCountries(); }); });
+    connect(lvCountries_, &QListWidget::currentItemChanged, this,
+            [this] { services::RunHandler([this] { countryChosen(); }); });
+    for (QCheckBox* box : cbDaysOff_)
+        connect(box, &QCheckBox::toggled, this, [this] { services::RunHandler([this] { daysOffChanged(); }); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     btnEditHoliday_->setEnabled(false);
     btnRemoveHoliday_->setEnabled(false);
     showRules();
-    resize(780, 480);
+    if (!code_.isEmpty()) division_ = HolidayDivision::Load(code_.toStdString());
+    if (division_) code_ = QString::fromStdString(division_->code());
+    findCountries();
+    showCountryHolidays();
+    resize(820, 720);
 }
 
 void HolidaysDialog::addClicked() {
@@ -384,6 +466,95 @@ void HolidaysDialog::showDates() {
         tblHolidayDates_->setItem(row, 1, name);
     }
     FitColumns(tblHolidayDates_);
+}
+
+}  // namespace quillory::app
+
+namespace quillory::app {
+
+// The list keeps the country chosen while it is among those found; "None" heads an empty search.
+void HolidaysDialog::findCountries() {
+    const QSignalBlocker quiet(lvCountries_);
+    lvCountries_->clear();
+    const QString text = edCountrySearch_->text().trimmed();
+    if (text.isEmpty()) {
+        auto* none = new QListWidgetItem(QStringLiteral("None"), lvCountries_);
+        none->setData(Qt::UserRole, QString());
+        if (code_.isEmpty()) lvCountries_->setCurrentItem(none);
+    }
+    for (const CountryPick* pick : FindCountries(text)) {
+        auto* item = new QListWidgetItem(PickText(*pick), lvCountries_);
+        item->setData(Qt::UserRole, pick->code);
+        item->setToolTip(item->text().trimmed());
+        if (pick->code == code_) lvCountries_->setCurrentItem(item);
+    }
+    if (QListWidgetItem* current = lvCountries_->currentItem()) lvCountries_->scrollToItem(current);
+}
+
+void HolidaysDialog::countryChosen() {
+    const QListWidgetItem* item = lvCountries_->currentItem();
+    if (!item) return;
+    const QString code = item->data(Qt::UserRole).toString();
+    if (code == code_) return;
+    code_ = code;
+    division_ = code.isEmpty() ? std::nullopt : HolidayDivision::Load(code.toStdString());
+    daysOff_ = UsualDaysOff(code.toStdString());
+    showCountryHolidays();
+}
+
+void HolidaysDialog::daysOffChanged() {
+    HolidayTypes types = 0;
+    for (int t = 0; t < kHolidayTypeCount; ++t)
+        if (cbDaysOff_[static_cast<std::size_t>(t)]->isChecked()) types = static_cast<HolidayTypes>(types | (1u << t));
+    if (types == daysOff_) return;
+    daysOff_ = types;
+    showCountryHolidays();
+}
+
+// A holiday of a type that is no day off is shown greyed.
+void HolidaysDialog::showCountryHolidays() {
+    for (int t = 0; t < kHolidayTypeCount; ++t) {
+        QCheckBox* box = cbDaysOff_[static_cast<std::size_t>(t)];
+        const QSignalBlocker quiet(box);
+        box->setChecked((daysOff_ >> t) & 1u);
+        box->setEnabled(division_.has_value());
+    }
+    if (!division_) {
+        lblCountry_->setText(code_.isEmpty() ? QStringLiteral("No country: only the rules above count.")
+                                             : QStringLiteral("%1 is not a country or region the data knows.").arg(code_));
+        lblCountryWeek_->clear();
+        tblCountryHolidays_->setRowCount(0);
+        return;
+    }
+    const CountryPick* pick = CountryPickOf(code_);
+    lblCountry_->setText(pick ? QStringLiteral("%1 (%2), beside the rules above").arg(pick->name, code_) : code_);
+    lblCountryWeek_->setText(weekByHand_ ? QStringLiteral("Its weekend: %1. The working week set in Settings stays.")
+                                               .arg(WeekendText(division_->workingWeek()))
+                                         : QStringLiteral("Its weekend: %1, which the working week follows.")
+                                               .arg(WeekendText(division_->workingWeek())));
+    const std::vector<std::string> owned = NameLanguages();
+    const std::vector<std::string_view> languages(owned.begin(), owned.end());
+    const std::vector<WorldHoliday> holidays = division_->HolidaysOfYear(sbHolidayYear_->value());
+    tblCountryHolidays_->setRowCount(static_cast<int>(holidays.size()));
+    for (int row = 0; row < static_cast<int>(holidays.size()); ++row) {
+        const WorldHoliday& h = holidays[static_cast<std::size_t>(row)];
+        QString name = services::qs(division_->NameOf(h, languages));
+        if (h.days > 1) name += QStringLiteral(" (%1 days)").arg(h.days);
+        QTableWidgetItem* items[] = {
+            WholeTextItem(services::qs(FormatDateValue(services::WindowLocale(), displayFormat_, h.day))),
+            WholeTextItem(name),
+            WholeTextItem(QString::fromLatin1(HolidayTypeName(h.type))),
+        };
+        const bool off = (daysOff_ & TypeBit(h.type)) != 0;
+        for (int column = 0; column < 3; ++column) {
+            if (!off) {
+                items[column]->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+                items[column]->setToolTip(items[column]->text() + QStringLiteral(" (not a day off)"));
+            }
+            tblCountryHolidays_->setItem(row, column, items[column]);
+        }
+    }
+    FitColumns(tblCountryHolidays_);
 }
 
 }  // namespace quillory::app

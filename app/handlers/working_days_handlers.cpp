@@ -17,7 +17,7 @@ namespace {
 
 void CountWorkingDays(Form& form, const views::MeasuredSpan& span, std::u16string_view format, views::Sink& sink) {
     views::RangeWorkingDays({span, form.cbIncludeEndDate->isChecked(), WorkingWeekOf(form),
-                             form.settings.holidays, format, services::WindowLocale(), nullptr},
+                             form.settings.holidays, format, services::WindowLocale(), CountryDays(form)},
                             sink);
 }
 
@@ -57,21 +57,25 @@ void sbAddWorkingDaysChange(Form& form) {
     const std::u16string format = DisplayFormat(form);
     WindowSink sink(form);
     views::WorkingDaysOffset({form.Calendar2->value(), form.sbAddWorkingDays->value(), WorkingWeekOf(form),
-                              form.settings.holidays, format, services::WindowLocale(), nullptr},
+                              form.settings.holidays, format, services::WindowLocale(), CountryDays(form)},
                              sink);
 }
 
 void WorkingWeekChange(Form& form) {
+    MarkHolidays(form);  // a rule observed on the next working day may move
     RecountWorkingDays(form);
     sbAddWorkingDaysChange(form);
 }
 
 void btnHolidaysClick(Form& form) {
+    const CountryChoice& country = form.workingDaysState->country;
     auto* dialog = new HolidaysDialog(form.settings.holidays, WorkingWeekOf(form), YearPart(form.Calendar1->value()),
-                                      DisplayFormat(form), form.settings.holidaysRead().unread, form.Form1);
+                                      DisplayFormat(form), form.settings.holidaysRead().unread,
+                                      {country.code(), country.daysOff()}, WeekSetByHand(form), form.Form1);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::accepted, form.Form1,
-                     [&form, dialog] { services::RunHandler([&] { SetHolidays(form, dialog->rules()); }); });
+    QObject::connect(dialog, &QDialog::accepted, form.Form1, [&form, dialog] {
+        services::RunHandler([&] { SetHolidays(form, dialog->rules(), dialog->country()); });
+    });
     dialog->open();
 }
 
@@ -79,6 +83,17 @@ void SetHolidays(Form& form, HolidaySet rules) {
     if (rules == form.settings.holidays) return;
     form.settings.holidays = std::move(rules);
     WorkingWeekChange(form);
+}
+
+void SetHolidays(Form& form, HolidaySet rules, const HolidaysDialog::Country& country) {
+    const CountryChoice& now = form.workingDaysState->country;
+    if (country.code.compare(now.code(), Qt::CaseInsensitive) != 0 || country.daysOff != now.daysOff()) {
+        ChooseCountry(form, country.code, country.daysOff);
+        form.settings.holidays = std::move(rules);
+        WorkingWeekChange(form);
+        return;
+    }
+    SetHolidays(form, std::move(rules));
 }
 
 }  // namespace quillory::app

@@ -12,6 +12,7 @@
 //                     shown (after the offset) and when the working week or the holidays change,
 //                     from Calendar2's day as it then stands, as the offset above it is.
 
+#include "app/dialogs/holidays_dialog.h"
 #include "app/window/form.h"
 #include "toolkit/holiday_rules.h"
 #include "views/range_calcs.h"
@@ -33,5 +34,7 @@ void WorkingWeekChange(Form& form);
 // Opens the holidays' dialog; the rules it is left with take effect.
 void btnHolidaysClick(Form& form);
 void SetHolidays(Form& form, HolidaySet rules);
+// The rules and the country (and its days off) the dialog was left with.
+void SetHolidays(Form& form, HolidaySet rules, const HolidaysDialog::Country& country);
 
 }  // namespace quillory::app

@@ -85,6 +85,7 @@ void MainWindow::build() {
 
     app::CreateControls(f);
     f.workingDaysState = new app::WorkingDaysState(this);
+    app::InstallHolidayMarks(f);
 
     app::BuildYearPanel(f);
     for (const app::TabRow& t : app::Tabs()) {

@@ -64,9 +64,20 @@ const Binding kBindings[] = {
      }},
     // The seven days of [WorkingDays] at once.
     {Setting::WorkMonday, [](Form& f) { SetWorkingWeek(f, f.settings.workingWeek()); },
-     [](Form& f) { f.settings.setWorkingWeek(WorkingWeekOf(f)); }},
+     [](Form& f) {
+         // A week that only follows the country's weekend is not set by hand: it is not kept.
+         const auto& countryWeek = f.workingDaysState->countryWeek;
+         if (!countryWeek || WorkingWeekOf(f) != *countryWeek) f.settings.setWorkingWeek(WorkingWeekOf(f));
+     }},
     {Setting::WorldClockZones, [](Form& f) { SetPinnedZones(f, f.settings.text(Setting::WorldClockZones)); },
      [](Form& f) { f.settings.setText(Setting::WorldClockZones, PinnedZones(f)); }},
+    // [WorldHolidays] at once; the record holds what the dialog chose.
+    {Setting::HolidayCountry,
+     [](Form& f) {
+         RestoreCountry(f);
+         MarkHolidays(f);
+     },
+     [](Form&) {}},
 };
 
 // A window whose title bar would stand off every screen (saved on a screen since removed, or

@@ -7,6 +7,7 @@
 // panel turning.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -55,12 +56,20 @@ int main(int argc, char** argv) {
         // The dialog with the United States' and England's holidays: long names among them.
         HolidaySet rules = HolidaySetOf(*FindHolidayPreset(u"us"));
         for (const HolidayRule& r : HolidaySetOf(*FindHolidayPreset(u"england-wales"))) rules.push_back(r);
-        app::SetHolidays(f, rules);
+        app::SetHolidays(f, rules, {QStringLiteral("DE-BY"), kPublicHolidays});
+        // The calendar's marked days, one with its tooltip shown.
+        QTest::qWait(300);
+        window.grab().save(folder.filePath(name + QStringLiteral("-holidays-calendar.png")));
         f.btnHolidays->click();
         QTest::qWait(300);
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QStringLiteral("HolidaysDialog") && w->isVisible())
+            if (w->objectName() == QStringLiteral("HolidaysDialog") && w->isVisible()) {
                 w->grab().save(folder.filePath(name + QStringLiteral("-holidays.png")));
+                // The picker searching.
+                if (auto* search = w->findChild<QLineEdit*>(QStringLiteral("edCountrySearch"))) search->setText(QStringLiteral("bay"));
+                QTest::qWait(200);
+                w->grab().save(folder.filePath(name + QStringLiteral("-holidays-search.png")));
+            }
         }
         return 0;
     }
