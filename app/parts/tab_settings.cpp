@@ -96,6 +96,7 @@ void BuildSettingsTab(Form& f) {
 
     f.Button2->setFixedWidth(56);
     f.Button3->setFixedWidth(56);
+    f.btnCredits->setFixedWidth(56);
 
     f.ceDayofWeek->addItems({QStringLiteral("Local Default"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
                              QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
@@ -161,6 +162,7 @@ void BuildSettingsTab(Form& f) {
     auto* links = new QVBoxLayout;
     links->addWidget(f.Button2);
     links->addWidget(f.Button3);
+    links->addWidget(f.btnCredits);
     links->addStretch(1);
     auto* about = new QHBoxLayout;
     about->addWidget(f.VP);

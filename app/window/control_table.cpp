@@ -394,6 +394,8 @@ constexpr ControlRow kControls[] = {
     ROW(Button2, Button, TabItem7, u"Home", nullptr, nullptr, TabArea,
         u"Open the maker's home page in the web browser"),
     ROW(Button3, Button, TabItem7, u"Email", nullptr, nullptr, TabArea, u"Write an email to the maker"),
+    ROW(btnCredits, Button, TabItem7, u"Credits", nullptr, nullptr, TabArea,
+        u"The data Quillory is built with, its makers and its licences"),
     ROW(Expander1, Expander, TabItem7, u"Help - Custom Format", nullptr, nullptr, TabArea,
         u"Show or hide the letters of the date patterns"),
     ROW(Memo1, Memo, Expander1, nullptr, u"Help - Custom Format", nullptr, None),

@@ -238,6 +238,7 @@ struct Form {
     QVariantAnimation* FloatAnimation2 = nullptr;  // turns Image3D1
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
+    QPushButton* btnCredits = nullptr;  // beside the links: the data's credits
     QLabel* Label26 = nullptr;
     QComboBox* ceDayofWeek = nullptr;
     QCheckBox* cbweekNumbers = nullptr;

@@ -14,6 +14,7 @@
 #include "app/parts/tabs.h"
 #include "app/parts/window_parts.h"
 #include "app/presentation/animate.h"
+#include "app/presentation/credits.h"
 #include "app/presentation/links.h"
 #include "app/presentation/scale_view.h"
 #include "app/presentation/status_clock.h"
@@ -143,6 +144,7 @@ void MainWindow::wire() {
     on(f.ceCustomFormat, &controls::ClearingEdit::keyReleased, [&f] { app::ceCustomFormatKeyUp(f); });
     on(f.Button2, &QPushButton::clicked, [&f] { app::Button2Click(f); });
     on(f.Button3, &QPushButton::clicked, [&f] { app::Button3Click(f); });
+    on(f.btnCredits, &QPushButton::clicked, [&f] { app::btnCreditsClick(f); });
     on(f.spYear, &SpinBox::valueChanged, [&f] { app::spYearChange(f); });
     on(f.cbLeapYear, &QCheckBox::toggled, [&f] { app::cbLeapYearChange(f); });
     on(f.Calendar1, &controls::MonthCalendar::valueChanged, [&f] { app::Calendar1Change(f); });

@@ -2,11 +2,13 @@
 // code and in other letters' cases and accents, choose DE-BY), its holidays of the year with their
 // types and the days-off boxes; the month calendars' marked days, their tooltips and their colour's
 // contrast in both themes; [WorldHolidays] kept across a restart, a file written before it, and the
-// country's weekend unless the week was set by hand; the working-day counts that change with it.
+// country's weekend unless the week was set by hand; the working-day counts that change with it;
+// the data's licence and credits shown by the about panel's "Credits".
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -276,6 +278,19 @@ TEST_F(CountryHolidaysTest, TheWorkingDayCountsChangeWithTheCountry) {
     EXPECT_TRUE(f().edAddWorkingDays->text().startsWith(QStringLiteral("Thursday 7 of January 2027")))
         << f().edAddWorkingDays->text().toStdString();
     EXPECT_TRUE(shown.empty());
+}
+
+// The licence the data asks for, its package and a country's sources, as the panel shows them.
+TEST_F(CountryHolidaysTest, TheAboutPanelShowsTheDatasLicenceAndCredits) {
+    f().btnCredits->click();
+    const auto dialogs = window->findChildren<QDialog*>(QStringLiteral("CreditsDialog"));
+    ASSERT_EQ(dialogs.size(), 1);
+    const QString text = part<QPlainTextEdit>(dialogs.back(), "txtCredits")->toPlainText();
+    for (const char* wanted : {"CC BY-SA 3.0", "date-holidays 3.39.2", "https://creativecommons.org/licenses/by-sa/3.0/",
+                               "DE Germany", "JP Japan"}) {
+        EXPECT_TRUE(text.contains(QString::fromLatin1(wanted))) << wanted;
+    }
+    dialogs.back()->reject();
 }
 
 }  // namespace
