@@ -21,13 +21,15 @@ DateReaderContext ReaderContext(const Form& form) {
     context.firstDayOfWeek = static_cast<int>(form.Calendar1->firstDayOfWeek());
     // The working week of the Settings tab and the holiday rules, as they stand now.
     context.addWorkingDays = WorkingDaysAdderOf(form);
-    // Holidays by name: those of the holiday rules and the widely known ones, in English and the
-    // locale's language.
+    // Holidays by name: those of the holiday rules, of the chosen country and the widely known
+    // ones, in English and the locale's language.
     std::vector<std::string> languages;
     const std::string language = QLocale::languageToCode(QLocale().language()).toStdString();
     if (!language.empty() && language != "C") languages.push_back(language == "ja" ? "jp" : language);
-    HolidayNames::Install(std::make_shared<HolidayNames>(std::move(languages), std::nullopt, form.settings.holidays,
-                                                         WorkingWeekOf(form)),
+    const HolidayDivision* country = form.workingDaysState->country.division();
+    HolidayNames::Install(std::make_shared<HolidayNames>(std::move(languages),
+                                                         country ? std::optional(*country) : std::nullopt,
+                                                         form.settings.holidays, WorkingWeekOf(form)),
                           context);
     return context;
 }

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "app/dialogs/date_reader_context.h"
 #include "app/dialogs/holidays_dialog.h"
 #include "app/handlers/work_calendar.h"
 #include "app/handlers/working_days_handlers.h"
@@ -23,6 +24,7 @@
 #include "services/settings_path.h"
 #include "tests/app/fixed_clock_window.h"
 #include "tests/services/file_test_support.h"
+#include "toolkit/date_reader.h"
 #include "toolkit/holiday_rule_text.h"
 
 using namespace quillory;
@@ -278,6 +280,13 @@ TEST_F(CountryHolidaysTest, TheWorkingDayCountsChangeWithTheCountry) {
     EXPECT_TRUE(f().edAddWorkingDays->text().startsWith(QStringLiteral("Thursday 7 of January 2027")))
         << f().edAddWorkingDays->text().toStdString();
     EXPECT_TRUE(shown.empty());
+}
+
+// The date reader knows the chosen country's holidays by every name the data gives them.
+TEST_F(CountryHolidaysTest, TheReaderTakesTheCountrysHolidayNames) {
+    EXPECT_THROW(ReadDate(u"fronleichnam 2027", app::ReaderContext(f())), DateReadError) << "no country yet";
+    chooseCountry(QStringLiteral("DE-BY"));
+    EXPECT_EQ(ReadDate(u"fronleichnam 2027", app::ReaderContext(f())).value, ComposeDate(2027, 5, 27));
 }
 
 // The licence the data asks for, its package and a country's sources, as the panel shows them.
