@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "datetime/clock.h"
 #include "datetime/date_format.h"
@@ -27,6 +30,23 @@ namespace {
 using namespace quillory;
 
 using tests::English;
+
+// Two holidays by name: "xmas" on 25 December of every year, "feast" on 1 January and 31 December
+// of even years and on no day of odd ones, so that the reader's searches both find and miss.
+std::size_t HolidayNameAt(std::u16string_view text, int& key) {
+    for (const auto& [name, k] : {std::pair{std::u16string_view(u"xmas"), 0}, std::pair{std::u16string_view(u"feast"), 1}}) {
+        if (text.substr(0, name.size()) != name) continue;
+        key = k;
+        return name.size();
+    }
+    return 0;
+}
+
+std::vector<std::int32_t> HolidayDaysIn(int key, int year) {
+    if (key == 0) return {static_cast<std::int32_t>(ComposeDate(year, 12, 25))};
+    if (year % 2 != 0) return {};
+    return {static_cast<std::int32_t>(ComposeDate(year, 1, 1)), static_cast<std::int32_t>(ComposeDate(year, 12, 31))};
+}
 
 TFormatSettings German() {
     TFormatSettings fs;
@@ -130,6 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             break;
         default:
             break;
+    }
+
+    if (in.ConsumeBool()) {
+        context.holidayName = HolidayNameAt;
+        context.holidayDays = HolidayDaysIn;
     }
 
     std::optional<DateReading> reading;

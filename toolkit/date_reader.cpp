@@ -776,7 +776,7 @@ private:
             checkYear(year, y);
             const auto days = context_.holidayDays(hit.key, static_cast<int>(y));
             if (days.empty()) Fail(column, u"No " + Quote(name) + u" in " + Decimal(y), u"try another year");
-            return std::int64_t{days.front()} + kDayZeroOffset;
+            return Shifted(std::int64_t{days.front()}, kDayZeroOffset, column);
         }
         in_.seek(back);
         const std::int64_t today = this->today(column) - kDayZeroOffset;
@@ -784,7 +784,7 @@ private:
         if (pick == HolidayPick::ThisYear) {
             const auto days = context_.holidayDays(hit.key, year);
             if (days.empty()) Fail(column, u"No " + Quote(name) + u" in " + Decimal(year), u"try another year");
-            return std::int64_t{days.front()} + kDayZeroOffset;
+            return Shifted(std::int64_t{days.front()}, kDayZeroOffset, column);
         }
         // Some holidays are not kept every year: a few decades are looked through.
         constexpr int kYearsLooked = 40;
@@ -792,13 +792,14 @@ private:
             for (int y = year; y >= std::max(1, year - kYearsLooked); --y) {
                 const auto days = context_.holidayDays(hit.key, y);
                 for (auto it = days.rbegin(); it != days.rend(); ++it)
-                    if (*it < today) return std::int64_t{*it} + kDayZeroOffset;
+                    if (*it < today) return Shifted(std::int64_t{*it}, kDayZeroOffset, column);
             }
             Fail(column, u"No " + Quote(name) + u" before today", u"give a year, such as " + name + u" " + Decimal(year));
         }
         for (int y = std::max(1, year - 1); y <= std::min(9999, year + kYearsLooked); ++y) {
             for (const std::int32_t d : context_.holidayDays(hit.key, y))
-                if (d > today || (d == today && pick == HolidayPick::Coming)) return std::int64_t{d} + kDayZeroOffset;
+                if (d > today || (d == today && pick == HolidayPick::Coming))
+                    return Shifted(std::int64_t{d}, kDayZeroOffset, column);
         }
         Fail(column, u"No " + Quote(name) + u" after today", u"give a year, such as " + name + u" " + Decimal(year));
     }

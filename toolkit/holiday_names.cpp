@@ -102,6 +102,31 @@ bool inLanguage(std::string_view lang, const std::vector<std::string>& languages
     return false;
 }
 
+// Each known holiday's names in the data (its line's names field, every language), found by its
+// English name; read once per run, as the data is built in.
+const std::vector<std::string_view>& knownNamesInData() {
+    static const std::vector<std::string_view> found = [] {
+        std::vector<std::string_view> out(std::size(kKnown));
+        const std::string_view data = WorldHolidayData();
+        std::size_t at = 0;
+        while (at < data.size()) {
+            const std::size_t end = std::min(data.find('\n', at), data.size());
+            const std::string_view line = data.substr(at, end - at);
+            at = end + 1;
+            if (line.size() < 2 || line[0] != 'R' || line[1] != '\t') continue;
+            const std::string_view names = line.substr(line.rfind('\t') + 1);
+            std::size_t en = names.rfind("|en:");
+            en = names.substr(0, 3) == "en:" ? 3 : en == std::string_view::npos ? en : en + 4;
+            if (en == std::string_view::npos) continue;
+            const std::string_view english = names.substr(en, names.find('|', en) - en);
+            for (std::size_t k = 0; k < std::size(kKnown); ++k)
+                if (out[k].empty() && kKnown[k].dataName == english) out[k] = names;
+        }
+        return out;
+    }();
+    return found;
+}
+
 }  // namespace
 
 struct HolidayNames::State {
@@ -159,27 +184,10 @@ void HolidayNames::gather() const {
         s.add(rule.name, key, 1);
     }
     // The locale's names of the known ones, from the data's names of the same holidays.
-    std::vector<std::string_view> dataNames(std::size(kKnown));
-    if (!languages_.empty()) {
-        const std::string_view data = WorldHolidayData();
-        std::size_t at = 0, found = 0;
-        while (at < data.size() && found < std::size(kKnown)) {
-            const std::size_t end = std::min(data.find('\n', at), data.size());
-            const std::string_view line = data.substr(at, end - at);
-            at = end + 1;
-            if (line.size() < 2 || line[0] != 'R' || line[1] != '\t') continue;
-            const std::size_t tab = line.rfind('\t');
-            const std::string_view names = line.substr(tab + 1);
-            for (std::size_t k = 0; k < std::size(kKnown); ++k) {
-                if (!dataNames[k].empty() || kKnown[k].dataName.empty()) continue;
-                bool is = false;
-                forEachName(names, [&](std::string_view lang, std::string_view name) {
-                    is = is || (lang == "en" && name == kKnown[k].dataName);
-                });
-                if (is) dataNames[k] = names, ++found;
-            }
-        }
-    }
+    // (English ones are written here: the data is not read for them.)
+    const std::vector<std::string_view> none(std::size(kKnown));
+    const bool other = std::any_of(languages_.begin(), languages_.end(), [](const std::string& l) { return l != "en"; });
+    const std::vector<std::string_view>& dataNames = other ? knownNamesInData() : none;
     for (std::size_t k = 0; k < std::size(kKnown); ++k) {
         const int key = static_cast<int>(s.targets.size());
         s.targets.push_back({State::Kind::Known, {}, {}, ParseWorldRule(kKnown[k].rule)});

@@ -15,8 +15,8 @@
 // typographic apostrophe the same as "'" and a hyphen the same as a blank; a name must end where
 // a word does. The longest name wins.
 //
-// The names are gathered when first asked for (the locale's language from the whole data once per
-// run). For one thread at a time. Nothing raises.
+// The names are gathered when first asked for (a language other than English from the whole data,
+// once per run: some milliseconds). For one thread at a time. Nothing raises.
 
 #include <cstdint>
 #include <memory>
