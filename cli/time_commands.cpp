@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "cli/fact_passes.h"
+#include "cli/machine_values.h"
 #include "cli/subcommands.h"
 #include "cli/zone_commands.h"
 
@@ -27,9 +28,17 @@ int RunZone(const Invocation& run) {
     // The calendar holds the moment the window opened, or the day picked.
     const DateTime picked = run.arguments.isEmpty() ? run.env.now
                                                     : ReadDateArgument(JoinedArguments(run.arguments), run.env).value;
-    views::RecordSink values;
+    views::RecordSink values, machine;
     ZoneFacts(run.env, picked, values);
-    return PrintSheet(run, values, ZoneFactsFields());
+    if (run.form == OutputForm::Text) return PrintSheet(run, values, ZoneFactsFields());
+    // The universal time as a value: the instant now, in UTC.
+    ZoneFacts(MachineEnvironment(run.env), picked, machine);
+    CleanMachineTexts(machine);
+    if (machine.messages().empty()) {
+        const DateTime universal = AddMilliseconds(run.env.now, -run.env.zone->GetUtcOffset(run.env.now) * 1000);
+        machine.Text(views::Field::edUT, IsoDateTime(universal) + u"Z");
+    }
+    return PrintSheet(run, values, ZoneFactsFields(), &machine);
 }
 
 int RunTimeDiff(const Invocation& run) {

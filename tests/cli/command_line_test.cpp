@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ctime>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,6 +260,32 @@ TEST(CommandLine, ASubcommandLoadsLibicalOnlyForIcsAndSearchesNoRelativeFolder) 
             }
         }
         EXPECT_EQ(ical, c.ical);
+    }
+}
+
+// The local zone's universal time is a value in the machine forms: the instant of the run, in UTC.
+TEST(CommandLine, TheZonesUniversalTimeIsAnIsoInstantInTheMachineForms) {
+    for (const char* form : {"--json", "--csv"}) {
+        SCOPED_TRACE(form);
+        const std::time_t before = std::time(nullptr);
+        const ProgramRun run = RunProgram(kProgram, {"zone", "2026-07-01T12:00", form}, {"TZ=America/New_York"});
+        const std::time_t after = std::time(nullptr);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::regex instant("(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})Z");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(run.out, m, instant)) << run.out;
+        std::tm parts{};
+        parts.tm_year = std::stoi(m[1]) - 1900;
+        parts.tm_mon = std::stoi(m[2]) - 1;
+        parts.tm_mday = std::stoi(m[3]);
+        parts.tm_hour = std::stoi(m[4]);
+        parts.tm_min = std::stoi(m[5]);
+        parts.tm_sec = std::stoi(m[6]);
+        const std::time_t shown = timegm(&parts);
+        EXPECT_GE(shown, before - 1);
+        EXPECT_LE(shown, after + 1);
+        EXPECT_EQ(run.out.find(" am"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(" pm"), std::string::npos) << run.out;
     }
 }
 
