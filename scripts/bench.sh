@@ -29,7 +29,7 @@ for b in "${benches[@]}"; do
   [ -f "bench/${b#bench_}_bench.cpp" ] && available+=("$b")
 done
 if [ "$mode" = cli ]; then available=(); fi
-cmake --build build --target quillory "${available[@]}"
+cmake --build build --target quillory startup_peer "${available[@]}"
 
 for b in "${available[@]}"; do
   echo
@@ -51,6 +51,14 @@ echo "== start-up to the first shown window (target: under 150 ms warm)"
 hyperfine --warmup 3 --runs 20 --style basic --export-csv "$run_dir/startup.csv" "$run_dir/quillory" 2>/dev/null
 awk -F, 'NR == 2 { printf "start-up: mean %.1f ms, median %.1f ms, min %.1f ms (target < 150 ms); CPU %.1f ms (user + system)\n", $2 * 1000, $4 * 1000, $7 * 1000, ($5 + $6) * 1000 }' \
   "$run_dir/startup.csv"
+
+echo
+echo "== start-up to the first shown frame against a plain Qt Widgets program with a tab widget and as many line edits, side by side (target: at most 1.25x)"
+hyperfine -N --warmup 3 --runs 30 --style basic --export-csv "$run_dir/startup-peer.csv" \
+  -n quillory "$run_dir/quillory" -n peer build/bench/startup_peer 2>/dev/null
+awk -F, '$1 == "quillory" { qm = $4; qn = $7; qc = $5 + $6 } $1 == "peer" { pm = $4; pn = $7; pc = $5 + $6 }
+  END { printf "quillory / peer: median %.2f (%.1f ms / %.1f ms), fastest %.2f, CPU %.2f (target <= 1.25)\n", qm / pm, qm * 1000, pm * 1000, qn / pn, qc / pc }' \
+  "$run_dir/startup-peer.csv"
 
 echo
 echo "== peak memory of a started program (target: under 60 MB resident)"
