@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -35,13 +36,12 @@ std::int64_t nowMs() {
     return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
-// "2026-12-16T23:00:00", with ".250" when asked; T or a blank between. Written digit by digit:
-// a stream writes one or more a line.
-std::string IsoText(std::int64_t ms, bool millis, char between = 'T') {
+// "2026-12-16T23:00:00", with ".250" when asked; T or a blank between, written into `text` (23
+// bytes at most); its length. Digit by digit: a stream writes one or more a line.
+std::size_t IsoInto(char* text, std::int64_t ms, bool millis, char between = 'T') {
     const std::int64_t day = floorDiv(ms, 86'400'000);
     const std::int64_t inDay = ms - day * 86'400'000;  // [0, 86399999]
     const DateParts d = DateOfDayNumber(day + kEpochCount / 86'400'000);
-    char text[24];
     auto digits = [&](int at, int value, int width) {
         for (int i = width - 1; i >= 0; --i, value /= 10) text[at + i] = static_cast<char>('0' + value % 10);
     };
@@ -56,10 +56,15 @@ std::string IsoText(std::int64_t ms, bool millis, char between = 'T') {
     digits(14, static_cast<int>(inDay / 60'000 % 60), 2);
     text[16] = ':';
     digits(17, static_cast<int>(inDay / 1000 % 60), 2);
-    if (!millis) return std::string(text, 19);
+    if (!millis) return 19;
     text[19] = '.';
     digits(20, static_cast<int>(inDay % 1000), 3);
-    return std::string(text, 23);
+    return 23;
+}
+
+std::string IsoText(std::int64_t ms, bool millis, char between = 'T') {
+    char text[24];
+    return std::string(text, IsoInto(text, ms, millis, between));
 }
 
 std::string OffsetText(std::int32_t offset) {
@@ -213,8 +218,9 @@ Zones::Reading Zones::ReadWall(std::u16string_view text, bool quiet) {
     }
     Reading result{read.reading, nullptr};
     if (read.utcOffset) {
-        fixed_.push_back(std::make_unique<NamedZone>(FixedZone(*read.utcOffset)));
-        result.zone = fixed_.back().get();
+        auto fixed = fixed_.find(*read.utcOffset);
+        if (fixed == fixed_.end()) fixed = fixed_.emplace(*read.utcOffset, FixedZone(*read.utcOffset)).first;
+        result.zone = &fixed->second;
     } else if (!read.zone.empty()) {
         result.zone = &Zone(read.zone);
     }
@@ -369,14 +375,20 @@ std::string ConversionCsv(const Conversion& c, bool header) {
     return out;
 }
 
-// A line of a stream: each target's local time and abbreviation, separated by tabs.
-std::string StreamLine(const Conversion& c) {
-    std::string out;
-    for (std::size_t i = 0; i < c.to.size(); ++i) {
-        if (i > 0) out += '\t';
-        out += IsoText(c.to[i].at.localMs, c.from.millis) + ' ' + c.to[i].at.reading.abbreviation;
+// A line of a stream: each target's local time and abbreviation, separated by tabs, written
+// straight into the buffer (the moment's reading and the targets' are all a line costs).
+void WriteStreamLine(RowBuffer& out, const Zones::Moment& from, const std::vector<const NamedZone*>& targets) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const ZoneRules::Reading r = targets[i]->rules.AtInstant(floorDiv(from.at.instantMs, 1000));
+        char* at = out.room(26 + r.abbreviation.size());
+        std::size_t n = 0;
+        if (i > 0) at[n++] = '\t';
+        n += IsoInto(at + n, from.at.instantMs + std::int64_t{r.utcOffset} * 1000, from.millis);
+        at[n++] = ' ';
+        r.abbreviation.copy(at + n, r.abbreviation.size());
+        out.commit(n + r.abbreviation.size());
     }
-    return out + '\n';
+    out.append("\n");
 }
 
 RepeatedTime RepeatedOf(const Invocation& run) {
@@ -408,17 +420,27 @@ int ConvertRun(const Invocation& run) {
         int status = 0;
         bool header = true;
         long number = 0;
+        std::u16string wide;
         const auto convertLine = [&](std::string_view line) {
             ++number;
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (line.find_first_not_of(" \t") == std::string_view::npos) return;
             try {
-                const Conversion c = Convert(zones, FromUtf8(line), fromZone, targets, repeated);
+                // Most lines are ASCII: those are widened without a conversion.
+                if (std::all_of(line.begin(), line.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+                    wide.assign(line.begin(), line.end());
+                else
+                    wide = FromUtf8(line);
+                if (run.form == OutputForm::Text) {
+                    WriteStreamLine(out, zones.Read(wide, fromZone, repeated), targets);
+                    return;
+                }
+                const Conversion c = Convert(zones, wide, fromZone, targets, repeated);
                 switch (run.form) {
                     case OutputForm::Json:
                     case OutputForm::JsonLines: out.append(ConversionJson(c) + '\n'); break;
                     case OutputForm::Csv: out.append(ConversionCsv(c, header)); break;
-                    case OutputForm::Text: out.append(StreamLine(c)); break;
+                    case OutputForm::Text: break;
                 }
                 header = false;
             } catch (const DateError& e) {

@@ -63,7 +63,7 @@ private:
     std::unique_ptr<ZoneSearch> search_;
     std::map<std::string, NamedZone> zones_;
     std::unique_ptr<NamedZone> local_;
-    std::vector<std::unique_ptr<NamedZone>> fixed_;
+    std::map<std::int32_t, NamedZone> fixed_;  // by offset, made once: a stream may hold many
 };
 
 // Whether `zone` is asked for a named zone or its changes rather than the Time tab's facts of

@@ -127,6 +127,17 @@ hyperfine -N --warmup 3 --runs 20 --style basic --export-csv "$run_dir/stream.cs
 awk -F, 'NR == 2 { qm = $4 } NR == 3 { dm = $4 }
   END { printf "quillory / dconv: median %.2f (%.1f ms / %.1f ms) (target <= 0.5)\n", qm / dm, qm * 1000, dm * 1000 }' \
   "$run_dir/stream.csv"
+# The start apart from the lines: one moment, and 100,000, each against dconv.
+head -1 "$moments" >"$run_dir/moment.txt"
+for i in 1 2 3 4 5 6 7 8 9 10; do cat "$moments"; done >"$run_dir/moments100k.txt"
+hyperfine -N --warmup 3 --runs 20 --style basic --export-csv "$run_dir/stream-parts.csv" \
+  -n quillory1 "sh -c '$run_dir/quillory convert - --from UTC --to America/New_York <$run_dir/moment.txt'" \
+  -n dconv1 "sh -c 'dateutils.dconv --from-zone UTC --zone America/New_York -f %FT%T <$run_dir/moment.txt'" \
+  -n quillory100k "sh -c '$run_dir/quillory convert - --from UTC --to America/New_York <$run_dir/moments100k.txt'" \
+  -n dconv100k "sh -c 'dateutils.dconv --from-zone UTC --zone America/New_York -f %FT%T <$run_dir/moments100k.txt'" 2>/dev/null
+awk -F, 'NR == 2 { q1 = $4 } NR == 3 { d1 = $4 } NR == 4 { q = $4 } NR == 5 { d = $4 }
+  END { printf "one moment, start to exit: quillory %.1f ms, dconv %.1f ms; a line: quillory %.2f us, dconv %.2f us (%.2f)\n",
+        q1 * 1000, d1 * 1000, (q - q1) * 1e6 / 99999, (d - d1) * 1e6 / 99999, (q - q1) / (d - d1) }' "$run_dir/stream-parts.csv"
 
 # Scripts' command line: a stream of dates, one day's start to exit, working days.
 echo

@@ -60,9 +60,19 @@ ZonedInstant AtWallClock(const NamedZone& zone, std::int64_t localMs, RepeatedTi
     const ZoneRules& rules = zone.rules;
     const std::int64_t localMsPart = localMs - floorDiv(localMs, 1000) * 1000;
     const std::int64_t local = floorDiv(localMs, 1000);
-    std::set<std::int32_t> offsets{rules.AtInstant(local - kOffsetReach).utcOffset};
+    const std::int32_t first = rules.AtInstant(local - kOffsetReach).utcOffset;
+    // Most moments are far from every change: one offset, one instant, nothing to collect.
+    const std::optional<std::int64_t> next = rules.NextChange(local - kOffsetReach);
+    if (!next || *next > local + kOffsetReach) {
+        ZonedInstant result;
+        result.instantMs = (local - first) * 1000 + localMsPart;
+        result.reading = ReadingAt(rules, result.instantMs);
+        result.localMs = localMs;
+        return result;  // not ambiguous: no change is near
+    }
+    std::set<std::int32_t> offsets{first};
     std::vector<ZoneChange> changes;
-    for (std::optional<std::int64_t> at = rules.NextChange(local - kOffsetReach); at && *at <= local + kOffsetReach;
+    for (std::optional<std::int64_t> at = next; at && *at <= local + kOffsetReach;
          at = rules.NextChange(*at)) {
         changes.push_back(changeAt(rules, *at));
         offsets.insert(changes.back().after.utcOffset);

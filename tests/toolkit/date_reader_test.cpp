@@ -152,6 +152,33 @@ TEST(DateReader, IsoDatesAndTimesUnderEveryRecord) {
     }
 }
 
+// The plain ISO forms are read without the grammar; led by their weekday's name they go through
+// it, and both must agree, as must the texts near those forms that only the grammar reads.
+TEST(DateReader, PlainIsoFormsReadAsTheGrammarReadsThem) {
+    static const char16_t* const kWeekdays[] = {u"", u"Sunday", u"Monday", u"Tuesday", u"Wednesday",
+                                                u"Thursday", u"Friday", u"Saturday"};
+    const DateReaderContext context = Context(English());
+    for (const std::u16string text : {u"2026-12-16", u"2026-12-16T14:30", u"2026-12-16t14:30:05", u"2026-12-16 00:00:00",
+                                      u"2026-12-16 23:59:59,5", u"2026-12-16 14:30:05.1234", u"2024-02-29 12:00",
+                                      u"0001-01-01 00:00", u"9999-12-31 23:59:59.999", u"2026-12-16 9:05",
+                                      u"2026-12-16  14:30", u"2026-12-16 10:00 pm", u"2026-1-5 10:00"}) {
+        const DateReading plain = ReadDate(text, context);
+        const DateReading led = ReadDate(kWeekdays[WeekdaySundayFirst(plain.value)] + (u" " + text), context);
+        EXPECT_EQ(Text(plain.value), Text(led.value)) << ToUtf8(text);
+        EXPECT_EQ(plain.hasTime, led.hasTime) << ToUtf8(text);
+    }
+    // Values out of range are left to the grammar, which says what is wrong.
+    ExpectErrors(context, {
+                              {u"2026-02-29 10:00", 9, u"Day 29 out of range at column 9: February 2026 has 28 days",
+                               "a day the month lacks"},
+                              {u"2026-12-16 24:00", 12, u"Hour 24 out of range at column 12: use 0 to 23", "hour 24"},
+                              {u"2026-12-16 10:60", 15, u"Minute 60 out of range at column 15: use 0 to 59", "minute 60"},
+                              {u"2026-12-16 14:30:05.", 20,
+                               u"Unexpected '.' at column 20: expected an offset such as +3d, or the end",
+                               "a fraction without digits"},
+                          });
+}
+
 TEST(DateReader, ShortDatesInTheRecordsOrder) {
     const struct {
         TFormatSettings fs;
