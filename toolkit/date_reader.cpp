@@ -754,11 +754,13 @@ private:
         return HolidayHit{length, key};
     }
 
-    // After next, last or this: a holiday's name, when one follows.
+    // After next, last or this: a holiday's name, when one follows and no weekday does (a weekday
+    // is never looked up as a name).
     std::optional<std::int64_t> holidayAfter(HolidayPick pick, int column) {
         const std::size_t back = in_.pos();
         in_.skipBlanks();
-        if (const auto hit = holidayAhead()) return holiday(*hit, pick, column);
+        if (!weekdayName())
+            if (const auto hit = holidayAhead()) return holiday(*hit, pick, column);
         in_.seek(back);
         return std::nullopt;
     }

@@ -93,6 +93,7 @@ TEST(HolidayNames, TheLocalesCountrysAndRulesNames) {
         const char* expected;
     };
     const HolidaySet rules = {{u"Company Day", DayRule::Fixed(3, 3)},
+                              {u"Monday", DayRule::Fixed(3, 4)},  // a name a weekday keeps its meaning before
                               {u"Christmas Day", DayRule::Fixed(12, 25, Observance::FridayOrMonday)}};
     const auto german = known({"de"});
     const auto bavaria = std::make_shared<HolidayNames>(std::vector<std::string>{"de"}, HolidayDivision::Load("DE-BY"));
@@ -108,6 +109,9 @@ TEST(HolidayNames, TheLocalesCountrysAndRulesNames) {
         {us, u"juneteenth 2027", "2027-06-19"},          // the holiday, not its substitute day
         {us, u"juneteenth 1990", "error: No 'juneteenth' in 1990"},
         {company, u"company day 2027", "2027-03-03"},
+        {company, u"next monday", "2027-01-04"},
+        {company, u"this monday", "2027-01-04"},
+        {company, u"last monday", "2026-12-28"},
         {company, u"christmas day 2027", "2027-12-24"},  // the rule's observed day
         {company, u"christmas 2027", "2027-12-25"},      // the known one
     };
