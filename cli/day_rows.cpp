@@ -12,6 +12,7 @@
 #include "datetime/date_fields.h"
 #include "datetime/date_pattern.h"
 #include "datetime/errors.h"
+#include "views/calendars_tab.h"
 #include "views/day_refresh.h"
 #include "views/fact_sheet.h"
 #include "views/record_sink.h"
@@ -254,12 +255,23 @@ private:
     std::size_t rowRoom_ = 0;    // each piece and value within a fixed move
 };
 
+// The environment whose passes write the columns' calendars of the world, and only those.
+Environment CalendarsOfColumns(Environment env, std::span<const RowColumn> columns) {
+    env.calendars.clear();
+    for (const RowColumn& c : columns) {
+        if (c.direct != Direct::None) continue;
+        if (const std::optional<WorldCalendar> calendar = views::CalendarOfField(c.field)) env.calendars.push_back(*calendar);
+    }
+    return env;
+}
+
 // Any columns: the passes run for the day when a column needs them, and each value is written
 // as the sheets write it.
 class GeneralRows {
 public:
     GeneralRows(const Environment& env, std::span<const RowColumn> columns, OutputForm form, std::size_t valueColumn)
-        : env_(form == OutputForm::Text ? env : MachineEnvironment(env)), columns_(columns), form_(form),
+        : env_(CalendarsOfColumns(form == OutputForm::Text ? env : MachineEnvironment(env), columns)), columns_(columns),
+          form_(form),
           valueColumn_(valueColumn) {
         passes_ = std::any_of(columns.begin(), columns.end(), [](const RowColumn& c) { return c.direct == Direct::None; });
     }

@@ -19,8 +19,9 @@ DateReaderContext ReaderContextOf(const Environment& env) {
     context.firstDayOfWeek = env.firstDayOfWeek;
     context.addWorkingDays = WorkingDaysAdder(env.work.week, env.work.holidays, env.work.days);
     // Dates of other calendars, with month names in English or the locale's language.
-    auto book = std::make_shared<CalendarBook>(env.localeName.empty() ? "en" : env.localeName);
-    context.otherCalendarDate = [book](std::u16string_view text) { return book->ReadDate(text); };
+    std::shared_ptr<CalendarBook> book =
+        env.calendarBook ? env.calendarBook : std::make_shared<CalendarBook>(env.localeName.empty() ? "en" : env.localeName);
+    context.otherCalendarDate = [book, islamic = env.islamic](std::u16string_view text) { return book->ReadDate(text, islamic); };
     // Holidays by name: the country's (--country), the rules counted with, and the widely known
     // ones in English and the locale's language.
     std::vector<std::string> languages;

@@ -12,6 +12,7 @@
 #include "datetime/format_settings.h"
 #include "cli/work_calendar.h"
 #include "toolkit/date_reader.h"
+#include "toolkit/world_calendars.h"
 #include "views/locale.h"
 #include "toolkit/time_zone.h"
 
@@ -25,6 +26,12 @@ struct Environment {
     std::shared_ptr<const TTimeZone> zone;  // the local zone; its messages in the run's locale record
     int firstDayOfWeek = 1;  // 1 = Monday .. 7 = Sunday
     WorkCalendar work;       // for working days (wd, --working-days) and holidays
+    // The calendars of the world as the window saved them ([Calendars]): those `facts` shows,
+    // and the Islamic one that typed Islamic month names read in; the book writes and reads
+    // their dates in the locale.
+    std::vector<WorldCalendar> calendars = {WorldCalendar::Julian, WorldCalendar::Hebrew, WorldCalendar::IslamicCivil};
+    WorldCalendar islamic = WorldCalendar::IslamicCivil;
+    std::shared_ptr<CalendarBook> calendarBook;
 };
 
 // The record serves as the shared one and as the one read afresh: a run reads the locale once.
@@ -33,8 +40,8 @@ inline views::Locale LocaleOf(const Environment& env) { return {env.locale, env.
 // Today: the day of the clock reading.
 DateTime TodayOf(const Environment& env);
 
-// What the date reader knows: names and orders of the locale, now, the first day of the week, and
-// the working days (wd) of the work calendar.
+// What the date reader knows: names and orders of the locale, now, the first day of the week, the
+// working days (wd) of the work calendar, and dates of other calendars.
 DateReaderContext ReaderContextOf(const Environment& env);
 
 }  // namespace quillory::cli

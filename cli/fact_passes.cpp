@@ -1,8 +1,10 @@
 #include "cli/fact_passes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "views/calculations.h"
+#include "views/calendars_tab.h"
 #include "views/day_refresh.h"
 #include "views/fact_sheet.h"
 #include "views/field_text.h"
@@ -37,6 +39,7 @@ void FactsOfDay(const Environment& env, DateTime picked, views::Sink& sink) {
     }
     views::DayRefresh({picked, TodayOf(env), locale}, sink);
     sink.Text(Field::edMonthsinYear, views::kMonthsInYear);
+    if (env.calendarBook && !env.calendars.empty()) views::CalendarsRefresh({picked, env.calendars, *env.calendarBook}, sink);
 }
 
 std::span<const Field> FactsOfDayFields() {
@@ -46,6 +49,16 @@ std::span<const Field> FactsOfDayFields() {
         return views::FactsOf(places);
     }();
     return fields;
+}
+
+std::vector<Field> ChosenFacts(const Environment& env, std::span<const Field> fields) {
+    std::vector<Field> chosen;
+    for (Field field : fields) {
+        const std::optional<WorldCalendar> calendar = views::CalendarOfField(field);
+        if (!calendar || std::find(env.calendars.begin(), env.calendars.end(), *calendar) != env.calendars.end())
+            chosen.push_back(field);
+    }
+    return chosen;
 }
 
 void RangeFacts(const Environment& env, DateTime start, DateTime end, views::Sink& sink) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "cli/environment.h"
 #include "views/field.h"
@@ -21,7 +22,10 @@ namespace quillory::cli {
 // the year panel and the tabs "Date", " Standards" and "Dates". The year's facts come for the
 // years the year box takes (1629 to 9999), as in the window.
 void FactsOfDay(const Environment& env, DateTime picked, views::Sink& sink);
+// The day in the calendars of the world comes for the calendars of `env`; FactsOfDayFields has
+// a field for every calendar, ChosenFacts keeps of them those of `env`.
 std::span<const views::Field> FactsOfDayFields();
+std::vector<views::Field> ChosenFacts(const Environment& env, std::span<const views::Field> fields);
 
 // "Range Calcs": the six boxes of each side hold the moment's parts, its milliseconds dropped.
 void RangeFacts(const Environment& env, DateTime start, DateTime end, views::Sink& sink);

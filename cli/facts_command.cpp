@@ -1,4 +1,5 @@
 // quillory facts [DATE|-] [--fields LIST] | --from DATE --to DATE [--fields LIST] | --list-fields
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/day_rows.h"
@@ -14,7 +15,14 @@ namespace {
 const QString kFrom = QStringLiteral("from"), kTo = QStringLiteral("to"), kFields = QStringLiteral("fields");
 
 std::vector<RowColumn> ColumnsOf(const Invocation& run) {
-    return run.parser.isSet(kFields) ? ColumnsNamed(run.parser.value(kFields)) : DefaultColumns();
+    if (run.parser.isSet(kFields)) return ColumnsNamed(run.parser.value(kFields));
+    // Of the calendars of the world, the saved ones; --fields may name any.
+    std::vector<RowColumn> columns = DefaultColumns();
+    const std::vector<views::Field> chosen = ChosenFacts(run.env, FactsOfDayFields());
+    std::erase_if(columns, [&](const RowColumn& c) {
+        return c.direct == Direct::None && std::find(chosen.begin(), chosen.end(), c.field) == chosen.end();
+    });
+    return columns;
 }
 
 int RunRows(const Invocation& run) {
@@ -108,10 +116,11 @@ int RunFacts(const Invocation& run) {
     }
     views::RecordSink values;
     FactsOfDay(run.env, picked, values);
-    if (run.form == OutputForm::Text) return PrintSheet(run, values, FactsOfDayFields());
+    const std::vector<views::Field> fields = ChosenFacts(run.env, FactsOfDayFields());
+    if (run.form == OutputForm::Text) return PrintSheet(run, values, fields);
     views::RecordSink machine;
     MachineFactsOfDay(MachineEnvironment(run.env), picked, machine);
-    return PrintSheet(run, values, FactsOfDayFields(), &machine);
+    return PrintSheet(run, values, fields, &machine);
 }
 
 }  // namespace quillory::cli

@@ -99,6 +99,15 @@ Environment EnvironmentFrom(const QCommandLineParser& parser) {
     env.zone = std::make_shared<const services::SystemTimeZone>(env.locale);
     env.firstDayOfWeek = saved.firstDayOfWeek != 0 ? saved.firstDayOfWeek : static_cast<int>(locale.firstDayOfWeek());
     env.work = WorkCalendarFrom(parser, settings);
+    env.calendars = env.localeName.empty() || settings.stored(services::Setting::CalendarsShown)
+                        ? CalendarsOfList(settings.text(services::Setting::CalendarsShown).toStdString())
+                        : LocaleCalendars(env.localeName);
+    if (const std::optional<WorldCalendar> islamic =
+            CalendarOfKey(settings.text(services::Setting::CalendarsIslamic).toStdString());
+        islamic && IsIslamic(*islamic)) {
+        env.islamic = *islamic;
+    }
+    env.calendarBook = std::make_shared<CalendarBook>(env.localeName.empty() ? "en" : env.localeName);
     return env;
 }
 

@@ -75,7 +75,7 @@ _quillory() {
             ;;
         --fields)
             local keys done=""
-            keys=$("${COMP_WORDS[0]}" facts --from 2000-01-01 --to 2000-01-01 --csv 2>/dev/null | head -n 1 | tr -d '\r' | tr ',' '\n')
+            keys=$("${COMP_WORDS[0]}" facts --list-fields --csv 2>/dev/null | tail -n +2 | tr -d '\r' | cut -d , -f 1)
             [[ $cur == *,* ]] && done=${cur%,*},
             _quillory_words "$keys" "${cur##*,}"
             COMPREPLY=("${COMPREPLY[@]/#/$done}")

@@ -72,7 +72,12 @@ bool Settings::boolean(Setting name) const { return integer(name) != 0; }
 QString Settings::text(Setting name) const {
     const Value& value = at(name);
     if (value.text) return *value.text;
-    return value.textRead ? *value.textRead : Name(RowOf(name).fallback.text);
+    return value.textRead ? *value.textRead : textDefault(name);
+}
+
+QString Settings::textDefault(Setting name) const {
+    const Value& value = at(name);
+    return value.textFallback ? *value.textFallback : Name(RowOf(name).fallback.text);
 }
 
 void Settings::setInteger(Setting name, int value) { at(name).number = value; }
@@ -82,6 +87,8 @@ void Settings::setBoolean(Setting name, bool value) { at(name).number = value ? 
 void Settings::setText(Setting name, const QString& value) { at(name).text = value; }
 
 void Settings::setDefault(Setting name, int value) { at(name).fallback = value; }
+
+void Settings::setDefault(Setting name, const QString& value) { at(name).textFallback = value; }
 
 bool Settings::stored(Setting name) const { return at(name).stored; }
 
@@ -101,13 +108,13 @@ void Settings::setDefaultWorkingWeek(WorkingWeek week) {
 
 bool Settings::atDefault(Setting name) const {
     const SettingRow& row = RowOf(name);
-    return row.kind == SettingKind::Text ? text(name) == Name(row.fallback.text) : integer(name) == at(name).fallback;
+    return row.kind == SettingKind::Text ? text(name) == textDefault(name) : integer(name) == at(name).fallback;
 }
 
 bool Settings::changed(Setting name) const {
     const Value& value = at(name);
     if (RowOf(name).kind == SettingKind::Text) {
-        return value.text && *value.text != value.textRead.value_or(Name(RowOf(name).fallback.text));
+        return value.text && *value.text != value.textRead.value_or(textDefault(name));
     }
     return value.number && *value.number != value.numberRead.value_or(value.fallback);
 }

@@ -13,6 +13,10 @@
 //                       the working days skip besides [Holidays] (empty: none); DaysOff: the types
 //                       of its holidays that are days off, separated by commas (empty: the
 //                       country's usual ones)
+//   [Calendars]         Shown: the other calendars of tab "Date", their keys separated by commas
+//                       (toolkit/world_calendars.h; by default the locale's, LocaleCalendars);
+//                       Islamic: the Islamic calendar typed Islamic month names are read in
+//                       (islamic-civil, islamic-umalqura or islamic-tbla)
 //
 // A row: its name (the enum value Setting::Name), section, key, kind, default, valid range, what
 // a value outside the range gives, and when the key is written.
@@ -83,7 +87,9 @@ inline constexpr int kNoHigh = 0x7FFFFFFF;
     ROW(Holidays,       u"Holidays",     nullptr,           Rules,    0,               0,                  0,                 Kept,    Always)      \
     ROW(WorldClockZones, u"WorldClock",  u"Zones",          Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
     ROW(HolidayCountry, u"WorldHolidays", u"Country",       Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
-    ROW(HolidayDaysOff, u"WorldHolidays", u"DaysOff",       Text,     u"",             0,                  0,                 Kept,    OnceSet)
+    ROW(HolidayDaysOff, u"WorldHolidays", u"DaysOff",       Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
+    ROW(CalendarsShown, u"Calendars",    u"Shown",          Text,     u"julian,hebrew,islamic-civil", 0,   0,                 Kept,    OnceSet)     \
+    ROW(CalendarsIslamic, u"Calendars",  u"Islamic",        Text,     u"islamic-civil", 0,                 0,                 Kept,    OnceSet)
 // clang-format on
 
 enum class Setting {
@@ -145,6 +151,7 @@ public:
 
     // The value of a missing or unreadable key, where it depends on the run.
     void setDefault(Setting name, int value);
+    void setDefault(Setting name, const QString& value);
 
     // Whether the file held the key when it was read (readable or not).
     bool stored(Setting name) const;
@@ -177,11 +184,13 @@ private:
         std::optional<int> number;  // as set by this run
         std::optional<QString> text;
         int fallback = 0;
+        std::optional<QString> textFallback;  // a Text key's default, where the run sets it
         bool stored = false;
     };
     const Value& at(Setting name) const { return values_[static_cast<std::size_t>(name)]; }
     Value& at(Setting name) { return values_[static_cast<std::size_t>(name)]; }
     bool atDefault(Setting name) const;
+    QString textDefault(Setting name) const;
 
     std::array<Value, kSettingCount> values_;
     HolidaySection holidaysRead_;

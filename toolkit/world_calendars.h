@@ -45,6 +45,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillory {
 
@@ -78,6 +79,23 @@ std::string_view CalendarKey(WorldCalendar calendar);
 std::optional<WorldCalendar> CalendarOfKey(std::string_view key);
 // Whether the calendar counts its years in eras (Japanese, Minguo, Coptic, Ethiopic).
 bool HasEras(WorldCalendar calendar);
+
+// The calendars of a list of keys separated by commas ("julian,hebrew"), in the order of
+// kWorldCalendars; blanks around a key are dropped, and a key of no calendar is left out.
+std::vector<WorldCalendar> CalendarsOfList(std::string_view list);
+// The list of the calendars' keys, in the order of kWorldCalendars ("julian,hebrew").
+std::string CalendarListOf(const std::vector<WorldCalendar>& calendars);
+// The calendars a user of the locale (an ICU or POSIX name: "fa_IR", "he_IL.UTF-8", "zh_Hant_TW")
+// is most likely to ask about, by its country: Persian in IR and AF, Hebrew in IL, Umm al-Qura
+// in SA, Chinese and Minguo in TW, Dangi in KR, Japanese in JP, Buddhist in TH, Ethiopic in ET,
+// Indian in IN, civil Islamic and Coptic in EG; Chinese for the other Chinese locales; Julian,
+// Hebrew and civil Islamic elsewhere.
+std::vector<WorldCalendar> LocaleCalendars(std::string_view locale);
+// The three Islamic ones, the variants the date reader reads Islamic month names in.
+constexpr bool IsIslamic(WorldCalendar calendar) {
+    return calendar == WorldCalendar::IslamicCivil || calendar == WorldCalendar::IslamicUmmAlQura ||
+           calendar == WorldCalendar::IslamicTabular;
+}
 
 inline constexpr int kLatestEra = -2;
 

@@ -53,6 +53,21 @@ namespace quillory::views {
     FACT(edWeekDaysinMonth,  Edit,     DateTab,         "weekdays_in_month",        Num, "Weekdays in Month")               \
     FACT(edDaysinMonth,      Edit,     DateTab,         "days_in_month",            Num, "Days in Month")                   \
     FACT(edweekends,         Edit,     DateTab,         "weekends_in_month",        Num, "Weekends in Month")               \
+    /* Tab "Date", in its free space: the day in the calendars of the world (kWorldCalendars' order). */           \
+    FACT(edCalJulian,        Edit,     DateTab,         "calendar_julian",          Txt, "Julian Calendar")                 \
+    FACT(edCalHebrew,        Edit,     DateTab,         "calendar_hebrew",          Txt, "Hebrew Calendar")                 \
+    FACT(edCalIslamicCivil,  Edit,     DateTab,         "calendar_islamic_civil",   Txt, "Islamic Calendar (civil)")        \
+    FACT(edCalIslamicUmmAlQura, Edit,   DateTab,         "calendar_islamic_umalqura", Txt, "Islamic Calendar (Umm al-Qura)") \
+    FACT(edCalIslamicTabular, Edit,    DateTab,         "calendar_islamic_tbla",    Txt, "Islamic Calendar (tabular)")      \
+    FACT(edCalPersian,       Edit,     DateTab,         "calendar_persian",         Txt, "Persian Calendar")                \
+    FACT(edCalChinese,       Edit,     DateTab,         "calendar_chinese",         Txt, "Chinese Calendar")                \
+    FACT(edCalDangi,         Edit,     DateTab,         "calendar_dangi",           Txt, "Dangi Calendar")                  \
+    FACT(edCalCoptic,        Edit,     DateTab,         "calendar_coptic",          Txt, "Coptic Calendar")                 \
+    FACT(edCalEthiopic,      Edit,     DateTab,         "calendar_ethiopic",        Txt, "Ethiopic Calendar")               \
+    FACT(edCalIndian,        Edit,     DateTab,         "calendar_indian",          Txt, "Indian National Calendar")        \
+    FACT(edCalBuddhist,      Edit,     DateTab,         "calendar_buddhist",        Txt, "Buddhist Calendar")               \
+    FACT(edCalJapanese,      Edit,     DateTab,         "calendar_japanese",        Txt, "Japanese Calendar")               \
+    FACT(edCalRoc,           Edit,     DateTab,         "calendar_roc",             Txt, "Minguo Calendar")                 \
     /* Tab " Standards". */                                                                                                 \
     FACT(edDigit,            Edit,     StandardsTab,    "compact_date",             Txt, "Digit")                           \
     FACT(edInt,              Edit,     StandardsTab,    "date",                     Txt, "International")                   \

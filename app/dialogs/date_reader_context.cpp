@@ -1,5 +1,6 @@
 #include "app/dialogs/date_reader_context.h"
 
+#include "app/handlers/other_calendars.h"
 #include "app/handlers/work_calendar.h"
 #include "datetime/clock.h"
 #include "services/user_locale.h"
@@ -31,6 +32,13 @@ DateReaderContext ReaderContext(const Form& form) {
                                                          country ? std::optional(*country) : std::nullopt,
                                                          form.settings.holidays, WorkingWeekOf(form)),
                           context);
+    // Dates of other calendars, with month names in English or the locale's language; Islamic
+    // names in the calendar chosen on the "Calendars" tab.
+    if (form.calendarBook) {
+        context.otherCalendarDate = [book = form.calendarBook, islamic = IslamicVariant(form)](std::u16string_view text) {
+            return book->ReadDate(text, islamic);
+        };
+    }
     return context;
 }
 

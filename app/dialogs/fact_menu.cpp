@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/handlers/other_calendars.h"
 #include "app/parts/tabs.h"
 #include "app/window/window_sink.h"
 #include "datetime/format_settings.h"
@@ -17,6 +18,7 @@
 #include "services/file_bytes.h"
 #include "services/text.h"
 #include "services/user_locale.h"
+#include "views/calendars_tab.h"
 
 namespace quillory::app {
 namespace {
@@ -38,7 +40,14 @@ const struct {
 std::vector<Field> FieldsShown(const Form& form) {
     std::vector<Place> places = {Place::YearPanel};
     if (const TabRow* tab = CurrentTab(form)) places.push_back(tab->place);
-    return views::FactsOf(places);
+    std::vector<Field> fields = views::FactsOf(places);
+    // Of the calendars of the world, those the "Calendars" tab shows.
+    const std::vector<WorldCalendar> shown = ShownCalendars(form);
+    std::erase_if(fields, [&](Field field) {
+        const std::optional<WorldCalendar> calendar = views::CalendarOfField(field);
+        return calendar && std::find(shown.begin(), shown.end(), *calendar) == shown.end();
+    });
+    return fields;
 }
 
 void ReadControl(const Form& form, Field field, views::Sink& sink) {

@@ -5,6 +5,7 @@
 
 #include "app/handlers/display_format.h"
 #include "app/handlers/handlers.h"
+#include "app/handlers/other_calendars.h"
 #include "app/handlers/display_format.h"
 #include "app/window/quietly.h"
 #include "app/window/window_sink.h"
@@ -53,9 +54,10 @@ void FollowMainCalendar(Form& form) {
     if (!form.edCustomFormat->text().isEmpty()) ceCustomFormatKeyUp(form);
 }
 
-// The day refresh and the zone refresh it ends in.
-void RefreshDay(const EventReading& in, DateTime picked, views::Sink& sink) {
+// The day refresh, the day in the other calendars, and the zone refresh it ends in.
+void RefreshDay(Form& form, const EventReading& in, DateTime picked, views::Sink& sink) {
     views::DayRefresh({picked, std::trunc(in.now), in.locale()}, sink);
+    RefreshOtherCalendars(form, picked, sink);
     const services::SystemTimeZone zone(services::WindowLocale());
     views::ZoneRefresh({picked, in.now, in.displayFormat, services::WindowLocale(), zone}, sink);
 }
@@ -87,7 +89,7 @@ void spYearChange(Form& form) {
     }
     const DateTime picked = form.Calendar1->value();
     views::YearRefresh({yearText, picked, in.displayFormat, std::trunc(in.now), in.locale()}, sink);
-    RefreshDay(in, picked, sink);
+    RefreshDay(form, in, picked, sink);
 }
 
 // When the year box's value changes here, its own change would run the year refresh nested, and
@@ -110,7 +112,7 @@ void Calendar1DayChange(Form& form) {
     if (form.Calendar1->pickChangedValue() && YearBoxAccepted(form)) return;
     const EventReading in(form);
     WindowSink sink(form);
-    RefreshDay(in, form.Calendar1->value(), sink);
+    RefreshDay(form, in, form.Calendar1->value(), sink);
 }
 
 // The main calendar takes Calendar2's day and keeps its own time of day; a real change runs its

@@ -25,6 +25,8 @@
 #include <QTreeWidget>
 #include <QVariantAnimation>
 
+#include <array>
+#include <memory>
 #include <optional>
 
 #include "controls/clearing_edit.h"
@@ -43,6 +45,10 @@
 
 namespace quillory::views {
 class Sink;
+}
+
+namespace quillory {
+class CalendarBook;
 }
 
 namespace quillory::app {
@@ -282,6 +288,29 @@ struct Form {
     QPushButton* btnConvertNow = nullptr;
     QLabel* lblWorldClockNote = nullptr;
     WorldClock* worldClock = nullptr;  // what the tab shows, owned by its page
+
+    // The day in other calendars, in the free space of tab "Date": a caption beside each field
+    // (only the calendars chosen show), the button whose menu chooses them and the Islamic
+    // calendar of typed month names (its actions in the order of kWorldCalendars and of the three).
+    QGroupBox* gbCalendars = nullptr;
+    QLabel* lblCalJulian = nullptr;
+    QLabel* lblCalHebrew = nullptr;
+    QLabel* lblCalIslamicCivil = nullptr;
+    QLabel* lblCalIslamicUmmAlQura = nullptr;
+    QLabel* lblCalIslamicTabular = nullptr;
+    QLabel* lblCalPersian = nullptr;
+    QLabel* lblCalChinese = nullptr;
+    QLabel* lblCalDangi = nullptr;
+    QLabel* lblCalCoptic = nullptr;
+    QLabel* lblCalEthiopic = nullptr;
+    QLabel* lblCalIndian = nullptr;
+    QLabel* lblCalBuddhist = nullptr;
+    QLabel* lblCalJapanese = nullptr;
+    QLabel* lblCalRoc = nullptr;
+    QPushButton* btnCalendars = nullptr;
+    std::array<QAction*, 14> calendarActions{};
+    std::array<QAction*, 3> islamicActions{};
+    std::shared_ptr<CalendarBook> calendarBook;  // in the user's locale, for the tab and typed dates
 
     // The controls that show the passes' fields, one member of the type its row names each
     // (views/field.h).

@@ -9,6 +9,7 @@
 #include "app/handlers/calendar_settings.h"
 #include "app/handlers/display_format.h"
 #include "app/handlers/handlers.h"
+#include "app/handlers/other_calendars.h"
 #include "app/handlers/work_calendar.h"
 #include "app/handlers/working_days_handlers.h"
 #include "app/parts/tabs.h"
@@ -183,6 +184,7 @@ void MainWindow::wire() {
     on(f.edConvertMoment, &QLineEdit::returnPressed, [&f] { app::btnConvertShowClick(f); });
     on(f.btnConvertShow, &QPushButton::clicked, [&f] { app::btnConvertShowClick(f); });
     on(f.btnConvertNow, &QPushButton::clicked, [&f] { app::btnConvertNowClick(f); });
+    for (QAction* calendar : f.calendarActions) on(calendar, &QAction::toggled, [&f] { app::CalendarChosen(f); });
 }
 
 // Where the window last stood while shown: a window manager that takes the frame away at the end

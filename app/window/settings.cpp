@@ -1,11 +1,13 @@
 #include "app/window/settings.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
 
+#include "app/handlers/other_calendars.h"
 #include "app/handlers/work_calendar.h"
 #include "app/parts/world_clock.h"
 #include "app/presentation/theme.h"
@@ -78,6 +80,21 @@ const Binding kBindings[] = {
          MarkHolidays(f);
      },
      [](Form&) {}},
+    // A list or key the tab cannot show stays as it was read until the user chooses anew.
+    {Setting::CalendarsShown,
+     [](Form& f) { SetShownCalendars(f, CalendarsOfList(f.settings.text(Setting::CalendarsShown).toStdString())); },
+     [](Form& f) {
+         const std::string shown = CalendarListOf(ShownCalendars(f));
+         if (shown != CalendarListOf(CalendarsOfList(f.settings.text(Setting::CalendarsShown).toStdString())))
+             f.settings.setText(Setting::CalendarsShown, QString::fromStdString(shown));
+     }},
+    {Setting::CalendarsIslamic, [](Form& f) { SetIslamicVariant(f, f.settings.text(Setting::CalendarsIslamic)); },
+     [](Form& f) {
+         const std::string key(CalendarKey(IslamicVariant(f)));
+         const std::optional<WorldCalendar> read = CalendarOfKey(f.settings.text(Setting::CalendarsIslamic).toStdString());
+         if (IslamicVariant(f) != (read && IsIslamic(*read) ? *read : WorldCalendar::IslamicCivil))
+             f.settings.setText(Setting::CalendarsIslamic, QString::fromStdString(key));
+     }},
 };
 
 // A window whose title bar would stand off every screen (saved on a screen since removed, or
@@ -114,6 +131,8 @@ void ReadSettings(Form& form) {
     form.settings.setDefault(Setting::Top, centred.y());
     form.settings.setDefault(Setting::Left, centred.x());
     form.settings.setDefaultWorkingWeek(services::LocaleWorkingWeek());
+    form.settings.setDefault(Setting::CalendarsShown,
+                             QString::fromStdString(CalendarListOf(LocaleCalendars(QLocale().name().toStdString()))));
     for (const Binding& b : kBindings) b.restore(form);
     KeepTitleBarOnScreen(form);
     NoteUnreadHolidayLines(form);

@@ -156,7 +156,10 @@ TEST_F(AccessibilityTest, TabGoesRoundTheWindowAndShiftTabBack) {
         QStringLiteral("edDaysLeft"),    QStringLiteral("edWeeksinYear"), QStringLiteral("edWeekofYear"),
         QStringLiteral("edWeeksLeft"),   QStringLiteral("edMonthsinYear"), QStringLiteral("edMonthofYear"),
         QStringLiteral("edMonthsLeft"),  QStringLiteral("edWeekDaysinMonth"), QStringLiteral("edDaysinMonth"),
-        QStringLiteral("edweekends"),    QStringLiteral("ScaleTrack"),    QStringLiteral("spYear"),
+        QStringLiteral("edweekends"),
+        // The locale's other calendars (en_US: Julian, Hebrew, civil Islamic) and their button.
+        QStringLiteral("edCalJulian"),   QStringLiteral("edCalHebrew"),   QStringLiteral("edCalIslamicCivil"),
+        QStringLiteral("btnCalendars"),  QStringLiteral("ScaleTrack"),    QStringLiteral("spYear"),
     };
     focusOn(f().spYear);
     QStringList forward;

@@ -30,9 +30,13 @@ namespace {
 using views::Field;
 
 struct ParityTest : FixedClockWindowTest {
+    ~ParityTest() override { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }  // as ctest starts it
+
     // The window in a locale of its own: the records its passes read from the next event on.
     void useLocale(const char* name) {
         services::InstallUserLocale(QLocale(QString::fromLatin1(name)));
+        // The dates of other calendars are written in the user's locale of the moment too.
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
     }
 
     // The environment of `quillory ... --format <the window's entry> --locale <name>`.

@@ -55,6 +55,33 @@ TEST(WorldCalendars, KeysReadBackAndNothingElseReads) {
     for (const char* key : {"gregorian", "islamic", "Hebrew", "", "iso8601"}) EXPECT_FALSE(CalendarOfKey(key)) << key;
 }
 
+TEST(WorldCalendars, ListsOfKeysReadInTheTablesOrder) {
+    const struct {
+        const char* list;
+        const char* read;  // as CalendarListOf writes it back
+        const char* why;
+    } cases[] = {
+        {"julian,hebrew,islamic-civil", "julian,hebrew,islamic-civil", "the default"},
+        {" persian , julian", "julian,persian", "blanks dropped, the table's order"},
+        {"hebrew,nonsense,,hebrew,Islamic", "hebrew", "unknown keys and repeats left out"},
+        {"", "", "none chosen"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CalendarListOf(CalendarsOfList(c.list)), c.read) << c.why;
+}
+
+TEST(WorldCalendars, LocalesGetTheirCountrysCalendars) {
+    const struct {
+        const char* locale;
+        const char* calendars;
+    } cases[] = {
+        {"fa_IR", "persian"},           {"he_IL.UTF-8", "hebrew"},         {"ar_SA", "islamic-umalqura"},
+        {"zh_CN", "chinese"},           {"zh", "chinese"},                 {"zh_Hant_TW", "chinese,roc"},
+        {"ja_JP.UTF-8@euro", "japanese"}, {"en_US", "julian,hebrew,islamic-civil"},
+        {"C", "julian,hebrew,islamic-civil"}, {"", "julian,hebrew,islamic-civil"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CalendarListOf(LocaleCalendars(c.locale)), c.calendars) << c.locale;
+}
+
 TEST(WorldCalendars, KnownDaysBothWays) {
     const struct {
         C calendar;

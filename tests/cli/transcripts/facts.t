@@ -23,3 +23,17 @@ $ quillory facts next friday --json | head -2
   "century": "21st Century",
 $ quillory facts 9999-06-01 --fields christmas,days_until_christmas,days_until_new_year,dates_next_year --json
 {"christmas":"9999-12-25","days_until_christmas":207,"days_until_new_year":null,"dates_next_year":[]}
+$ quillory facts 2026-12-16 | grep Calendar
+  Julian Calendar:               December 3, 2026
+  Hebrew Calendar:               6 Tevet 5787
+  Islamic Calendar (civil):      Rajab 6, 1448 AH
+$ quillory facts 2026-12-16 --fields date,calendar_hebrew,calendar_persian,calendar_islamic_umalqura --json
+{"date":"2026-12-16","calendar_hebrew":"6 Tevet 5787","calendar_persian":"Azar 25, 1405 AP","calendar_islamic_umalqura":"Rajab 7, 1448 AH"}
+$ LANG=fa_IR.UTF-8 quillory facts 2026-12-16 --fields calendar_persian,calendar_hebrew --csv
+calendar_persian,calendar_hebrew
+۲۵ آذر ۱۴۰۵,۶ طوت ۵۷۸۷ تقویم عبری
+$ quillory facts "1 Ramadan 1448" --fields date,calendar_islamic_civil
+International:            2027-02-08
+Islamic Calendar (civil): Ramadan 1, 1448 AH
+$ quillory facts 0500-01-01 --fields date,calendar_persian --json
+{"date":"0500-01-01","calendar_persian":null}

@@ -35,7 +35,7 @@ result
 $ quillory facts 2026-12-16 --fields date,iso_week,leap_year --json
 {"date":"2026-12-16","iso_week":51,"leap_year":false}
 $ quillory facts --list-fields | head -4
-date                      International                  text
-weekday                   Weekday                        text
-century                   Century                        text
-leap_year                 Leap Year                      boolean
+date                       International                   text
+weekday                    Weekday                         text
+century                    Century                         text
+leap_year                  Leap Year                       boolean

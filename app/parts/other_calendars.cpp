@@ -1,0 +1,61 @@
+// The day in other calendars, in the free space of tab "Date" below its five groups: a caption
+// and a field of each calendar of the world, only the chosen ones shown, and the "Calendars…"
+// button whose menu chooses them (checkable, kept as [Calendars] Shown) and the Islamic
+// calendar that typed Islamic month names read in.
+#include <QAction>
+#include <QActionGroup>
+#include <QGridLayout>
+#include <QLocale>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "app/handlers/other_calendars.h"
+#include "app/parts/window_parts.h"
+#include "app/window/control_table.h"
+#include "views/calendars_tab.h"
+
+namespace quillory::app {
+
+void BuildOtherCalendars(Form& f, QBoxLayout& column) {
+    QLabel* const captions[] = {f.lblCalJulian,  f.lblCalHebrew,   f.lblCalIslamicCivil, f.lblCalIslamicUmmAlQura,
+                                f.lblCalIslamicTabular, f.lblCalPersian, f.lblCalChinese, f.lblCalDangi,
+                                f.lblCalCoptic,  f.lblCalEthiopic, f.lblCalIndian,       f.lblCalBuddhist,
+                                f.lblCalJapanese, f.lblCalRoc};
+    auto* grid = new QGridLayout(f.gbCalendars);
+    grid->setVerticalSpacing(1);
+    auto* menu = new QMenu(f.btnCalendars);
+    menu->setObjectName(QStringLiteral("CalendarsMenu"));
+    for (WorldCalendar calendar : kWorldCalendars) {
+        const int row = static_cast<int>(calendar);
+        auto* field = static_cast<QLineEdit*>(ControlRowOf(views::CalendarField(calendar)).control(f));
+        field->setReadOnly(true);
+        grid->addWidget(captions[row], row, 0);
+        grid->addWidget(field, row, 1);
+        QAction* action = menu->addAction(QString::fromUtf16(ControlRowOf(views::CalendarField(calendar)).accessibleName));
+        action->setCheckable(true);
+        action->setObjectName(QStringLiteral("actCal") + QString::fromUtf8(CalendarKey(calendar).data()));
+        f.calendarActions[static_cast<std::size_t>(row)] = action;
+    }
+    grid->addWidget(f.btnCalendars, 0, 2, Qt::AlignTop);
+    grid->setColumnStretch(1, 1);
+
+    menu->addSeparator();
+    QMenu* islamic = menu->addMenu(QStringLiteral("Islamic month names read as"));
+    auto* exclusive = new QActionGroup(islamic);
+    int i = 0;
+    for (const char16_t* name : {u"Islamic (civil)", u"Islamic (Umm al-Qura)", u"Islamic (tabular)"}) {
+        QAction* action = islamic->addAction(QString::fromUtf16(name));
+        action->setCheckable(true);
+        action->setChecked(i == 0);
+        exclusive->addAction(action);
+        f.islamicActions[static_cast<std::size_t>(i++)] = action;
+    }
+    f.btnCalendars->setMenu(menu);
+
+    column.addWidget(f.gbCalendars);
+    // The calendars of the user's locale until the settings say others.
+    CalendarBookOf(f);
+    SetShownCalendars(f, LocaleCalendars(QLocale().name().toStdString()));
+}
+
+}  // namespace quillory::app
