@@ -73,7 +73,8 @@ void SetIslamicVariant(Form& form, const QString& key) {
     std::size_t index = 0;
     for (std::size_t i = 0; i < std::size(kIslamic); ++i)
         if (calendar == kIslamic[i]) index = i;
-    Quietly(form.islamicActions[index], [](QAction& a) { a.setChecked(true); });
+    // Not quietly: the menu's group unchecks the others on the action's own signals.
+    form.islamicActions[index]->setChecked(true);
 }
 
 void RefreshOtherCalendars(Form& form, DateTime picked, views::Sink& sink) {

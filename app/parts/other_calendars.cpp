@@ -36,7 +36,7 @@ void BuildOtherCalendars(Form& f, QBoxLayout& column) {
         action->setObjectName(QStringLiteral("actCal") + QString::fromUtf8(CalendarKey(calendar).data()));
         f.calendarActions[static_cast<std::size_t>(row)] = action;
     }
-    grid->addWidget(f.btnCalendars, 0, 2, Qt::AlignTop);
+    grid->addWidget(f.btnCalendars, 0, 2, static_cast<int>(kWorldCalendarCount), 1, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
 
     menu->addSeparator();
