@@ -6,7 +6,8 @@
 // the string's inline buffer; DatePattern: none).
 //
 // Each text is timed three ways, the C library always writing into a buffer of the caller's
-// from a struct tm split beforehand:
+// from a struct tm split beforehand. FormatDateValue is timed returning its string and, as
+// strftime is, writing into the caller's buffer (FormatDateValueInto, FormatDateValueUtf8):
 //   <text>/...            the same value each call: DatePattern from fields split once,
 //                         FormatDateValue from the value (it keeps the last value's fields)
 //   <text>NewValue/...    one of eight values in turn: ours splits each value, the C library
@@ -114,11 +115,35 @@ size_t Render(const DatePattern& pattern, const DateFields& fields, Char (&buffe
 
 // --- The same value each call.
 
+// FormatDateValue's pattern as its callers hold it, in a string (the display format).
+template <const char16_t* Pattern>
+const std::u16string kHeld(Pattern);
+
 template <const char16_t* Pattern>
 void BM_FormatDateValue(benchmark::State& state) {
     const TFormatSettings fs;
     const long long before = allocations.load();
-    for (auto _ : state) benchmark::DoNotOptimize(FormatDateValue(fs, Pattern, kValue));
+    for (auto _ : state) benchmark::DoNotOptimize(FormatDateValue(fs, kHeld<Pattern>, kValue));
+    CountAllocations(state, before);
+}
+
+template <const char16_t* Pattern, class Char>
+size_t FormatInto(const TFormatSettings& fs, DateTime value, Char (&buffer)[kBufferSize]) {
+    if constexpr (sizeof(Char) == 1)
+        return FormatDateValueUtf8(fs, kHeld<Pattern>, value, buffer);
+    else
+        return FormatDateValue(fs, kHeld<Pattern>, value, buffer);
+}
+
+template <const char16_t* Pattern, class Char>
+void BM_FormatDateValueInto(benchmark::State& state) {
+    const TFormatSettings fs;
+    Char buffer[kBufferSize];
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatInto<Pattern>(fs, kValue, buffer));
+        benchmark::ClobberMemory();
+    }
     CountAllocations(state, before);
 }
 
@@ -153,7 +178,20 @@ void BM_FormatDateValueNewValue(benchmark::State& state) {
     const TFormatSettings fs;
     const long long before = allocations.load();
     size_t k = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(FormatDateValue(fs, Pattern, kValues[k++ & 7]));
+    for (auto _ : state) benchmark::DoNotOptimize(FormatDateValue(fs, kHeld<Pattern>, kValues[k++ & 7]));
+    CountAllocations(state, before);
+}
+
+template <const char16_t* Pattern, class Char>
+void BM_FormatDateValueIntoNewValue(benchmark::State& state) {
+    const TFormatSettings fs;
+    Char buffer[kBufferSize];
+    const long long before = allocations.load();
+    size_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatInto<Pattern>(fs, kValues[k++ & 7], buffer));
+        benchmark::ClobberMemory();
+    }
     CountAllocations(state, before);
 }
 
@@ -220,10 +258,15 @@ void BM_StrftimeDayAfterDay(benchmark::State& state) {
 
 #define DATE_TEXT_BENCHMARKS(Text, pattern, format)                                                              \
     BENCHMARK_TEMPLATE(BM_FormatDateValue, pattern)->Name(#Text "/FormatDateValue");                              \
+    BENCHMARK_TEMPLATE(BM_FormatDateValueInto, pattern, char16_t)->Name(#Text "/FormatDateValueInto");            \
+    BENCHMARK_TEMPLATE(BM_FormatDateValueInto, pattern, char)->Name(#Text "/FormatDateValueUtf8");                \
     BENCHMARK_TEMPLATE(BM_DatePattern, pattern, char16_t)->Name(#Text "/DatePattern");                            \
     BENCHMARK_TEMPLATE(BM_DatePattern, pattern, char)->Name(#Text "/DatePatternUtf8");                            \
     BENCHMARK_TEMPLATE(BM_Strftime, format)->Name(#Text "/strftime");                                             \
     BENCHMARK_TEMPLATE(BM_FormatDateValueNewValue, pattern)->Name(#Text "NewValue/FormatDateValue");              \
+    BENCHMARK_TEMPLATE(BM_FormatDateValueIntoNewValue, pattern, char16_t)                                         \
+        ->Name(#Text "NewValue/FormatDateValueInto");                                                             \
+    BENCHMARK_TEMPLATE(BM_FormatDateValueIntoNewValue, pattern, char)->Name(#Text "NewValue/FormatDateValueUtf8"); \
     BENCHMARK_TEMPLATE(BM_DatePatternNewValue, pattern, char16_t)->Name(#Text "NewValue/DatePattern");            \
     BENCHMARK_TEMPLATE(BM_DatePatternNewValue, pattern, char)->Name(#Text "NewValue/DatePatternUtf8");            \
     BENCHMARK_TEMPLATE(BM_StrftimeNewValue, format)->Name(#Text "NewValue/strftime");                             \
@@ -300,6 +343,11 @@ bool SameTexts() {
         };
         for (const DateTime value : kValues) {
             expect(theirs, BrokenOf(value), ToUtf8(FormatDateValue(TFormatSettings{}, ours, value)));
+            char16_t text[kBufferSize];
+            char utf8[kBufferSize];
+            const std::string into = ToUtf8(std::u16string_view(text, FormatDateValue(TFormatSettings{}, ours, value, text)));
+            const std::string direct(utf8, FormatDateValueUtf8(TFormatSettings{}, ours, value, utf8));
+            expect(theirs, BrokenOf(value), into == direct ? direct : "UTF-16 " + into + ", UTF-8 " + direct);
             expect(theirs, BrokenOf(value), rendered(DateFields(value)));
         }
         DateFields fields(kFirstDay);
@@ -322,7 +370,8 @@ int main(int argc, char** argv) {
         std::printf("Ratio (ours / C library, the fastest repetitions):\n");
         for (const char* text : {"LongDate", "IsoDateTime"})
             for (const char* mode : {"", "NewValue", "DayAfterDay"})
-                for (const char* ours : {"FormatDateValue", "DatePattern", "DatePatternUtf8"})
+                for (const char* ours :
+                     {"FormatDateValue", "FormatDateValueInto", "FormatDateValueUtf8", "DatePattern", "DatePatternUtf8"})
                     times.PrintRatio(std::string(text) + mode + "/" + ours, std::string(text) + mode + "/strftime");
         times.PrintRatio("Float/FloatText", "Float/snprintf");
         times.PrintRatio("Grouped/GroupedText", "Grouped/snprintf");

@@ -38,6 +38,17 @@ DateTime UtcNow() {
 
 std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
+// The value by the pattern, appended as UTF-8 straight from the renderer (through a string only
+// for a text longer than the buffer).
+void AppendDate(std::string& out, const TFormatSettings& locale, std::u16string_view pattern, DateTime value) {
+    char text[256];
+    const std::size_t length = FormatDateValueUtf8(locale, pattern, value, text);
+    if (length <= sizeof text)
+        out.append(text, length);
+    else
+        out += Utf8(FormatDateValue(locale, pattern, value));
+}
+
 std::string IsoDate(std::int32_t day) {
     const DateParts p = DateOfDayNumber(std::int64_t{day} + kDayZeroOffset);
     char text[16];
@@ -75,8 +86,8 @@ int RunCountryHolidays(const Invocation& run, int year) {
     switch (run.form) {
         case OutputForm::Text:
             for (const Day& d : days) {
-                out += Utf8(FormatDateValue(run.env.locale, run.env.displayFormat, static_cast<DateTime>(d.day))) + "  " +
-                       d.name + (d.type == HolidayType::Public ? "" : "  (" + std::string(HolidayTypeName(d.type)) + ")") + '\n';
+                AppendDate(out, run.env.locale, run.env.displayFormat, static_cast<DateTime>(d.day));
+                out += "  " + d.name + (d.type == HolidayType::Public ? "" : "  (" + std::string(HolidayTypeName(d.type)) + ")") + '\n';
             }
             break;
         case OutputForm::Csv:
@@ -121,13 +132,18 @@ int RunHolidays(const Invocation& run) {
         return 0;
     }
     const std::vector<DatedHoliday> holidays = HolidaysOfYear(work.holidays, work.week, year);
-    const auto iso = [&](const DatedHoliday& h) { return Utf8(FormatDateValue(run.env.locale, u"yyyy-mm-dd", h.date)); };
+    const auto iso = [&](const DatedHoliday& h) {
+        std::string text;
+        AppendDate(text, run.env.locale, u"yyyy-mm-dd", h.date);
+        return text;
+    };
     const auto working = [&](const DatedHoliday& h) { return work.week.isWorkingDay(static_cast<std::int32_t>(h.date)); };
     std::string out;
     switch (run.form) {
         case OutputForm::Text:
             for (const DatedHoliday& h : holidays) {
-                out += Utf8(FormatDateValue(run.env.locale, run.env.displayFormat, h.date) + u"  " + h.name) + '\n';
+                AppendDate(out, run.env.locale, run.env.displayFormat, h.date);
+                out += Utf8(u"  " + h.name) + '\n';
             }
             break;
         case OutputForm::Csv:

@@ -12,20 +12,30 @@
 namespace quillory {
 namespace {
 
-// Compared eight bytes at a time, in line: the texts are short, and a call to memcmp would cost
-// a good part of a rendering.
+template <class Word>
+[[gnu::always_inline]] inline Word load(const char16_t* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Compared in line, eight bytes at a time, the last eight overlapping the ones before rather than
+// unit by unit: the texts are short (names, patterns), and a call to memcmp or a loop over the
+// last units would cost a good part of a rendering.
 [[gnu::always_inline]] inline bool same(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    size_t k = 0;
-    for (; k + 4 <= a.size(); k += 4) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a.data() + k, sizeof x);
-        std::memcpy(&y, b.data() + k, sizeof y);
-        if (x != y) return false;
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char16_t* x = a.data();
+    const char16_t* y = b.data();
+    if (n < 4) {
+        if (n < 2) return n == 0 || *x == *y;
+        // Two units from the start and two from the end, overlapping for three.
+        return ((load<std::uint32_t>(x) ^ load<std::uint32_t>(y)) |
+                (load<std::uint32_t>(x + n - 2) ^ load<std::uint32_t>(y + n - 2))) == 0;
     }
-    for (; k < a.size(); ++k)
-        if (a[k] != b[k]) return false;
-    return true;
+    std::uint64_t differ = load<std::uint64_t>(x + n - 4) ^ load<std::uint64_t>(y + n - 4);
+    for (size_t k = 0; k + 4 < n; k += 4) differ |= load<std::uint64_t>(x + k) ^ load<std::uint64_t>(y + k);
+    return differ == 0;
 }
 
 // Whether `given` renders the value of `fields` by the program as `kept`, the record the program
@@ -124,13 +134,38 @@ std::u16string rendered(const DatePattern& program, const DateFields& fields) {
     return text;
 }
 
+// One per thread, shared by every form of FormatDateValue.
+Renderings& keptRenderings() {
+    thread_local Renderings renderings;
+    return renderings;
+}
+
+// The text of the value by the pattern, through `render` (program, fields).
+template <class Render>
+auto renderKept(const TFormatSettings& settings, std::u16string_view pattern, DateTime value, Render render) {
+    Renderings& renderings = keptRenderings();
+    const DateFields& fields = renderings.fields(value);
+    if (pattern.size() > Renderings::kLongestKept) return render(DatePattern(settings, pattern), fields);
+    return render(renderings.compiled(settings, pattern, fields), fields);
+}
+
 }  // namespace
 
 std::u16string FormatDateValue(const TFormatSettings& settings, std::u16string_view pattern, DateTime value) {
-    thread_local Renderings kept;
-    const DateFields& fields = kept.fields(value);
-    if (pattern.size() > Renderings::kLongestKept) return rendered(DatePattern(settings, pattern), fields);
-    return rendered(kept.compiled(settings, pattern, fields), fields);
+    return renderKept(settings, pattern, value, rendered);
+}
+
+size_t FormatDateValue(const TFormatSettings& settings, std::u16string_view pattern, DateTime value,
+                       std::span<char16_t> out) {
+    return renderKept(settings, pattern, value,
+                      [out](const DatePattern& program, const DateFields& fields) { return program.Render(fields, out); });
+}
+
+size_t FormatDateValueUtf8(const TFormatSettings& settings, std::u16string_view pattern, DateTime value,
+                           std::span<char> out) {
+    return renderKept(settings, pattern, value, [out](const DatePattern& program, const DateFields& fields) {
+        return program.RenderUtf8(fields, out);
+    });
 }
 
 std::u16string ShortDateText(const TFormatSettings& settings, DateTime value) {

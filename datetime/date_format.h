@@ -24,9 +24,17 @@
 // InvalidOperationError. It renders by the pattern compiled (DatePattern, date_pattern.h, the one
 // renderer of the language), keeping per thread the last eight patterns compiled and the fields
 // of the last value split; a kept pattern serves a record only while the parts of it that the
-// text takes are those it was compiled from. It returns a string of its own; for many values of
-// one pattern, a DatePattern of the caller's writes the same texts into the caller's buffer.
+// text takes are those it was compiled from. The first form returns a string of its own (one
+// allocation for a text longer than the string's inline buffer); the others write into the
+// caller's buffer, as strftime does, and once the pattern is kept allocate nothing (save the
+// rare cases of date_pattern.h): the text (its UTF-16 units, or the UTF-8 bytes of the same
+// text) at the start of `out`, its whole length returned. A buffer too
+// small for it gets the first units of the text and nothing past its end, so that a length
+// larger than the buffer says the text was cut; units after the text may be overwritten. For
+// many values of one pattern, a DatePattern of the caller's saves the look-up as well.
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +44,10 @@
 namespace quillory {
 
 std::u16string FormatDateValue(const TFormatSettings& settings, std::u16string_view pattern, DateTime value);
+size_t FormatDateValue(const TFormatSettings& settings, std::u16string_view pattern, DateTime value,
+                       std::span<char16_t> out);
+size_t FormatDateValueUtf8(const TFormatSettings& settings, std::u16string_view pattern, DateTime value,
+                           std::span<char> out);
 
 // The value by the record's ShortDateFormat / LongTimeFormat.
 std::u16string ShortDateText(const TFormatSettings& settings, DateTime value);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 #include "datetime/clock.h"
 #include "datetime/date_pattern.h"
 #include "datetime/errors.h"
@@ -230,6 +233,58 @@ TEST(FormatDateValue, KeptPatternsFollowTheRecordsParts) {
         EXPECT_EQ(ToUtf8(FormatDateValue(other, pattern, kMonday)), ToUtf8(fresh(other))) << c.why << ", another record";
         EXPECT_EQ(FormatDateValue(English(), pattern, kMonday), before) << c.why << ", the first record again";
     }
+}
+
+// A kept pattern's check of the record compares the names it takes whole, whatever their length:
+// a name changed in place in any one unit renders by its new contents.
+TEST(FormatDateValue, KeptPatternsSeeAChangeInAnyUnitOfAName) {
+    for (size_t length = 1; length <= 9; ++length) {
+        for (size_t at = 0; at < length; ++at) {
+            TFormatSettings fs = English();
+            fs.LongDayNames[2] = std::u16string(length, u'a');
+            EXPECT_EQ(FormatDateValue(fs, u"dddd", kMonday), fs.LongDayNames[2]);
+            fs.LongDayNames[2][at] = u'b';
+            EXPECT_EQ(FormatDateValue(fs, u"dddd", kMonday), fs.LongDayNames[2])
+                << "a name of " << length << " units changed at " << at;
+        }
+    }
+}
+
+// The forms that write into the caller's buffer give the text the string form returns (UTF-8:
+// its UTF-8 bytes); a buffer too small gets the text's first units, nothing past its end, and
+// the whole text's length.
+TEST(FormatDateValue, IntoTheCallersBuffer) {
+    const TFormatSettings english = English();
+    TFormatSettings german = English();
+    german.LongMonthNames[3] = u"M\u00e4rz";
+    german.LongDayNames[4] = u"Mittwoch";
+    const struct {
+        const TFormatSettings* fs;
+        std::u16string pattern;
+        DateTime value;
+    } cases[] = {
+        {&english, u"dddd d of mmmm yyyy", kMonday},
+        {&english, u"yyyy-mm-dd hh:nn:ss.zzz", kMonday},
+        {&english, u"", At(2013, 12, 23)},
+        {&german, u"dddd, d. mmmm yyyy", At(2013, 3, 13)},
+        {&german, u"\U0001F600 mmmm \U0001F600", At(2013, 3, 13)},
+    };
+    for (const auto& c : cases) {
+        const std::u16string text = FormatDateValue(*c.fs, c.pattern, c.value);
+        char16_t units[64];
+        char bytes[64];
+        EXPECT_EQ(ToUtf8(std::u16string(units, FormatDateValue(*c.fs, c.pattern, c.value, units))), ToUtf8(text));
+        EXPECT_EQ(std::string(bytes, FormatDateValueUtf8(*c.fs, c.pattern, c.value, bytes)), ToUtf8(text));
+    }
+
+    char16_t small[8];
+    std::fill(std::begin(small), std::end(small), u'#');
+    EXPECT_EQ(FormatDateValue(English(), u"dddd d of mmmm yyyy", kMonday, std::span(small, 5)), 26u);
+    EXPECT_EQ(std::u16string(small, 8), u"Monda###");
+    char smallBytes[8];
+    std::fill(std::begin(smallBytes), std::end(smallBytes), '#');
+    EXPECT_EQ(FormatDateValueUtf8(English(), u"dddd d of mmmm yyyy", kMonday, std::span(smallBytes, 5)), 26u);
+    EXPECT_EQ(std::string(smallBytes, 8), "Monda###");
 }
 
 // The renderer splits the value itself: walk every day of two 400-year cycles around day 0 and
