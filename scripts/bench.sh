@@ -61,6 +61,20 @@ awk -F, '$1 == "quillory" { qm = $4; qn = $7; qc = $5 + $6 } $1 == "peer" { pm =
   "$run_dir/startup-peer.csv"
 
 echo
+echo "== start-up with a country's holidays chosen, beside the same start-up without (target: at most 1.05x)"
+# The same program from a folder of its own, whose settings file chooses Bavaria: its data is
+# loaded and the calendars mark its days off before the first frame.
+country_dir="$run_dir/country"
+mkdir -p "$country_dir"
+cp build/app/quillory "$country_dir/quillory"
+"$country_dir/quillory" 2>/dev/null
+grep -q '^\[WorldHolidays\]' "$country_dir/quillory.ini" || printf '[WorldHolidays]\nCountry=DE-BY\n' >>"$country_dir/quillory.ini"
+hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/startup-country.csv" \
+  -n country "$country_dir/quillory" -n none "$run_dir/quillory" 2>/dev/null
+awk -F, '$1 == "country" { c = $4 } $1 == "none" { n = $4 } END { printf "start-up with DE-BY: median %.1f ms, without %.1f ms: %.3fx (target <= 1.05x)\n", c * 1000, n * 1000, c / n }' \
+  "$run_dir/startup-country.csv"
+
+echo
 echo "== peak memory of a started program (target: under 60 MB resident)"
 /usr/bin/time -v "$run_dir/quillory" 2>"$run_dir/time.txt" >/dev/null
 awk -F': ' '/Maximum resident set size/ { printf "peak resident: %.1f MB (target < 60 MB)\n", $2 / 1024 }' "$run_dir/time.txt"
