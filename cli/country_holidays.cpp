@@ -46,7 +46,6 @@ QLocale LocaleOfOption(const QCommandLineParser& parser) {
 }
 
 std::optional<CountryHolidays> CountryHolidaysFrom(const QCommandLineParser& parser) {
-    const QLocale locale = LocaleOfOption(parser);
     const QStringList given = parser.optionNames();
     if (!given.contains(QStringLiteral("country"))) {
         if (given.contains(QStringLiteral("types"))) throw UsageError("--types goes with --country");
@@ -67,13 +66,20 @@ std::optional<CountryHolidays> CountryHolidaysFrom(const QCommandLineParser& par
             out.daysOff = static_cast<HolidayTypes>(out.daysOff | TypeBit(*type));
         }
     }
-    if (given.contains(QStringLiteral("lang"))) out.languages.push_back(lower(parser.value(QStringLiteral("lang")).toStdString()));
-    const std::string localeLanguage = lower(QLocale::languageToCode(locale.language()).toStdString());
+    out.languages = LocaleLanguages(parser);
+    return out;
+}
+
+std::vector<std::string> LocaleLanguages(const QCommandLineParser& parser) {
+    std::vector<std::string> languages;
+    const QStringList given = parser.optionNames();
+    if (given.contains(QStringLiteral("lang"))) languages.push_back(lower(parser.value(QStringLiteral("lang")).toStdString()));
+    const std::string localeLanguage = lower(QLocale::languageToCode(LocaleOfOption(parser).language()).toStdString());
     if (!localeLanguage.empty() && localeLanguage != "c") {
         // the data writes Japanese as "jp"
-        out.languages.push_back(localeLanguage == "ja" ? "jp" : localeLanguage);
+        languages.push_back(localeLanguage == "ja" ? "jp" : localeLanguage);
     }
-    return out;
+    return languages;
 }
 
 HolidaySet CountryHolidaySet(const CountryHolidays& country, int firstYear, int lastYear) {

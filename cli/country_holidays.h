@@ -23,6 +23,9 @@ struct CountryHolidays {
 // Nothing without --country; raises UsageError for an unknown code or type.
 std::optional<CountryHolidays> CountryHolidaysFrom(const QCommandLineParser& parser);
 
+// The languages of the names: --lang, then the locale's (as the data writes it).
+std::vector<std::string> LocaleLanguages(const QCommandLineParser& parser);
+
 // The locale --locale names, else the user's.
 QLocale LocaleOfOption(const QCommandLineParser& parser);
 

@@ -11,6 +11,7 @@
 #include "datetime/errors.h"
 #include "services/file_bytes.h"
 #include "services/text.h"
+#include "toolkit/holiday_days_off.h"
 #include "toolkit/holiday_ics_on_demand.h"
 #include "toolkit/holiday_presets.h"
 #include "datetime/utf8.h"
@@ -66,6 +67,16 @@ WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::
     work.country = CountryHolidaysFrom(parser);
     if (int(preset) + int(calendar) + int(work.country.has_value()) > 1) {
         throw UsageError("choose one of --preset, --holidays and --country");
+    }
+    if (!preset && !calendar && !work.country) {
+        // The country the window chose ([WorldHolidays]) counts beside the saved rules, as there.
+        const QString code = saved.text(services::Setting::HolidayCountry).trimmed();
+        if (auto division = code.isEmpty() ? std::nullopt : HolidayDivision::Load(code.toStdString())) {
+            HolidayTypes daysOff = DaysOffNamed(saved.text(services::Setting::HolidayDaysOff).toStdString());
+            if (daysOff == 0) daysOff = UsualDaysOff(division->code());
+            if (!savedWeek) work.week = division->workingWeek();
+            work.days = std::make_shared<CountryDaysOff>(std::move(*division), daysOff, LocaleLanguages(parser));
+        }
     }
     if (preset) work.holidays = PresetHolidays(parser.value(kPreset));
     if (calendar) work.holidays = IcsHolidays(parser.value(kHolidays));

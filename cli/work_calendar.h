@@ -24,6 +24,7 @@ struct WorkCalendar {
     WorkingWeek week;
     HolidaySet holidays;
     std::optional<CountryHolidays> country;  // --country: its days off are `days`, `holidays` empty
+    // The days off of --country, or without an option of holidays those of the country the window chose.
     std::shared_ptr<const HolidayDaySource> days;
 };
 

@@ -2,48 +2,14 @@
 
 #include <QLocale>
 
-#include <algorithm>
-#include <array>
+#include "toolkit/holiday_days_off.h"
 
 
 namespace quillory::app {
-namespace {
 
-// Countries whose bank holidays are days off for most work, not only for banks: the data marks
-// Christmas Eve, Midsummer Eve and New Year's Eve so in Finland, Norway, Svalbard and Sweden, and
-// 2, 3 and 31 December's New Year closing so in Japan.
-constexpr std::array<std::string_view, 5> kBankDaysOff = {"FI", "JP", "NO", "SE", "SJ"};
+QString DaysOffText(HolidayTypes types) { return QString::fromStdString(DaysOffNames(types)); }
 
-constexpr HolidayType kTypes[] = {HolidayType::Public, HolidayType::Bank, HolidayType::School, HolidayType::Optional,
-                                  HolidayType::Observance};
-
-}  // namespace
-
-HolidayTypes UsualDaysOff(std::string_view code) {
-    const std::string_view country = code.substr(0, 2);
-    for (const std::string_view c : kBankDaysOff) {
-        if (c.size() == country.size() &&
-            std::equal(c.begin(), c.end(), country.begin(), [](char a, char b) { return a == (b & ~0x20); })) {
-            return static_cast<HolidayTypes>(kPublicHolidays | TypeBit(HolidayType::Bank));
-        }
-    }
-    return kPublicHolidays;
-}
-
-QString DaysOffText(HolidayTypes types) {
-    QStringList names;
-    for (const HolidayType t : kTypes)
-        if (types & TypeBit(t)) names << QString::fromLatin1(HolidayTypeName(t));
-    return names.join(u',');
-}
-
-HolidayTypes DaysOffOfText(const QString& text) {
-    HolidayTypes types = 0;
-    for (const QString& name : text.split(u',', Qt::SkipEmptyParts)) {
-        if (const auto t = HolidayTypeNamed(name.trimmed().toLower().toStdString())) types = static_cast<HolidayTypes>(types | TypeBit(*t));
-    }
-    return types;
-}
+HolidayTypes DaysOffOfText(const QString& text) { return DaysOffNamed(text.toStdString()); }
 
 std::vector<std::string> NameLanguages() {
     std::string language = QLocale::languageToCode(QLocale().language()).toLower().toStdString();

@@ -16,16 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/holiday_days_off.h"
 #include "toolkit/world_holidays.h"
 
 namespace quillory::app {
 
-// The types a country's holidays are days off by unless the user says otherwise: public ones,
-// and bank ones too where shops and offices close on them (Christmas Eve in the Nordic countries,
-// 2 and 3 January in Japan).
-HolidayTypes UsualDaysOff(std::string_view code);
-
-// "public,bank" and back; an unknown type name is left out. Empty text gives no types.
+// "public,bank" and back (DaysOffNames, DaysOffNamed); a country's usual days off: UsualDaysOff.
 QString DaysOffText(HolidayTypes types);
 HolidayTypes DaysOffOfText(const QString& text);
 

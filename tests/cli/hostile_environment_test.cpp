@@ -134,5 +134,42 @@ TEST(HostileEnvironment, AResultThatCannotBeIsAnErrorAndUnreadSettingsAreNamed) 
     }
 }
 
+// The country the window chose counts on the command line too, beside the saved rules, with its
+// usual days off and its weekend, unless an option gives other holidays.
+TEST(SavedCountry, TheWindowsCountryCountsOnTheCommandLine) {
+    const OwnCopy copy;
+    const std::string span = "quillory between 2027-01-04 2027-01-08 --working-days --include-end-date "
+                             "--fields working_days --json";
+    const std::string christmas = "quillory between 2027-12-23 2027-12-28 --working-days --fields working_days --json";
+    const struct {
+        std::string settings;
+        std::string command;
+        std::string out;  // its line of the count
+        const char* why;
+    } cases[] = {
+        {"", span, "  \"working_days\": 5", "no country"},
+        {"[WorldHolidays]\nCountry=DE-BY\n", span, "  \"working_days\": 4", "Epiphany in Bavaria"},
+        {"[WorldHolidays]\nCountry=de-by\n[Holidays]\nH1=Founders Day: 01-05\n", span, "  \"working_days\": 3",
+         "beside the saved rules, any case"},
+        {"[WorldHolidays]\nCountry=DE-BE\n", span, "  \"working_days\": 5", "Berlin works on Epiphany"},
+        {"[WorldHolidays]\nCountry=DE-BY\n", span + " --preset us", "  \"working_days\": 5", "an option's holidays instead"},
+        {"[WorldHolidays]\nCountry=SE\n", christmas, "  \"working_days\": 2", "Christmas Eve off: bank holidays are"},
+        {"[WorldHolidays]\nCountry=SE\nDaysOff=public\n", christmas, "  \"working_days\": 3", "the user's choice"},
+        {"[WorldHolidays]\nCountry=XX\n", span, "  \"working_days\": 5", "a code the data lacks: no country"},
+        {"[WorldHolidays]\nCountry=SA\n", "quillory add 2027-01-07 --working-days 1", "  Add working days: Sunday 10 of January 2027",
+         "Saudi Arabia's Friday and Saturday off"},
+        {"[WorldHolidays]\nCountry=SA\n[WorkingDays]\nSaturday=0\nSunday=0\n", "quillory add 2027-01-07 --working-days 1",
+         "  Add working days: Friday 8 of January 2027", "a week set by hand stays"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove(copy.path / "quillory.ini");
+        if (!c.settings.empty()) copy.settings(c.settings);
+        const ProgramRun run = copy.shell(c.command);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(c.out + "\n"), std::string::npos) << run.out;
+    }
+}
+
 }  // namespace
 }  // namespace quillory
