@@ -6,6 +6,8 @@
 // the data's licence and credits shown by the about panel's "Credits".
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -212,6 +214,7 @@ TEST_F(CountryHolidaysTest, TheCalendarsMarkTheDaysOffWithTheirNames) {
         const QColor mark = grid->dateTextFormat(QDate(2027, 1, 6)).foreground().color();
         const double ratio = controls::ContrastRatio(mark, grid->palette().color(QPalette::Base));
         EXPECT_GE(ratio, controls::kReadableContrast) << app::ThemeName(theme).toStdString();
+        std::printf("holiday mark on the %s theme's base: contrast %.2f:1\n", app::ThemeName(theme).toStdString().c_str(), ratio);
         EXPECT_GT(mark.green(), mark.red()) << "not the weekends' red";
     }
 
