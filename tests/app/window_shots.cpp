@@ -1,11 +1,13 @@
 // Screenshots of the real window for looking at, run by hand (not by ctest), best under Xvfb
 // with the xcb platform:
-//   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link|flyin|holidays|scale=1.5]
+//   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link|flyin|holidays|zonesearch|scale=1.5]
 // saves <folder>/<name>-tab<N>.png for each of the seven tabs, under a fixed clock, in the
 // user's locale. "link" also shows the notice of a link that no program took; "flyin" instead
 // saves <name>-flyin.png halfway through a tab's fly-in and <name>-about.png with the about
 // panel turning.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -76,6 +78,16 @@ int main(int argc, char** argv) {
     if (args.size() > 5 && args[5].startsWith(QStringLiteral("scale="))) {
         f.ScaleTrack->setValue(args[5].mid(6).toDouble());
         QTest::qWait(300);
+    }
+    if (args.size() > 5 && args[5] == QStringLiteral("zonesearch")) {
+        // The world clock's search offering the cities of a name, listed cities with their country.
+        f.TabControl1->setCurrentWidget(f.TabItem6);
+        f.edZoneSearch->setFocus();
+        QTest::keyClicks(f.edZoneSearch, QStringLiteral("Spring"));
+        QTest::qWait(300);
+        window.grab().save(folder.filePath(name + QStringLiteral("-zonesearch.png")));
+        f.worldClock->completer->popup()->grab().save(folder.filePath(name + QStringLiteral("-zonesearch-popup.png")));
+        return 0;
     }
     if (args.size() > 5 && args[5] == QStringLiteral("flyin")) {
         f.TabControl1->setCurrentWidget(f.TabItem7);
