@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,8 +35,33 @@ const QDate kLastDay(9999, 12, 31);
 
 }  // namespace
 
+// The grid with each day's note, when there is one, in small type in its cell's lower corner.
+class NotedGrid final : public QCalendarWidget {
+public:
+    using QCalendarWidget::QCalendarWidget;
+    MonthCalendar::DayNote note;
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override {
+        QCalendarWidget::paintCell(painter, rect, date);
+        if (note) PaintNote(*painter, rect, note(date));
+    }
+
+private:
+    void PaintNote(QPainter& painter, const QRect& rect, const QString& text) const {
+        if (text.isEmpty()) return;
+        painter.save();
+        QFont small = painter.font();
+        small.setPointSizeF(std::max(5.0, small.pointSizeF() * 0.6));
+        painter.setFont(small);
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect.adjusted(1, 0, -2, 0), Qt::AlignRight | Qt::AlignBottom, text);
+        painter.restore();
+    }
+};
+
 MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent), value_(NowValue()) {
-    grid_ = new QCalendarWidget(this);
+    grid_ = new NotedGrid(this);
     grid_->setObjectName(QStringLiteral("grid"));
     grid_->setNavigationBarVisible(false);
     grid_->setMinimumDate(kFirstDay);
@@ -176,6 +202,17 @@ void MonthCalendar::setDayMarker(DayMarker marker) {
 }
 
 void MonthCalendar::refreshDayMarks() { markDays(true); }
+
+void MonthCalendar::setDayNote(DayNote note) {
+    static_cast<NotedGrid*>(grid_)->note = std::move(note);
+    grid_->update();
+    if (auto* view = grid_->findChild<QAbstractItemView*>()) view->viewport()->update();
+}
+
+QString MonthCalendar::dayNote(const QDate& date) const {
+    const DayNote& note = static_cast<const NotedGrid*>(grid_)->note;
+    return note ? note(date) : QString();
+}
 
 // The grid shows six weeks around the month: a week before it and two after it cover them.
 void MonthCalendar::markDays(bool again) {

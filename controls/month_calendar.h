@@ -63,6 +63,11 @@ public:
     using DayMarker = std::function<DayMarks(const QDate& first, const QDate& last)>;
     void setDayMarker(DayMarker marker);
     void refreshDayMarks();
+    // A second text of a day (another calendar's day number), drawn in small type in the lower
+    // corner of its cell; none, or an empty text, draws nothing.
+    using DayNote = std::function<QString(const QDate& date)>;
+    void setDayNote(DayNote note);
+    QString dayNote(const QDate& date) const;
     QToolButton* todayButton() const { return today_; }
 
 Q_SIGNALS:

@@ -16,7 +16,8 @@
 //   [Calendars]         Shown: the other calendars of tab "Date", their keys separated by commas
 //                       (toolkit/world_calendars.h; by default the locale's, LocaleCalendars);
 //                       Islamic: the Islamic calendar typed Islamic month names are read in
-//                       (islamic-civil, islamic-umalqura or islamic-tbla)
+//                       (islamic-civil, islamic-umalqura or islamic-tbla); DayCells: the calendar
+//                       whose day numbers the main calendar's day cells show too (empty: none)
 //
 // A row: its name (the enum value Setting::Name), section, key, kind, default, valid range, what
 // a value outside the range gives, and when the key is written.
@@ -89,7 +90,8 @@ inline constexpr int kNoHigh = 0x7FFFFFFF;
     ROW(HolidayCountry, u"WorldHolidays", u"Country",       Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
     ROW(HolidayDaysOff, u"WorldHolidays", u"DaysOff",       Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
     ROW(CalendarsShown, u"Calendars",    u"Shown",          Text,     u"julian,hebrew,islamic-civil", 0,   0,                 Kept,    OnceSet)     \
-    ROW(CalendarsIslamic, u"Calendars",  u"Islamic",        Text,     u"islamic-civil", 0,                 0,                 Kept,    OnceSet)
+    ROW(CalendarsIslamic, u"Calendars",  u"Islamic",        Text,     u"islamic-civil", 0,                 0,                 Kept,    OnceSet)     \
+    ROW(CalendarsDayCells, u"Calendars", u"DayCells",       Text,     u"",             0,                  0,                 Kept,    OnceSet)
 // clang-format on
 
 enum class Setting {

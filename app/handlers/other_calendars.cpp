@@ -100,4 +100,29 @@ void CalendarChosen(Form& form) {
     RefreshOtherCalendars(form, form.Calendar1->value(), sink);
 }
 
+std::optional<WorldCalendar> DayCellsCalendar(const Form& form) {
+    for (std::size_t i = 1; i < form.dayCellActions.size(); ++i)
+        if (form.dayCellActions[i]->isChecked()) return kWorldCalendars[i - 1];
+    return std::nullopt;
+}
+
+void SetDayCellsCalendar(Form& form, const QString& key) {
+    const std::optional<WorldCalendar> calendar = CalendarOfKey(key.toStdString());
+    form.dayCellActions[calendar ? static_cast<std::size_t>(*calendar) + 1 : 0]->setChecked(true);
+    DayCellsChosen(form);
+}
+
+void DayCellsChosen(Form& form) {
+    const std::optional<WorldCalendar> calendar = DayCellsCalendar(form);
+    if (!calendar) {
+        form.Calendar1->setDayNote(nullptr);
+        return;
+    }
+    form.Calendar1->setDayNote([&form, calendar = *calendar](const QDate& date) {
+        const auto day = static_cast<std::int32_t>(ComposeDate(date.year(), date.month(), date.day()));
+        const std::optional<CalendarDate> in = CalendarBookOf(form).TryToCalendar(calendar, day);
+        return in ? QString::number(in->day) : QString();
+    });
+}
+
 }  // namespace quillory::app

@@ -32,4 +32,11 @@ void RefreshOtherCalendars(Form& form, DateTime picked, views::Sink& sink);
 // An entry of the menu toggled: its calendar's field shows, with the picked day, or goes.
 void CalendarChosen(Form& form);
 
+// The calendar whose day numbers the main calendar's day cells show too; none for "None".
+std::optional<WorldCalendar> DayCellsCalendar(const Form& form);
+// Checks the entry of that key ("None" for a key of no calendar) and draws the cells so.
+void SetDayCellsCalendar(Form& form, const QString& key);
+// An entry of "Day cells also show" chosen.
+void DayCellsChosen(Form& form);
+
 }  // namespace quillory::app

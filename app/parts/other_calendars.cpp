@@ -50,6 +50,18 @@ void BuildOtherCalendars(Form& f, QBoxLayout& column) {
         exclusive->addAction(action);
         f.islamicActions[static_cast<std::size_t>(i++)] = action;
     }
+    // The main calendar's day cells: no second number, or a calendar's day number.
+    QMenu* cells = menu->addMenu(QStringLiteral("Day cells also show"));
+    auto* oneCalendar = new QActionGroup(cells);
+    for (std::size_t entry = 0; entry < f.dayCellActions.size(); ++entry) {
+        const QString name = entry == 0 ? QStringLiteral("None")
+                                    : QString::fromUtf16(ControlRowOf(views::CalendarField(kWorldCalendars[entry - 1])).accessibleName);
+        QAction* action = cells->addAction(name);
+        action->setCheckable(true);
+        action->setChecked(entry == 0);
+        oneCalendar->addAction(action);
+        f.dayCellActions[entry] = action;
+    }
     f.btnCalendars->setMenu(menu);
 
     column.addWidget(f.gbCalendars);

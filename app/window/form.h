@@ -310,6 +310,7 @@ struct Form {
     QPushButton* btnCalendars = nullptr;
     std::array<QAction*, 14> calendarActions{};
     std::array<QAction*, 3> islamicActions{};
+    std::array<QAction*, 15> dayCellActions{};  // "None", then the calendars
     std::shared_ptr<CalendarBook> calendarBook;  // in the user's locale, for the tab and typed dates
 
     // The controls that show the passes' fields, one member of the type its row names each

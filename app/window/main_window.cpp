@@ -185,6 +185,7 @@ void MainWindow::wire() {
     on(f.btnConvertShow, &QPushButton::clicked, [&f] { app::btnConvertShowClick(f); });
     on(f.btnConvertNow, &QPushButton::clicked, [&f] { app::btnConvertNowClick(f); });
     for (QAction* calendar : f.calendarActions) on(calendar, &QAction::toggled, [&f] { app::CalendarChosen(f); });
+    for (QAction* cells : f.dayCellActions) on(cells, &QAction::triggered, [&f] { app::DayCellsChosen(f); });
 }
 
 // Where the window last stood while shown: a window manager that takes the frame away at the end

@@ -95,6 +95,12 @@ const Binding kBindings[] = {
          if (IslamicVariant(f) != (read && IsIslamic(*read) ? *read : WorldCalendar::IslamicCivil))
              f.settings.setText(Setting::CalendarsIslamic, QString::fromStdString(key));
      }},
+    {Setting::CalendarsDayCells, [](Form& f) { SetDayCellsCalendar(f, f.settings.text(Setting::CalendarsDayCells)); },
+     [](Form& f) {
+         const std::optional<WorldCalendar> chosen = DayCellsCalendar(f);
+         if (chosen != CalendarOfKey(f.settings.text(Setting::CalendarsDayCells).toStdString()))
+             f.settings.setText(Setting::CalendarsDayCells, chosen ? QString::fromUtf8(CalendarKey(*chosen).data()) : QString());
+     }},
 };
 
 // A window whose title bar would stand off every screen (saved on a screen since removed, or

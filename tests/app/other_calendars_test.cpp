@@ -126,5 +126,19 @@ TEST_F(OtherCalendarsTest, AListTheWindowCannotReadStaysAsItWasUntilTheUserChoos
     EXPECT_NE(saved.indexOf("Shown=hebrew,lunar\nIslamic=islamic-rgsa\n"), -1) << saved.toStdString();
 }
 
+TEST_F(OtherCalendarsTest, TheDayCellsShowASecondCalendarsDayNumberWhenChosenAndItIsKept) {
+    const QDate day(2026, 12, 16);
+    EXPECT_TRUE(f().Calendar1->dayNote(day).isEmpty()) << "off by default";
+    f().dayCellActions[static_cast<std::size_t>(WorldCalendar::Hebrew) + 1]->trigger();
+    EXPECT_EQ(f().Calendar1->dayNote(day), QStringLiteral("6"));
+    EXPECT_EQ(f().Calendar1->dayNote(QDate(2026, 12, 10)), QStringLiteral("30")) << "30 Kislev 5787";
+    EXPECT_TRUE(f().Calendar2->dayNote(day).isEmpty()) << "the main calendar's cells only";
+    window->close();
+    open();
+    EXPECT_EQ(f().Calendar1->dayNote(day), QStringLiteral("6")) << "kept as [Calendars] DayCells";
+    f().dayCellActions[0]->trigger();
+    EXPECT_TRUE(f().Calendar1->dayNote(day).isEmpty());
+}
+
 }  // namespace
 }  // namespace quillory

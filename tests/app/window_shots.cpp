@@ -1,6 +1,6 @@
 // Screenshots of the real window for looking at, run by hand (not by ctest), best under Xvfb
 // with the xcb platform:
-//   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link|flyin|holidays|zonesearch|scale=1.5]
+//   window_shots <folder> <name> [theme System|Light|Dark] [weeks 0|1] [link|flyin|holidays|zonesearch|scale=1.5|cells=hebrew]
 // saves <folder>/<name>-tab<N>.png for each of the seven tabs, under a fixed clock, in the
 // user's locale. "link" also shows the notice of a link that no program took; "flyin" instead
 // saves <name>-flyin.png halfway through a tab's fly-in and <name>-about.png with the about
@@ -18,6 +18,7 @@
 #include "app/parts/world_clock.h"
 #include "app/presentation/theme.h"
 #include "app/window/main_window.h"
+#include "app/handlers/other_calendars.h"
 #include "app/handlers/working_days_handlers.h"
 #include "toolkit/holiday_presets.h"
 #include "datetime/clock.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // The main calendar's day cells with a second calendar's day numbers.
+    if (args.size() > 5 && args[5].startsWith(QStringLiteral("cells="))) app::SetDayCellsCalendar(f, args[5].mid(6));
     if (args.size() > 5 && args[5].startsWith(QStringLiteral("scale="))) {
         f.ScaleTrack->setValue(args[5].mid(6).toDouble());
         QTest::qWait(300);
