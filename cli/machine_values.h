@@ -17,46 +17,27 @@
 
 #include "cli/environment.h"
 #include "views/field.h"
+#include "views/machine_values.h"
 #include "views/record_sink.h"
 
 namespace quillory::cli {
 
 Environment MachineEnvironment(const Environment& env);
 
-// Drops what the machine locale leaves of grouping: run after each pass into a machine sink.
-void CleanMachineTexts(views::RecordSink& values);
-
-std::u16string IsoDate(DateTime value);
-std::u16string IsoDateTime(DateTime value);
+// The converters and writers shared with the window (views/machine_values.h).
+using views::AppendDisplayedJson;
+using views::AppendMachineCsv;
+using views::AppendMachineCsvKey;
+using views::AppendMachineJson;
+using views::CleanMachineTexts;
+using views::IsoDate;
+using views::IsoDateTime;
+using views::ItemCell;
+using views::ListCsv;
+using views::ListItem;
+using views::ListItems;
 
 // The facts of a day as FactsOfDay writes them, in machine form.
 void MachineFactsOfDay(const Environment& machine, DateTime picked, views::Sink& sink);
-
-struct ItemCell {
-    std::string_view key;
-    std::string text;
-    bool literal;  // a JSON number or true/false, written as it stands
-};
-using ListItem = std::vector<ItemCell>;
-
-// The items of a list field's machine lines, in its order.
-std::vector<ListItem> ListItems(views::Field field, const std::vector<std::u16string>& lines,
-                                const TFormatSettings& locale);
-
-// A fact's value in machine form: a JSON value (a list an array of objects, the calendar
-// difference an object of its six parts), a CSV cell (the calendar difference a cell per part,
-// calendar_years to calendar_seconds), and its key in a CSV header.
-void AppendMachineCsvKey(std::string& out, views::Field field);
-// `compact` leaves the blanks out of the calendar difference's object, as in JSON Lines.
-void AppendMachineJson(std::string& out, const views::RecordSink::Value& value, views::Field field,
-                       const TFormatSettings& locale, bool compact = false);
-void AppendMachineCsv(std::string& out, const views::RecordSink::Value& value, views::Field field);
-// {"value": ..., "text": ...}: the machine value and the window's text; the calendar difference
-// is its parts alone, which say all its text says.
-void AppendDisplayedJson(std::string& out, const views::RecordSink::Value& value, const views::RecordSink::Value& text,
-                         views::Field field, const TFormatSettings& locale, bool compact = false);
-
-// CSV of a list that is the only column: a header of its items' keys, a row per item.
-std::string ListCsv(views::Field field, const views::RecordSink::Value& value, const TFormatSettings& locale);
 
 }  // namespace quillory::cli

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/handlers/display_format.h"
 #include "app/handlers/other_calendars.h"
 #include "app/parts/tabs.h"
 #include "app/window/window_sink.h"
@@ -19,6 +20,7 @@
 #include "services/text.h"
 #include "services/user_locale.h"
 #include "views/calendars_tab.h"
+#include "views/machine_values.h"
 
 namespace quillory::app {
 namespace {
@@ -148,7 +150,19 @@ QString FactsAsText(const Form& form) {
 
 void ExportFacts(const Form& form, const QString& path, views::SheetForm sheetForm) {
     const ShownFacts shown = FactsShown(form);
-    const std::string bytes = views::WriteSheet(sheetForm, shown.values, shown.fields, services::WindowLocale());
+    const TFormatSettings& locale = services::WindowLocale();
+    // The machine forms carry values, as the command line's do; the text form is the window's texts.
+    std::string bytes;
+    if (sheetForm == views::SheetForm::Text) {
+        bytes = views::WriteSheet(sheetForm, shown.values, shown.fields, locale);
+    } else {
+        views::RecordSink values = views::ShownAsMachineValues(shown.values, shown.fields, DisplayFormat(form), locale);
+        // The long and short dates are the picked day's, whose patterns may leave out its century.
+        for (Field field : {Field::edDate, Field::edShortDate}) {
+            if (values[field].written) values.Text(field, views::IsoDate(form.Calendar1->value()));
+        }
+        bytes = views::WriteMachineSheet(sheetForm == views::SheetForm::Json, values, shown.fields, locale);
+    }
     if (!services::SaveFileBytes(QFile::encodeName(path).toStdString(), bytes)) {
         throw std::runtime_error("Unable to write to " + path.toStdString());
     }

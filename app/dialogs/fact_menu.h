@@ -2,7 +2,9 @@
 // The facts the window shows, taken out in one go: "Copy all" (Ctrl+Shift+C) puts every fact of
 // the year panel and of the current tab on the clipboard, as the command line's text form writes
 // them; "Export facts…" (Ctrl+Shift+S) saves the same facts as text, CSV or JSON in a file chosen
-// in a file dialog (the form follows the file's extension, else the chosen filter). Both stand in
+// in a file dialog (the form follows the file's extension, else the chosen filter): the text as
+// Copy all has it, CSV and JSON with the shown texts read as values (views/machine_values.h),
+// the long and short dates as the picked day. Both stand in
 // the context menu of the year panel and of the tab area; a field's own menu (Copy) stays as it is.
 //
 // The file is replaced at once or not at all (services/file_bytes.h); when it cannot be written,
