@@ -104,9 +104,10 @@ int RunAdd(const Invocation& run) {
     const AnswerForm form = AnswerFormOf(run);
     if (stream) {
         SheetRows rows(columns, form, run.env.locale);
+        const DateReaderContext context = ReaderContextOf(run.env);  // one for all the lines
         return ForEachInputLine(stdin, [&](std::string_view line) {
             views::RecordSink values, machine;
-            answer(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), run.env), values,
+            answer(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), context), values,
                    machine);
             RaiseMessages(values);
             rows.row({machineForm ? machine : values, &values});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "cli/fact_passes.h"
@@ -480,10 +481,13 @@ int WriteDayRowsOfLines(const Environment& env, std::FILE* in, std::span<const R
                         const std::function<void(std::string_view)>& drain) {
     DayRowWriter rows(env, columns, form, ComposeDate(2000, 1, 1), drain);
     const bool terminal = !drain && OutputIsTerminal();
+    // Made at the first line that is no ISO date, then kept for the others.
+    std::optional<DateReaderContext> context;
     return ForEachInputLine(in, [&](std::string_view line) {
         DateTime day = 0;
         if (!ReadIsoDay(line, day)) {
-            day = std::trunc(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), env).value);
+            if (!context) context = ReaderContextOf(env);
+            day = std::trunc(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), *context).value);
         }
         rows.day().jump(day);
         rows.row();

@@ -129,9 +129,11 @@ OutputForm OutputFormFrom(const QCommandLineParser& parser) {
     return form;
 }
 
-DateReading ReadDateArgument(const QString& text, const Environment& env) {
+DateReading ReadDateArgument(const QString& text, const Environment& env) { return ReadDateArgument(text, ReaderContextOf(env)); }
+
+DateReading ReadDateArgument(const QString& text, const DateReaderContext& context) {
     try {
-        return ReadDate(services::u16(text), ReaderContextOf(env));
+        return ReadDate(services::u16(text), context);
     } catch (const DateReadError& e) {
         throw DateReadError(u"'" + services::u16(text) + u"': " + e.message(), e.column());
     }

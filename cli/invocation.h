@@ -37,6 +37,8 @@ OutputForm OutputFormFrom(const QCommandLineParser& parser);
 // A DATE or DATE-TIME argument read by the date reader. Raises DateReadError, its message
 // naming the argument.
 DateReading ReadDateArgument(const QString& text, const Environment& env);
+// The same with a reader context made once (ReaderContextOf), for a stream's many lines.
+DateReading ReadDateArgument(const QString& text, const DateReaderContext& context);
 
 // A whole-number option's value, between low and high; 0 when it is not given. Raises UsageError for
 // a fraction or another text.

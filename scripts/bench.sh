@@ -174,6 +174,24 @@ awk -F, 'NR == 2 { qm = $4 } NR == 3 { dm = $4 }
   "$run_dir/dates.csv"
 
 echo
+echo "== the same 60,000 dates written with month names (16 Dec 2026), beside them in ISO form (no target; a line's cost)"
+# Such lines go through the date reader and the other calendars' month names, not the ISO fast path.
+named="$run_dir/named-dates.txt"
+LC_ALL=C awk 'BEGIN { srand(25); for (i = 0; i < 60000; i++) printf "%s\n", strftime("%d %b %Y", 86400 * int(rand() * 36500) - 946771200, 1) }' >"$named"
+if diff -q <("$run_dir/quillory" facts - --fields date --csv --locale en_US <"$named") \
+  <("$run_dir/quillory" facts - --fields date --csv --locale en_US <"$dates") >/dev/null; then
+  echo "named: the same 60000 dates as the ISO lines"
+else
+  echo "named: DIFFERENT from the ISO lines"
+fi
+hyperfine -N --warmup 3 --runs 10 --style basic --export-csv "$run_dir/named.csv" \
+  -n named "sh -c '$run_dir/quillory facts - --fields date --csv --locale en_US <$named'" \
+  -n iso "sh -c '$run_dir/quillory facts - --fields date --csv --locale en_US <$dates'" 2>/dev/null
+awk -F, 'NR == 2 { n = $4 } NR == 3 { i = $4 }
+  END { printf "named / ISO: median %.1f (%.1f ms / %.1f ms), a named line %.2f us\n", n / i, n * 1000, i * 1000, (n - i) * 1e6 / 60000 }' \
+  "$run_dir/named.csv"
+
+echo
 echo "== facts for one day, start to exit, against dconv and GNU date (targets: at most 3.5x and 2.5x)"
 hyperfine -N --warmup 5 --runs 40 --style basic --export-csv "$run_dir/day.csv" \
   -n quillory "$run_dir/quillory facts 2026-12-16" \

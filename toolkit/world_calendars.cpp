@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "datetime/date_time.h"
@@ -781,26 +782,37 @@ struct CalendarBook::Impl {
     }
 
 
+    // The folded names of the months of the calendars with names of their own, in the book's
+    // locale and then in English, each with its calendar and ICU's month index: formats' and
+    // stand-alone, wide and abbreviated. Gathered from the formatters' symbols the first time a
+    // name is looked up, the first calendar and index of a name kept; never changed after.
+    std::optional<std::unordered_map<std::u16string, std::pair<WorldCalendar, int>>> monthNames;
+
     // The calendar and ICU's month index of a month's name, in English or the book's locale.
     std::optional<std::pair<WorldCalendar, int>> monthNamed(std::u16string_view name, WorldCalendar islamic) {
-        const std::u16string wanted = Folded(name);
-        static constexpr WorldCalendar kNamed[] = {WorldCalendar::Hebrew, WorldCalendar::IslamicCivil, WorldCalendar::Persian,
-                                                   WorldCalendar::Coptic, WorldCalendar::Ethiopic, WorldCalendar::Indian};
-        for (CalendarBook::Impl* book : {this, english()}) {
-            for (const WorldCalendar c : kNamed) {
-                const icu::DateFormatSymbols* symbols = book->format(c).getDateFormatSymbols();
-                for (const auto context : {icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::STANDALONE}) {
-                    for (const auto width : {icu::DateFormatSymbols::WIDE, icu::DateFormatSymbols::ABBREVIATED}) {
-                        std::int32_t count = 0;
-                        const icu::UnicodeString* months = symbols->getMonths(count, context, width);
-                        for (std::int32_t i = 0; i < count; ++i)
-                            if (Folded(FromIcu(months[i])) == wanted)
-                                return std::pair{c == WorldCalendar::IslamicCivil ? islamic : c, static_cast<int>(i)};
+        if (!monthNames) {
+            static constexpr WorldCalendar kNamed[] = {WorldCalendar::Hebrew, WorldCalendar::IslamicCivil, WorldCalendar::Persian,
+                                                       WorldCalendar::Coptic, WorldCalendar::Ethiopic, WorldCalendar::Indian};
+            std::unordered_map<std::u16string, std::pair<WorldCalendar, int>> names;
+            for (CalendarBook::Impl* book : {this, english()}) {
+                for (const WorldCalendar c : kNamed) {
+                    const icu::DateFormatSymbols* symbols = book->format(c).getDateFormatSymbols();
+                    for (const auto context : {icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::STANDALONE}) {
+                        for (const auto width : {icu::DateFormatSymbols::WIDE, icu::DateFormatSymbols::ABBREVIATED}) {
+                            std::int32_t count = 0;
+                            const icu::UnicodeString* months = symbols->getMonths(count, context, width);
+                            for (std::int32_t i = 0; i < count; ++i)
+                                names.try_emplace(Folded(FromIcu(months[i])), c, static_cast<int>(i));
+                        }
                     }
                 }
             }
+            monthNames = std::move(names);
         }
-        return std::nullopt;
+        const auto found = monthNames->find(Folded(name));
+        if (found == monthNames->end()) return std::nullopt;
+        const auto [c, index] = found->second;
+        return std::pair{c == WorldCalendar::IslamicCivil ? islamic : c, index};
     }
 
     std::unique_ptr<Impl> englishBook;

@@ -309,6 +309,13 @@ TEST(WorldCalendars, DatesOfOtherCalendarsRead) {
     for (const auto& c : cases) EXPECT_EQ(Iso(book.ReadDate(c.text).value_or(0)), Iso(Day(c.y, c.m, c.d))) << c.why;
     EXPECT_EQ(Iso(book.ReadDate(u"1 Ramadan 1447", C::IslamicUmmAlQura).value_or(0)), "2026-02-18");
     EXPECT_EQ(Iso(CalendarBook("he_IL").ReadDate(u"6 טבת 5787").value_or(0)), "2026-12-16");
+    // The book keeps its month names once read: each look-up still takes its own Islamic
+    // variant, and a book of another locale still reads the English names after its own.
+    EXPECT_EQ(Iso(book.ReadDate(u"1 Ramadan 1447", C::IslamicTabular).value_or(0)), "2026-02-17");
+    EXPECT_EQ(Iso(book.ReadDate(u"1 Ramadan 1447").value_or(0)), "2026-02-18");
+    CalendarBook hebrewBook("he_IL");
+    for (const char16_t* text : {u"6 טבת 5787", u"6 Tevet 5787", u"6 טבת 5787"})
+        EXPECT_EQ(Iso(hebrewBook.ReadDate(text).value_or(0)), "2026-12-16") << ToUtf8(text);
     for (const char16_t* none : {u"2026-12-16", u"16 December 2026", u"next friday", u"gregorian:2026-12-16", u"6 Tevet", u""})
         EXPECT_FALSE(book.ReadDate(none)) << ToUtf8(none);
     EXPECT_EQ(ErrorOf([&] { book.ReadDate(u"30 Heshvan 5786"); }), "Day 30 out of range: Heshvan 5786 has 29 days.");
