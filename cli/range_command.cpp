@@ -122,10 +122,10 @@ int RunBetween(const Invocation& run) {
 
     if (stream) {
         SheetRows rows(columns, form, run.env.locale);
+        Zones zones(run);  // its reader context and zones kept for all the lines
         return ForEachInputLine(stdin, [&](std::string_view line) {
             const auto [startText, endText] = PairOf(line);
-            const Invocation pair{run.parser, {startText, endText}, run.env, run.form};
-            const BetweenMoments moments = ReadBetweenMoments(pair);
+            const BetweenMoments moments = ReadBetweenMoments(zones, startText, endText);
             views::RecordSink values, machine;
             Measure(run.env, options, moments.start, moments.end, values);
             RaiseMessages(values);

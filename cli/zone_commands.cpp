@@ -273,8 +273,12 @@ DateTime WallValue(std::int64_t wallMs) { return FromMillisecondCount(wallMs + k
 
 BetweenMoments ReadBetweenMoments(const Invocation& run) {
     Zones zones(run);
-    const Zones::Reading start = zones.ReadWall(services::u16(run.arguments[0]), true);
-    const Zones::Reading end = zones.ReadWall(services::u16(run.arguments[1]), true);
+    return ReadBetweenMoments(zones, run.arguments[0], run.arguments[1]);
+}
+
+BetweenMoments ReadBetweenMoments(Zones& zones, const QString& startText, const QString& endText) {
+    const Zones::Reading start = zones.ReadWall(services::u16(startText), true);
+    const Zones::Reading end = zones.ReadWall(services::u16(endText), true);
     BetweenMoments moments{start.reading.value, end.reading.value, false, {}};
     const std::int64_t startWall = MillisecondCount(start.reading.value) - kEpochCount;
     const std::int64_t endWall = MillisecondCount(end.reading.value) - kEpochCount;

@@ -81,6 +81,8 @@ struct BetweenMoments {
     std::vector<std::string> notes;
 };
 BetweenMoments ReadBetweenMoments(const Invocation& run);
+// The same for a start and an end read with zones kept from line to line (a stream of pairs).
+BetweenMoments ReadBetweenMoments(Zones& zones, const QString& startText, const QString& endText);
 
 // A run whose zone errors are shown as they are written (ZoneError), with status 1.
 int ShowingZoneErrors(const std::function<int()>& run);

@@ -23,6 +23,17 @@ $ printf '2026-04-01\t2026-05-01\n2026-01-31 -- 2026-03-01\n2026-05-01\n' | quil
 {"days_between":29,"calendar_difference":{"years":0,"months":1,"days":1,"hours":0,"minutes":0,"seconds":0}}
 2> line 3: '2026-05-01': a start and an end, separated by a tab or by --
 [1]
+$ printf '16 Dec 2026\n6 Tevet 5787\nbogus\n1 Ramadan 1448\n' | quillory facts - --fields date --csv
+date
+2026-12-16
+2026-12-16
+2027-02-08
+2> line 3: 'bogus': Unknown word 'bogus' at column 1: expected a date, a word such as today or next friday, or an offset such as +3d.
+[1]
+$ printf '2026-12-16 09:00 Europe/Berlin\t2026-12-17 09:00 Asia/Tokyo\n2026-12-16 09:00\t2026-12-17 09:00\n' | quillory between - --fields hours --csv
+hours
+16
+24
 $ printf '2026-12-23\n2026-12-24\n' | quillory add - --working-days 3 --preset us --format yyyy-mm-dd --csv
 working_days_result,holidays_skipped
 2026-12-29,2026-12-25  Christmas Day
