@@ -1,8 +1,10 @@
-// The settings file's reader on the largest file it takes (16 MB), in two shapes that cost the
-// most per byte: nothing but line ends, and one section of short keys. Each is read as start-up
-// reads it (the file, then the seven keys), beside two references on the same file: a plain read
-// of its bytes (the floor) and Qt's own INI reader (QSettings). The aim is under 1 s for either
-// shape, time linear in the size.
+// The settings file's reader on the largest file it takes (16 MB), in shapes that cost the
+// most per byte: nothing but line ends, one section of short keys, and a [Holidays] section of a
+// million lines that are no rule. Each is read as start-up reads it (the file, then the seven
+// keys), beside two references on the same file: a plain read of its bytes (the floor) and Qt's
+// own INI reader (QSettings). The aim is under 1 s for any shape, time linear in the size. On
+// the holiday lines also every setting as a run reads them (BM_Settings, the aim under 0.3 s)
+// and a save that adds a rule, which must keep every line it cannot read (BM_SaveNewRule).
 // Run on demand: ./build/bench/bench_ini_file --benchmark_repetitions=5
 // Prints the ratios ours / plain read and ours / QSettings, of the fastest repetitions.
 
@@ -21,6 +23,8 @@
 
 #include "bench/ratio_reporter.h"
 #include "services/ini_file.h"
+#include "services/settings.h"
+#include "toolkit/holiday_rule_text.h"
 
 namespace {
 
@@ -40,15 +44,25 @@ QByteArray ShortKeys() {
     return bytes;
 }
 
-// The two files, made once in a folder that goes when the program ends.
+// A million keys "hN=" with no rule, then a comment up to the size.
+QByteArray HolidayLines() {
+    QByteArray bytes = "[Settings]\nDateFormat=9\n[Holidays]\n";
+    bytes.reserve(IniFile::kMaxFileSize);
+    for (int n = 1; n <= 1'000'000; ++n) bytes += 'h' + QByteArray::number(n) + "=\n";
+    bytes += ';' + QByteArray(IniFile::kMaxFileSize - bytes.size() - 2, 'x') + '\n';
+    return bytes;
+}
+
+// The files, made once in a folder that goes when the program ends.
 const QString& FileOf(int shape) {
     static QTemporaryDir dir;
     static const QString files[] = {dir.filePath(QStringLiteral("empty_lines.ini")),
-                                    dir.filePath(QStringLiteral("short_keys.ini"))};
+                                    dir.filePath(QStringLiteral("short_keys.ini")),
+                                    dir.filePath(QStringLiteral("holiday_lines.ini"))};
     static const bool made = [] {
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 3; ++i) {
             QFile out(files[i]);
-            const QByteArray bytes = i == 0 ? EmptyLines() : ShortKeys();
+            const QByteArray bytes = i == 0 ? EmptyLines() : i == 1 ? ShortKeys() : HolidayLines();
             if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return false;
         }
         return true;
@@ -58,7 +72,7 @@ const QString& FileOf(int shape) {
 }
 
 void Shapes(benchmark::internal::Benchmark* b) {
-    b->ArgName("shape")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    b->ArgName("shape")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 }
 
 void BM_IniFile(benchmark::State& state) {
@@ -100,7 +114,30 @@ void BM_QSettings(benchmark::State& state) {
     }
 }
 
+void BM_Settings(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(quillory::services::Settings(IniFile(FileOf(2))).holidaysRead().unread.count);
+}
+
+// The window's save after a rule was added: the file read again, the rule written, every other
+// line kept; to a copy of the file, made outside the timing.
+void BM_SaveNewRule(benchmark::State& state) {
+    const QString copy = FileOf(2) + QStringLiteral(".copy");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        if (!QFile::copy(FileOf(2), copy)) state.SkipWithError("cannot copy");
+        quillory::services::Settings settings{IniFile(copy)};
+        settings.holidays.push_back(quillory::ParseRuleText(u"Day: 05-01"));
+        state.ResumeTiming();
+        IniFile file(copy);
+        settings.write(file);
+        file.UpdateFile();
+    }
+}
+
 BENCHMARK(BM_IniFile)->Apply(Shapes);
+BENCHMARK(BM_Settings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNewRule)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Apply(Shapes);
 BENCHMARK(BM_QSettings)->Apply(Shapes);
 
@@ -109,13 +146,21 @@ BENCHMARK(BM_QSettings)->Apply(Shapes);
 int main(int argc, char** argv) {
     return quillory::bench::RunWithRatios(argc, argv, [](const quillory::bench::RatioReporter& times) {
         std::printf("Ratio (ours / reference; the aim: under 1 s either way):\n");
-        for (const std::string shape : {"shape:0", "shape:1"})
+        for (const std::string shape : {"shape:0", "shape:1", "shape:2"})
             for (const std::string reference : {"BM_PlainRead", "BM_QSettings"}) {
                 const auto ours = times.Seconds("BM_IniFile/" + shape);
                 const auto theirs = times.Seconds(reference + '/' + shape);
                 if (!ours || !theirs || *theirs <= 0) continue;
-                std::printf("  %s, ours %.1f ms / %s %.1f ms: %.2f\n", shape == "shape:0" ? "empty lines" : "short keys ",
+                std::printf("  %s, ours %.1f ms / %s %.1f ms: %.2f\n",
+                            shape == "shape:0" ? "empty lines  " : shape == "shape:1" ? "short keys   " : "holiday lines",
                             *ours * 1e3, reference.c_str(), *theirs * 1e3, *ours / *theirs);
             }
+        for (const std::string ours : {"BM_Settings", "BM_SaveNewRule"}) {
+            const auto seconds = times.Seconds(ours);
+            const auto plain = times.Seconds("BM_PlainRead/shape:2");
+            if (seconds && plain && *plain > 0)
+                std::printf("  holiday lines, %s %.1f ms / BM_PlainRead %.1f ms: %.2f\n", ours.c_str(), *seconds * 1e3,
+                            *plain * 1e3, *seconds / *plain);
+        }
     });
 }

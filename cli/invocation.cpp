@@ -66,17 +66,19 @@ void WarnOfUnreadSettings(const std::filesystem::path& file, const services::Set
         PrintError(u"quillory: warning: " + services::u16(path) + u" cannot be read; its settings are not used");
         return;
     }
-    const std::vector<services::HolidaySection::Unread>& unread = settings.holidaysRead().unread;
+    const services::UnreadLines& unread = settings.holidaysRead().unread;
     if (unread.empty()) return;
     constexpr std::size_t kNamed = 3;
     QString line = QStringLiteral("quillory: warning: %1 line(s) of [Holidays] in %2 cannot be read and are left out: ")
-                       .arg(unread.size())
+                       .arg(unread.count)
                        .arg(path);
-    for (std::size_t i = 0; i < std::min(kNamed, unread.size()); ++i) {
-        const QString text = unread[i].line.size() > 60 ? unread[i].line.left(60) + QChar(0x2026) : unread[i].line;
-        line += (i > 0 ? QStringLiteral("; ") : QString()) + text + QStringLiteral(" (") + services::qs(unread[i].why) + u')';
+    const std::size_t named = std::min(kNamed, unread.first.size());
+    for (std::size_t i = 0; i < named; ++i) {
+        const QString& shown = unread.first[i].line;
+        const QString text = shown.size() > 60 ? shown.left(60) + QChar(0x2026) : shown;
+        line += (i > 0 ? QStringLiteral("; ") : QString()) + text + QStringLiteral(" (") + services::qs(unread.first[i].why) + u')';
     }
-    if (unread.size() > kNamed) line += QStringLiteral("; %1 more").arg(unread.size() - kNamed);
+    if (unread.count > named) line += QStringLiteral("; %1 more").arg(unread.count - named);
     line.replace(u'\n', u' ');
     PrintError(services::u16(line));
 }

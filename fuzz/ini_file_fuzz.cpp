@@ -2,7 +2,8 @@
 //
 // Checked besides the sanitizers: saving without a write gives back the very bytes read (in any
 // encoding), a text and an integer written under plain names read back from the saved file as
-// written, and a UTF-16 file stays UTF-16 of its byte order.
+// written, a UTF-16 file stays UTF-16 of its byte order, and keys replaced in one walk
+// (ReplaceKeys) give the file that a DeleteKey and a WriteString per key give.
 
 #include <QByteArray>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "services/ini_file.h"
@@ -27,6 +30,11 @@ const QString& Path() {
     static const QString path = dir.isValid() ? dir.filePath(QStringLiteral("settings.ini")) : QString();
     if (path.isEmpty()) std::abort();
     return path;
+}
+
+void Store(const QByteArray& file) {
+    QFile out(Path());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size()) std::abort();
 }
 
 QByteArray Contents() {
@@ -72,10 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const std::string rest = in.ConsumeRemainingBytesAsString();
     const QByteArray file(rest.data(), static_cast<qsizetype>(rest.size()));
 
-    {
-        QFile out(Path());
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size()) std::abort();
-    }
+    Store(file);
     IniFile ini(Path());
     ini.ReadString(section, key, QString());
     ini.ReadInteger(section, key, 0);
@@ -90,5 +95,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const IniFile saved(Path());
     if (saved.ReadString(section, key, QString()) != AsRead(value)) std::abort();
     if (saved.ReadInteger(section, intKey, ~number) != number) std::abort();
+
+    // Some of the section's keys (duplicates too) and a plain one removed, two added.
+    const auto replaced = [&](bool oneWalk) {
+        Store(file);
+        IniFile again(Path());
+        std::vector<QString> removed;
+        for (const IniFile::Line& line : again.ReadSection(section))
+            if (line.keyed && removed.size() < 4) removed.push_back(line.key);
+        removed.push_back(key);
+        const std::vector<std::pair<QString, QString>> added = {{intKey, value}, {key, QString::number(number)}};
+        if (oneWalk) {
+            again.ReplaceKeys(section, removed, added);
+        } else {
+            for (const QString& k : removed) again.DeleteKey(section, k);
+            for (const auto& [k, v] : added) again.WriteString(section, k, v);
+        }
+        again.UpdateFile();
+        return Contents();
+    };
+    if (replaced(true) != replaced(false)) std::abort();
     return 0;
 }

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             std::abort();
         }
     }
-    for (const services::HolidaySection::Unread& unread : section.unread) require(!unread.why.empty());
+    for (const services::HolidaySection::Unread& unread : section.unread.first) require(!unread.why.empty());
     const WorkingWeek week = settings.workingWeek();
 
     // Written back unchanged and read again.

@@ -10,13 +10,18 @@
 // "#" are comments. Any other line that gives no rule (its text is no rule, its key stands a
 // second time, it has no "=", it holds bytes that are not UTF-8, it is longer than a value is
 // read, it comes after the first kMaxHolidayRules rules, it stands in a second section
-// [Holidays]) is listed in `unread`, never rewritten: it stays in the file as it is.
+// [Holidays]) is counted in `unread`, never rewritten: it stays in the file as it is.
 // The rules are written only when they differ from those read, replacing those lines alone.
+//
+// Cost: a section at the file's largest size (a million lines) is read in one walk of its bytes,
+// each line decoded only while it may still become a rule or be named; the lines past that are
+// counted, not kept.
 //
 // Usable without a window (the command line reads the same sections). Nothing here raises but
 // IniFile's own errors.
 
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,15 +32,26 @@ namespace quillory::services {
 
 inline constexpr int kMaxHolidayRules = 1000;
 
-struct HolidaySection {
-    struct Unread {
-        QString line;     // as it stands in the file, blanks around it dropped
+// The lines that give no rule: the first few with the reason, and how many in all.
+struct UnreadLines {
+    static constexpr std::size_t kKept = 10;
+    struct Line {
+        QString line;  // as it stands in the file, blanks around it dropped
         std::u16string why;
     };
+    std::vector<Line> first;  // the first kKept of them, in file order
+    std::size_t count = 0;
+    bool empty() const { return count == 0; }
+};
+
+struct HolidaySection {
+    using Unread = UnreadLines::Line;
     HolidaySet rules;               // in the order of their keys
     std::vector<QString> ruleKeys;  // the key each rule was read from
-    std::vector<Unread> unread;
-    std::vector<QString> unreadKeys;  // the keys of the unread lines that have one
+    UnreadLines unread;
+    // The numbers N of the unread lines' keys "HolidayN" (any case), in order: keys the rules
+    // written must not take.
+    std::vector<int> unreadKeyNumbers;
 };
 
 HolidaySection ReadHolidaySection(const IniFile& file);

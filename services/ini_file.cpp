@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -163,8 +165,44 @@ IniFile::IniFile(const QString& path) : IniFile(FileSystemPath(path)) {}
 
 QString IniFile::path() const { return QFile::decodeName(QByteArray::fromStdString(path_.native())); }
 
+namespace {
+
+// The start of the line after the one beginning at `at`, and that line's end (before its line end).
+qsizetype LineAfter(const char* data, qsizetype size, qsizetype at, qsizetype* end) {
+    while (at < size && !IsLineEnd(data[at])) ++at;
+    *end = at;
+    if (at < size) at += data[at] == '\r' && at + 1 < size && data[at + 1] == '\n' ? 2 : 1;
+    return at;
+}
+
+}  // namespace
+
 // One walk over the lines, with nothing allocated per line: blank lines, the usual filler of a
 // large file, cost a byte comparison each.
+const std::vector<IniFile::SectionStart>& IniFile::sections() const {
+    if (sections_) return *sections_;
+    sections_.emplace();
+    const QByteArrayView text = file_.text;
+    const char* const data = text.data();
+    const qsizetype size = text.size();
+    qsizetype at = text.startsWith(kUtf8Mark) ? kUtf8Mark.size() : 0;  // the mark is no part of the first line
+    while (at < size) {
+        if (IsLineEnd(data[at])) {
+            ++at;
+            continue;
+        }
+        while (at < size && IsBlank(data[at])) ++at;
+        const qsizetype first = at;  // the line's first non-blank
+        qsizetype end = 0;
+        at = LineAfter(data, size, at, &end);
+        if (first == end || data[first] != '[') continue;
+        if (const auto name = SectionName(Trimmed(data + first, data + end)))
+            sections_->push_back({name->data() - data, name->size(), at});
+    }
+    return *sections_;
+}
+
+// The section's lines are walked from its header to the next one.
 IniFile::Found IniFile::find(const QString& section, const QString& key) const {
     const NameMatcher sectionName(section);
     const NameMatcher keyName(key);
@@ -172,8 +210,14 @@ IniFile::Found IniFile::find(const QString& section, const QString& key) const {
     const char* const data = text.data();
     const qsizetype size = text.size();
     Found found;
-    bool inside = false;
-    qsizetype at = text.startsWith(kUtf8Mark) ? kUtf8Mark.size() : 0;  // the mark is no part of the first line
+    for (const SectionStart& s : sections()) {
+        if (!sectionName.matches(text.sliced(s.name, s.nameSize))) continue;
+        found.section = true;  // only the first section of that name counts
+        found.insertAt = s.body;
+        break;
+    }
+    if (!found.section) return found;
+    qsizetype at = found.insertAt;
     while (at < size) {
         if (IsLineEnd(data[at])) {
             ++at;
@@ -189,17 +233,7 @@ IniFile::Found IniFile::find(const QString& section, const QString& key) const {
         const qsizetype end = at;
         if (at < size) at += data[at] == '\r' && at + 1 < size && data[at + 1] == '\n' ? 2 : 1;
         if (first == end) continue;  // a blank line
-        const auto name = data[first] == '[' ? SectionName(Trimmed(data + first, data + end)) : std::nullopt;
-        if (name) {
-            if (inside) break;  // only the first section of that name counts
-            inside = sectionName.matches(*name);
-            if (inside) {
-                found.section = true;
-                found.insertAt = at;
-            }
-            continue;
-        }
-        if (!inside) continue;
+        if (data[first] == '[' && SectionName(Trimmed(data + first, data + end))) break;
         found.insertAt = at;
         if (found.keyBegin < 0 && equals >= 0 && keyName.matches(Trimmed(data + first, data + equals))) {
             found.keyBegin = begin;
@@ -225,38 +259,53 @@ std::vector<IniFile::Line> IniFile::ReadSection(const QString& section) const { 
 
 std::vector<IniFile::Line> IniFile::ReadLaterSections(const QString& section) const { return readLines(section, true); }
 
-std::vector<IniFile::Line> IniFile::readLines(const QString& section, bool later) const {
+void IniFile::visitLines(const QString& section, bool later,
+                         const std::function<void(const RawLine&, qsizetype, qsizetype)>& visit) const {
     const NameMatcher sectionName(section);
-    QByteArrayView text = file_.text;
-    if (text.startsWith(kUtf8Mark)) text = text.sliced(kUtf8Mark.size());
-    std::vector<Line> lines;
-    bool inside = false;
-    int seen = 0;  // sections of that name so far
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const qsizetype begin = at;
-        while (at < text.size() && !IsLineEnd(text[at])) ++at;
-        const QByteArrayView line = Trimmed(text.sliced(begin, at - begin));
-        ++at;  // a "\r\n" leaves an empty line behind, passed over as blank
-        if (line.isEmpty()) continue;
-        if (const auto name = line.front() == '[' ? SectionName(line) : std::nullopt) {
-            if (inside && !later) break;  // only the first section of that name counts
-            const bool named = sectionName.matches(*name);
-            if (named) ++seen;
-            inside = named && (!later || seen > 1);
-            continue;
+    const QByteArrayView text = file_.text;
+    bool first = true;
+    for (const SectionStart& s : sections()) {
+        if (!sectionName.matches(text.sliced(s.name, s.nameSize))) continue;
+        const bool wanted = later != first;  // only the first section of that name counts
+        first = false;
+        if (!wanted) continue;
+        qsizetype at = s.body;
+        while (at < text.size()) {
+            const qsizetype begin = at;
+            while (at < text.size() && !IsLineEnd(text[at])) ++at;
+            const qsizetype end = at;
+            const QByteArrayView line = Trimmed(text.sliced(begin, end - begin));
+            ++at;  // a "\r\n" leaves an empty line behind, passed over as blank
+            if (line.isEmpty()) continue;
+            if (line.front() == '[' && SectionName(line)) break;
+            const qsizetype equals = line.indexOf('=');
+            if (equals < 0) {
+                visit({false, {}, line}, begin, end);
+            } else {
+                // The value keeps its blanks, as ReadString gives it; the line was trimmed only at its end.
+                const QByteArrayView raw = text.sliced(begin, end - begin);
+                visit({true, Trimmed(line.first(equals)), raw.sliced(raw.indexOf('=') + 1)}, begin, end);
+            }
         }
-        if (!inside) continue;
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0) {
-            lines.push_back({false, QString(), QString::fromUtf8(line)});
-        } else {
-            // The value keeps its blanks, as ReadString gives it; the line was trimmed only at its end.
-            const QByteArrayView raw = text.sliced(begin, at - 1 - begin);
-            const QByteArrayView value = raw.sliced(raw.indexOf('=') + 1);
-            lines.push_back({true, QString::fromUtf8(Trimmed(line.first(equals))), QString::fromUtf8(value)});
-        }
+        if (!later) break;
     }
+}
+
+void IniFile::VisitSection(const QString& section, bool later, const std::function<void(const RawLine&)>& visit) const {
+    visitLines(section, later, [&](const RawLine& line, qsizetype, qsizetype) { visit(line); });
+}
+
+bool IniFile::SectionHasLines(const QString& section) const {
+    bool any = false;
+    visitLines(section, false, [&](const RawLine&, qsizetype, qsizetype) { any = true; });
+    return any;
+}
+
+std::vector<IniFile::Line> IniFile::readLines(const QString& section, bool later) const {
+    std::vector<Line> lines;
+    VisitSection(section, later, [&](const RawLine& line) {
+        lines.push_back({line.keyed, line.keyed ? QString::fromUtf8(line.key) : QString(), QString::fromUtf8(line.value)});
+    });
     return lines;
 }
 
@@ -282,6 +331,7 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const QString text = OneLine(value);
     const Found found = find(section, key);
+    sections_.reset();
     QByteArray& file = file_.text;
     if (found.keyBegin >= 0) {
         const QByteArrayView line = QByteArrayView(file).sliced(found.keyBegin, found.keyEnd - found.keyBegin);
@@ -304,10 +354,72 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
 void IniFile::DeleteKey(const QString& section, const QString& key) {
     const Found found = find(section, key);
     if (found.keyBegin < 0) return;
+    sections_.reset();
     const QByteArray& file = file_.text;
     qsizetype end = found.keyEnd;
     if (end < file.size()) end += file[end] == '\r' && end + 1 < file.size() && file[end + 1] == '\n' ? 2 : 1;
     file_.text.remove(found.keyBegin, end - found.keyBegin);
+}
+
+void IniFile::ReplaceKeys(const QString& section, const std::vector<QString>& removed,
+                          const std::vector<std::pair<QString, QString>>& added) {
+    QHash<QString, int> toRemove;  // how many lines of each name are still to go
+    for (const QString& key : removed) ++toRemove[key.toCaseFolded()];
+    QSet<QString> toAdd;
+    for (const auto& [key, value] : added) toAdd.insert(key.toCaseFolded());
+    std::vector<std::pair<qsizetype, qsizetype>> cuts;  // [begin, end) of the lines removed, in order
+    bool addedStands = false;                           // a key added is in the section already
+    visitLines(section, false, [&](const RawLine& line, qsizetype begin, qsizetype end) {
+        if (!line.keyed || (toRemove.isEmpty() && toAdd.isEmpty())) return;
+        const QString key = QString::fromUtf8(line.key).toCaseFolded();
+        if (const auto left = toRemove.find(key); left != toRemove.end()) {
+            if (--*left == 0) toRemove.erase(left);
+            const QByteArray& file = file_.text;
+            if (end < file.size()) end += file[end] == '\r' && end + 1 < file.size() && file[end + 1] == '\n' ? 2 : 1;
+            cuts.emplace_back(begin, end);
+        } else if (toAdd.contains(key)) {
+            addedStands = true;
+        }
+    });
+    if (!cuts.empty()) {
+        sections_.reset();
+        QByteArray kept;
+        kept.reserve(file_.text.size());
+        qsizetype from = 0;
+        for (const auto& [begin, end] : cuts) {
+            kept.append(QByteArrayView(file_.text).sliced(from, begin - from));
+            from = end;
+        }
+        kept.append(QByteArrayView(file_.text).sliced(from));
+        file_.text = std::move(kept);
+    }
+    if (addedStands) {
+        // Not a case the callers make; key by key gives the same file.
+        for (const auto& [key, value] : added) WriteString(section, key, value);
+        return;
+    }
+    if (added.empty()) return;
+    const Found found = find(section, QString());
+    sections_.reset();
+    QByteArray& file = file_.text;
+    qsizetype at = found.insertAt;
+    QByteArray lines;
+    if (!found.section) {
+        lines = '[' + section.toUtf8() + ']' + newline_;
+        at = file.size();
+    }
+    if (at > 0 && !IsLineEnd(file[at - 1])) lines.prepend(newline_);  // a last line without its end
+    // Each line goes where WriteString would put it: after the one before, and past a "\n" that
+    // follows, which a lone "\r" ending it makes one line end with.
+    qsizetype past = at;  // the file's bytes taken into the block
+    for (const auto& [key, value] : added) {
+        lines += key.toUtf8() + '=' + OneLine(value).toUtf8() + newline_;
+        if (newline_ == "\r" && past < file.size() && file[past] == '\n') {
+            lines += '\n';
+            ++past;
+        }
+    }
+    file.replace(at, past - at, lines);
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {

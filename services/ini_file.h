@@ -32,14 +32,19 @@
 // but cannot be read in full (not a regular file, unreadable, or larger than kMaxFileSize) also
 // reads as empty, and UpdateFile() then refuses to replace it rather than lose what it holds.
 //
-// Cost: the text is one block of the file's bytes with no index beside it, and each read or
-// write walks its lines once without allocating, so a file of n bytes costs about n bytes and
-// each call time linear in n, whatever the shape of its lines.
+// Cost: the text is one block of the file's bytes, beside it only where each section header
+// stands (found by one walk, kept until the next write); each read or write walks the lines of
+// its section once without allocating, so a file of n bytes costs about n bytes and each call
+// time linear in its section, whatever the shape of its lines.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "services/file_encoding.h"
@@ -91,11 +96,27 @@ public:
     // The lines of every later section of that name, which the reads above never look at.
     std::vector<Line> ReadLaterSections(const QString& section) const;
 
+    // A line as ReadSection gives it, but as the bytes of the file (views valid until the next
+    // write), for readers of sections too large to decode whole.
+    struct RawLine {
+        bool keyed = false;
+        QByteArrayView key;    // blanks around it dropped; empty for a line without "="
+        QByteArrayView value;  // after the first "=", whole; else the line, trimmed
+    };
+    // Calls `visit` for each line ReadSection (later: ReadLaterSections) would give, in file order.
+    void VisitSection(const QString& section, bool later, const std::function<void(const RawLine&)>& visit) const;
+    // Whether the first section of that name holds a line.
+    bool SectionHasLines(const QString& section) const;
+
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
     // Removes the key's line (the first of that name) with its line end; nothing when missing.
     void DeleteKey(const QString& section, const QString& key);
+    // DeleteKey for each of `removed`, then WriteString for each of `added` in order, in one walk
+    // of the file rather than two per key (a section of many lines would cost seconds).
+    void ReplaceKeys(const QString& section, const std::vector<QString>& removed,
+                     const std::vector<std::pair<QString, QString>>& added);
 
     // Saves the file with every write made so far. Throws IniFileError when it cannot.
     void UpdateFile();
@@ -113,12 +134,24 @@ private:
     };
 
     Found find(const QString& section, const QString& key) const;
+    // Where each section header stands: its name (trimmed) and the start of its first line.
+    struct SectionStart {
+        qsizetype name;
+        qsizetype nameSize;
+        qsizetype body;
+    };
+    // Found by one walk of the file, kept until the next write.
+    const std::vector<SectionStart>& sections() const;
     std::vector<Line> readLines(const QString& section, bool later) const;
+    // Each line of the section(s) with the offsets of its first byte and its end (before the line end).
+    void visitLines(const QString& section, bool later,
+                    const std::function<void(const RawLine&, qsizetype, qsizetype)>& visit) const;
 
     std::filesystem::path path_;
     FileText file_;
     QByteArray newline_ = "\n";  // line end for added lines: the file's own when it has one
     bool unreadable_ = false;
+    mutable std::optional<std::vector<SectionStart>> sections_;
 };
 
 }  // namespace quillory::services

@@ -152,7 +152,7 @@ void Settings::write(IniFile& file) const {
             case Written::WithSection:
                 if (saysOf != row.section) {
                     saysOf = row.section;
-                    says = !file.ReadSection(Name(row.section)).empty() ||
+                    says = file.SectionHasLines(Name(row.section)) ||
                            std::any_of(std::begin(kSettingRows), std::end(kSettingRows), [&](const SettingRow& other) {
                                return std::u16string_view(other.section) == row.section && !atDefault(other.name);
                            });

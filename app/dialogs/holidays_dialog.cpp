@@ -101,10 +101,10 @@ QString RefusedMessage(const std::vector<std::u16string>& refused, const QString
     return text;
 }
 
-QString UnreadNote(const std::vector<services::HolidaySection::Unread>& unread) {
+QString UnreadNote(const services::UnreadLines& unread) {
     return QStringLiteral("%1 line(s) of [Holidays] in the settings file cannot be read; they are kept there as "
                           "they are.")
-        .arg(unread.size());
+        .arg(unread.count);
 }
 
 // "Public", "Bank", ... as the days-off boxes say them.
@@ -133,7 +133,7 @@ DateTime UtcNow() {
 }  // namespace
 
 HolidaysDialog::HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std::u16string displayFormat,
-                               const std::vector<services::HolidaySection::Unread>& unread, Country country,
+                               const services::UnreadLines& unread, Country country,
                                bool weekByHand, QWidget* parent)
     : QDialog(parent),
       rules_(std::move(rules)),
@@ -169,7 +169,8 @@ HolidaysDialog::HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std
     unreadNote->setWordWrap(true);
     unreadNote->setVisible(!unread.empty());
     QString unreadLines;
-    for (const auto& u : unread) unreadLines += (unreadLines.isEmpty() ? QString() : QStringLiteral("\n")) + u.line;
+    for (const auto& u : unread.first) unreadLines += (unreadLines.isEmpty() ? QString() : QStringLiteral("\n")) + u.line;
+    if (unread.count > unread.first.size()) unreadLines += QStringLiteral("\n%1 more.").arg(unread.count - unread.first.size());
     unreadNote->setToolTip(unreadLines);
     lblHolidaysStatus_ = MakeLabel(this, u"lblHolidaysStatus", QString());
     lblHolidaysStatus_->setWordWrap(true);

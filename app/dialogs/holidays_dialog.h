@@ -51,7 +51,7 @@ public:
     // The dates shown are those of `year` at first, under `week`, in the display format.
     // weekByHand: the window's working week stays whatever country is chosen.
     HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std::u16string displayFormat,
-                   const std::vector<services::HolidaySection::Unread>& unread, Country country, bool weekByHand,
+                   const services::UnreadLines& unread, Country country, bool weekByHand,
                    QWidget* parent);
 
     const HolidaySet& rules() const { return rules_; }

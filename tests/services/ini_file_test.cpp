@@ -467,3 +467,36 @@ TEST_F(IniFileTest, DeletesAKeysLineWithItsLineEnd) {
         EXPECT_EQ(Load(path), c.after) << c.why;
     }
 }
+
+// Rules replaced in one walk: the file a DeleteKey per removed key and then a WriteString per
+// added one would give, byte for byte.
+TEST_F(IniFileTest, ReplacesKeysInOneWalkAsKeyByKey) {
+    const struct {
+        QByteArray before;
+        std::vector<QString> removed;
+        const char* why;
+    } cases[] = {
+        {"[H]\nA=1\nB=2\n\n[I]\nA=3\n", {"a", "B"}, "the section's lines go, the next section's stay"},
+        {"[H]\r\nA=1\r\nX=keep\r\nB=2", {"B"}, "added after the last line kept, which had no line end"},
+        {"[I]\nZ=1", {}, "no section: it is made at the end"},
+        {"[H]\nA=1\nA=2\nA=3\n", {"A", "A"}, "duplicates: the first two go"},
+        {"[H]\nN1=old\nA=1\n", {"A"}, "an added key that stands already is replaced in place"},
+        {"[H]\rA=1\r\n\n\n[I]\r", {}, "lone CR line ends: an added line's end and a blank line's LF make one"},
+        {"\xEF\xBB\xBF[H]\n\xC3\x84=1\nB=2\n", {QStringLiteral("\u00E4")}, "a mark before the first line; a key in another case"},
+    };
+    const std::vector<std::pair<QString, QString>> added = {{"N1", "one"}, {"N2", "two\nlines"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Store(path, c.before);
+        IniFile keyByKey(path);
+        for (const QString& key : c.removed) keyByKey.DeleteKey(QStringLiteral("H"), key);
+        for (const auto& [key, value] : added) keyByKey.WriteString(QStringLiteral("H"), key, value);
+        keyByKey.UpdateFile();
+        const QByteArray expected = Load(path);
+        Store(path, c.before);
+        IniFile oneWalk(path);
+        oneWalk.ReplaceKeys(QStringLiteral("H"), c.removed, added);
+        oneWalk.UpdateFile();
+        EXPECT_EQ(Load(path), expected);
+    }
+}

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "toolkit/holiday_rule_text.h"
+
 // Readable failure output for Qt texts.
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
@@ -68,7 +70,7 @@ TEST_F(SettingsTest, TextsAndRulesAndTheRunsDefaults) {
     EXPECT_EQ(settings.text(Setting::CustomFormat), QStringLiteral(" d m ")) << "blanks kept";
     EXPECT_EQ(settings.text(Setting::Theme), QStringLiteral("System"));
     EXPECT_EQ(settings.holidays.size(), 1u);
-    EXPECT_EQ(settings.holidaysRead().unread.size(), 1u);
+    EXPECT_EQ(settings.holidaysRead().unread.count, 1u);
     EXPECT_TRUE(settings.stored(Setting::Top));
     EXPECT_FALSE(settings.stored(Setting::Left));
     settings.setDefault(Setting::Top, 300);
@@ -160,6 +162,33 @@ TEST_F(SettingsTest, ASecondHolidaySectionIsNamed) {
     EXPECT_NE(message.find(u"\nHoliday2=B: 02-02 (in a second section [Holidays], which is not read)"), std::u16string::npos);
     EXPECT_EQ(message.find(u"note"), std::u16string::npos) << "a comment is no rule";
     EXPECT_TRUE(saved(settings).endsWith("[holidays]\nHoliday2=B: 02-02\n; note\n"));
+}
+
+// A section of many lines that give no rule: the first ten are named, the rest counted; a line
+// past them is still a rule when it reads as one, unless its key stood before (also in another
+// case, also on a line that was no rule), and a later line's key "HolidayN" is not taken by a
+// rule written.
+TEST_F(SettingsTest, ManyUnreadHolidayLinesAreCountedAndKept) {
+    QByteArray file = "[Holidays]\nK=junk\n\xC3\x84=junk\n";
+    for (int i = 1; i <= 20'000; ++i) file += "h" + QByteArray::number(i) + "=\n";
+    file += "HOLIDAY2=x: y\nk=Again: 01-01\n\xC3\xA4=Again: 01-02\nLate=Late: 12-24\n; note\n";
+    store(file);
+    Settings settings = ReadSettingsFile(path.toStdString());
+    ASSERT_EQ(settings.holidays.size(), 1u);
+    EXPECT_EQ(settings.holidays[0].name, u"Late");
+    const UnreadLines& unread = settings.holidaysRead().unread;
+    EXPECT_EQ(unread.count, 20'005u);
+    ASSERT_EQ(unread.first.size(), UnreadLines::kKept);
+    EXPECT_EQ(unread.first[2].line, QStringLiteral("h1="));
+    const std::u16string message = UnreadHolidayLinesMessage(settings.holidaysRead(), settings.path());
+    EXPECT_TRUE(message.ends_with(u"\nh8= (There is no \":\" between the name and the day; write it as \"Christmas Day: "
+                                  u"12-25\".)\n19995 more."));
+
+    settings.holidays.push_back(settings.holidays[0]);
+    settings.holidays.push_back(ParseRuleText(u"New: 05-01"));
+    const QByteArray after = saved(settings);
+    EXPECT_TRUE(after.startsWith(file.left(file.indexOf("Late="))));
+    EXPECT_TRUE(after.contains("; note\nHoliday1=Late: 12-24\nHoliday3=Late: 12-24\nHoliday4=New: 05-01\n[Settings]"));
 }
 
 TEST(FirstDayOfIndex, AsTheWindowsCalendarsTakeIt) {
