@@ -30,35 +30,10 @@ Span spanOf(DateTime start, DateTime end, EndDate endDate) {
     return {std::min(a, b), std::max(a, b) - (endDate == EndDate::Excluded ? 1 : 0)};
 }
 
-// Which days hold a holiday, a year of them at a time.
-class HolidayDays {
-public:
-    HolidayDays(const HolidaySet& set, WorkingWeek week) : set_(set), week_(week) {}
-
-    // The holidays of kYears years at a time: a set whose substitutes reach far is placed from
-    // far back for each block.
-    bool holds(std::int32_t day) {
-        const int year = YearOfSerialDay(day);
-        if (year < first_ || year >= first_ + kYears) {
-            first_ = year - (year - 1) % kYears;  // blocks 1..16, 17..32 ...: either way of counting
-            const int last = std::min(kLastYear, first_ + kYears - 1);
-            days_.clear();
-            for (const Placement& p : PlaceHolidaysOnDays(set_, week_, FirstRuleYearReaching(set_, week_, first_), last + 1,
-                                                          YearStartDay(first_), YearStartDay(last + 1) - 1))
-                days_.push_back(p.day);
-        }
-        return std::binary_search(days_.begin(), days_.end(), day);
-    }
-
-    bool isWorkingDay(std::int32_t day) { return week_.isWorkingDay(day) && !holds(day); }
-
-private:
-    const HolidaySet& set_;
-    WorkingWeek week_;
-    static constexpr int kYears = 16;
-    int first_ = -kYears;  // the first year of the block placed
-    std::vector<std::int32_t> days_;  // sorted
-};
+// Steps of the adding loops after which they ask whether the working days left in the calendar
+// are enough: a set whose substitutes take every working day (1,000 rules observed on the next
+// working day) would otherwise be stepped through week by week to the year 9999.
+constexpr int kStepsBeforeCheck = 4;
 
 // The days of [first, last] that hold a holiday of the set or of the source on a working weekday.
 std::int32_t holidayDaysOn(const HolidaySet& set, WorkingWeek week, std::int32_t first, std::int32_t last,
@@ -122,19 +97,20 @@ DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const H
     CheckHolidaySet(set);
     if (n > kMostWorkingDays || n < -kMostWorkingDays) outOfRange();
     if (n == 0) {
-        HolidayDays holidays(set, week);
-        auto free = [&](std::int32_t d) { return holidays.isWorkingDay(d) && (!days || days->DaysOff(d, d).empty()); };
-        while (!free(day)) {
-            if (++day > kLastSerialDay) outOfRange();
-        }
-        return static_cast<DateTime>(day);
+        // The date when work can be done on it, else the first working day after it.
+        if (week.isWorkingDay(day) && holidayDaysOn(set, week, day, day, days) == 0) return static_cast<DateTime>(day);
+        n = 1;
     }
     // Steps over as many working weekdays as are still wanted; the holidays among them are what
     // is wanted next. No step goes too far, and the last one, meeting no holiday, ends on a
     // working day. Each step after the first covers only the holidays of the one before.
     if (n > 0) {
         std::int64_t end = std::int64_t{day} + 1;  // working days of (day, end) counted so far: n - wanted
-        for (std::int64_t wanted = n; wanted > 0;) {
+        for (std::int64_t wanted = n, steps = 0; wanted > 0; ++steps) {
+            if (steps == kStepsBeforeCheck && WorkingWeekdaysIn(static_cast<std::int32_t>(end), kLastSerialDay, week) -
+                                                      holidayDaysOn(set, week, static_cast<std::int32_t>(end),
+                                                                    kLastSerialDay, days) < wanted)
+                outOfRange();
             const std::int64_t next = AfterWorkingWeekdays(end, wanted, week);
             if (next - 1 > kLastSerialDay) outOfRange();
             wanted = holidayDaysOn(set, week, static_cast<std::int32_t>(end), static_cast<std::int32_t>(next - 1), days);
@@ -143,7 +119,11 @@ DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const H
         return static_cast<DateTime>(end - 1);
     }
     std::int64_t begin = day;  // working days of [begin, day) counted so far: -n - wanted
-    for (std::int64_t wanted = -n; wanted > 0;) {
+    for (std::int64_t wanted = -n, steps = 0; wanted > 0; ++steps) {
+        if (steps == kStepsBeforeCheck && WorkingWeekdaysIn(kFirstSerialDay, static_cast<std::int32_t>(begin - 1), week) -
+                                                  holidayDaysOn(set, week, kFirstSerialDay,
+                                                                static_cast<std::int32_t>(begin - 1), days) < wanted)
+            outOfRange();
         const std::int64_t previous = BeforeWorkingWeekdays(begin, wanted, week);
         if (previous < kFirstSerialDay) outOfRange();
         wanted = holidayDaysOn(set, week, static_cast<std::int32_t>(previous), static_cast<std::int32_t>(begin - 1), days);
