@@ -95,6 +95,9 @@ public:
           countsDecide_(!name.contains(QChar::ReplacementCharacter)) {}
 
     bool matches(QByteArrayView candidate) const {
+        // A byte-order mark before a name is no part of it, as QString::fromUtf8 reads it (the
+        // names ReadSection gives): such a key is found and deleted by the name it is read as.
+        if (candidate.startsWith(kUtf8Mark)) candidate = candidate.sliced(kUtf8Mark.size());
         if (ascii_ && candidate.size() < utf8_.size()) return false;
         if (ascii_ && IsAscii(candidate)) {
             return qstrnicmp(candidate.data(), candidate.size(), utf8_.constData(), utf8_.size()) == 0;

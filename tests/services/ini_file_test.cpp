@@ -458,6 +458,7 @@ TEST_F(IniFileTest, DeletesAKeysLineWithItsLineEnd) {
         {"[H]\r\nK=1\r\nL=2", "K", "[H]\r\nL=2", "a CRLF line end goes with it"},
         {"[H]\nK=1\nK=2\n", "k", "[H]\nK=2\n", "the first of duplicates, any case"},
         {"[H]\nK=1\n", "M", "[H]\nK=1\n", "a missing key: nothing"},
+        {"[H]\n \xEF\xBB\xBFK=1\nL=2\n", "K", "[H]\nL=2\n", "a byte-order mark before the key, as ReadSection reads it"},
     };
     for (const auto& c : cases) {
         Store(path, c.before);
