@@ -32,8 +32,11 @@ Span spanOf(DateTime start, DateTime end, EndDate endDate) {
 
 // Steps of the adding loops after which they ask whether the working days left in the calendar
 // are enough: a set whose substitutes take every working day (1,000 rules observed on the next
-// working day) would otherwise be stepped through week by week to the year 9999.
-constexpr int kStepsBeforeCheck = 4;
+// working day) would otherwise be stepped through week by week to the year 9999. A set whose
+// substitutes may reach over every year asks at once: each step costs it a count of every year.
+int StepsBeforeCheck(const HolidaySet& set, WorkingWeek week) {
+    return SubstituteReachYears(set, week) >= kLastYear ? 0 : 4;
+}
 
 // The days of [first, last] that hold a holiday of the set or of the source on a working weekday.
 std::int32_t holidayDaysOn(const HolidaySet& set, WorkingWeek week, std::int32_t first, std::int32_t last,
@@ -104,10 +107,11 @@ DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const H
     // Steps over as many working weekdays as are still wanted; the holidays among them are what
     // is wanted next. No step goes too far, and the last one, meeting no holiday, ends on a
     // working day. Each step after the first covers only the holidays of the one before.
+    const int checkAt = StepsBeforeCheck(set, week);
     if (n > 0) {
         std::int64_t end = std::int64_t{day} + 1;  // working days of (day, end) counted so far: n - wanted
         for (std::int64_t wanted = n, steps = 0; wanted > 0; ++steps) {
-            if (steps == kStepsBeforeCheck && WorkingWeekdaysIn(static_cast<std::int32_t>(end), kLastSerialDay, week) -
+            if (steps == checkAt && WorkingWeekdaysIn(static_cast<std::int32_t>(end), kLastSerialDay, week) -
                                                       holidayDaysOn(set, week, static_cast<std::int32_t>(end),
                                                                     kLastSerialDay, days) < wanted)
                 outOfRange();
@@ -120,7 +124,7 @@ DateTime AddWorkingDays(DateTime date, std::int64_t n, WorkingWeek week, const H
     }
     std::int64_t begin = day;  // working days of [begin, day) counted so far: -n - wanted
     for (std::int64_t wanted = -n, steps = 0; wanted > 0; ++steps) {
-        if (steps == kStepsBeforeCheck && WorkingWeekdaysIn(kFirstSerialDay, static_cast<std::int32_t>(begin - 1), week) -
+        if (steps == checkAt && WorkingWeekdaysIn(kFirstSerialDay, static_cast<std::int32_t>(begin - 1), week) -
                                                   holidayDaysOn(set, week, kFirstSerialDay,
                                                                 static_cast<std::int32_t>(begin - 1), days) < wanted)
             outOfRange();
