@@ -9,7 +9,7 @@
 // Lines), an object per answer keyed by the facts in their order; CSV is RFC 4180 with a header
 // and a row per answer, as many cells in each; in the single sheet a text is the value as
 // written (or a number where the fact's text is one), a check mark true or false, a memo its
-// lines, and a fact not written null or an empty cell.
+// lines, and a fact not written null or an empty cell; a list alone in CSV is a row per item.
 
 #include <cstdint>
 #include <cstdio>
@@ -183,7 +183,13 @@ void CheckMachineForms(Bytes& in, const views::RecordSink& values, const views::
     const std::string text = cli::AnswerSheet({cli::OutputForm::Text, false}, columns, answer, locale);
     require(fuzz::ValidUtf8(text));
     const auto csv = fuzz::ReadCsv(cli::AnswerSheet({cli::OutputForm::Csv, false}, columns, answer, locale));
-    require(csv && csv->size() == 2 && (*csv)[0].size() == CellsOf(columns) && (*csv)[1].size() == CellsOf(columns));
+    if (columns.size() == 1 && views::InfoOf(columns[0].field).kind == views::FieldKind::Lines) {
+        // A list alone: a header of its items' keys and a row per item, each of as many cells.
+        require(csv && !csv->empty());
+        for (const auto& record : *csv) require(record.size() == (*csv)[0].size());
+    } else {
+        require(csv && csv->size() == 2 && (*csv)[0].size() == CellsOf(columns) && (*csv)[1].size() == CellsOf(columns));
+    }
     const auto json = fuzz::JsonReader(cli::AnswerSheet({cli::OutputForm::Json, display}, columns, answer, locale)).document();
     require(json.has_value());
     CheckAnswerObject(*json, columns);
