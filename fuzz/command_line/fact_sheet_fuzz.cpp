@@ -230,7 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Some facts, in any order, a fact at most twice.
     std::vector<views::Field> facts;
     for (int n = 1 + in.below(12); n > 0 && !in.empty(); --n) {
-        const std::size_t index = static_cast<std::size_t>(in.next() | in.next() << 8) % views::kFieldCount;
+        const std::size_t low = in.next();  // read in order: the replay's compiler may order operands otherwise
+        const std::size_t index = (low | std::size_t{in.next()} << 8) % views::kFieldCount;
         if (views::IsFact(views::kFields[index].field)) facts.push_back(views::kFields[index].field);
         if (index % 5 == 0) facts.push_back(views::Field::edCalendar);
     }
