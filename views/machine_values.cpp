@@ -122,6 +122,9 @@ std::vector<std::string> CalendarParts(const std::u16string& text) {
         if (!sign && (text[i] < u'0' || text[i] > u'9')) continue;
         std::string number(1, static_cast<char>(text[i]));
         while (i + 1 < text.size() && text[i + 1] >= u'0' && text[i + 1] <= u'9') number += static_cast<char>(text[++i]);
+        // Written as JSON numbers, which have no leading zeros ("007" would make the document invalid).
+        const std::size_t digits = number[0] == '-' ? 1 : 0;
+        while (number.size() > digits + 1 && number[digits] == '0') number.erase(digits, 1);
         parts.push_back(number);
     }
     parts.resize(std::size(kCalendarParts), "0");
