@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QMenu>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/handlers/other_calendars.h"
@@ -64,7 +65,23 @@ void BuildOtherCalendars(Form& f, QBoxLayout& column) {
     }
     f.btnCalendars->setMenu(menu);
 
-    column.addWidget(f.gbCalendars);
+    // All fourteen chosen do not fit below the groups: the group keeps its own height at the top
+    // of the free space, and what does not fit scrolls there, not the whole tab area.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("saCalendars"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);  // the fields inside take the focus, not their frame
+    auto* holder = new QWidget;
+    auto* stack = new QVBoxLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(f.gbCalendars);
+    stack->addStretch(1);
+    scroll->setWidget(holder);
+    scroll->viewport()->setAutoFillBackground(false);  // the tab's own background, as around the other groups
+    holder->setAutoFillBackground(false);
+    column.addWidget(scroll, 1);
     // The calendars of the user's locale until the settings say others.
     CalendarBookOf(f);
     SetShownCalendars(f, LocaleCalendars(QLocale().name().toStdString()));

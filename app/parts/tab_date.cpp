@@ -47,8 +47,7 @@ void BuildDateTab(Form& f) {
 
     auto* column = new QVBoxLayout(f.TabItem1);
     for (QGroupBox* g : {f.GroupBox2, f.GroupBox1, f.GroupBox3, f.GroupBox4, f.GroupBox9}) column->addWidget(g);
-    BuildOtherCalendars(f, *column);
-    column->addStretch(1);
+    BuildOtherCalendars(f, *column);  // takes the free space below the groups
 }
 
 }  // namespace quillory::app

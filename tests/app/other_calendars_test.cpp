@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QFile>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include "app/dialogs/date_reader_context.h"
 #include "app/dialogs/fact_menu.h"
+#include "app/handlers/other_calendars.h"
 #include "app/window/main_window.h"
 #include "datetime/clock.h"
 #include "services/settings_path.h"
@@ -65,6 +67,21 @@ TEST_F(OtherCalendarsTest, TheLocalesCalendarsShowThePickedDay) {
     f().Calendar1->setValue(ComposeDate(2027, 5, 2));
     EXPECT_EQ(f().edCalJulian->text(), QStringLiteral("April 19, 2027")) << "the fields follow the picked day";
     EXPECT_EQ(f().edCalHebrew->text(), QStringLiteral("25 Nisan 5787"));
+}
+
+TEST_F(OtherCalendarsTest, AllFourteenScrollInTheirPlaceAndTheTabKeepsItsSize) {
+    const int least = f().TabItem1->minimumSizeHint().height();
+    app::SetShownCalendars(f(), std::vector<WorldCalendar>(std::begin(kWorldCalendars), std::end(kWorldCalendars)));
+    EXPECT_EQ(f().TabItem1->minimumSizeHint().height(), least) << "fourteen rows would make every tab scroll";
+    window->show();
+    f().TabControl1->setCurrentWidget(f().TabItem1);
+    auto* scroll = f().TabItem1->findChild<QScrollArea*>(QStringLiteral("saCalendars"));
+    ASSERT_NE(scroll, nullptr);
+    for (QLineEdit* edit : {f().edCalRoc, f().edCalJulian}) {
+        scroll->ensureWidgetVisible(edit);
+        const QRect place(edit->mapTo(scroll->viewport(), QPoint(0, 0)), edit->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(place)) << edit->objectName().toStdString();
+    }
 }
 
 TEST_F(OtherCalendarsTest, TheMenuChoosesTheCalendarsAndCopyAllCarriesThem) {
