@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 
 ./scripts/setup.sh
 
-cmake -S . -B build -G Ninja -DQUILLORY_WERROR=ON >/dev/null
+# The default build's optimisation without its debug information: a third less to compile and link
+# on a small machine, the same code under test.
+cmake -S . -B build -G Ninja -DQUILLORY_WERROR=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 300 -j2
 
