@@ -16,6 +16,7 @@
 #include "services/settings_path.h"
 #include "services/text.h"
 #include "services/user_locale.h"
+#include "tests/app/scratch_settings_window.h"
 #include "toolkit/date_reader.h"
 #include "toolkit/world_calendars.h"
 
@@ -24,24 +25,14 @@ namespace {
 
 using app::Form;
 
-struct OtherCalendarsTest : ::testing::Test {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("quillory.ini"));
-    std::vector<std::u16string> shown;
-    std::unique_ptr<MainWindow> window;
-
+struct OtherCalendarsTest : ScratchSettingsWindowTest {
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        services::SetSettingsFileOverride(path);
+        ASSERT_NO_FATAL_FAILURE(ScratchSettingsWindowTest::SetUp());
         SetClockSource([] { return LocalClockReading{2026, 12, 16, 10, 30, 15, 0}; });
         services::InstallUserLocale();
         open();
     }
-    void TearDown() override {
-        window.reset();
-        SetClockSource(nullptr);
-    }
-    void open() { window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); }); }
+    void open() { openWindow(); }
     Form& f() { return window->form(); }
     QAction* action(WorldCalendar calendar) { return f().calendarActions[static_cast<std::size_t>(calendar)]; }
     // The calendars whose fields show.

@@ -13,6 +13,7 @@
 
 #include "app/window/main_window.h"
 #include "tests/app/fixed_clock_window.h"
+#include "tests/app/scratch_settings_window.h"
 #include "datetime/clock.h"
 #include "services/settings_path.h"
 #include "tests/services/file_test_support.h"
@@ -24,25 +25,15 @@ void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.to
 
 namespace {
 
-struct SettingsTest : ::testing::Test {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("quillory.ini"));
-    std::vector<std::u16string> shown;
-    std::unique_ptr<MainWindow> window;
-
+struct SettingsTest : ScratchSettingsWindowTest {
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        services::SetSettingsFileOverride(path);
+        ASSERT_NO_FATAL_FAILURE(ScratchSettingsWindowTest::SetUp());
         SetClockSource(FixedNow);
-    }
-    void TearDown() override {
-        window.reset();
-        SetClockSource(nullptr);
     }
     void Store(const QByteArray& bytes) { ASSERT_TRUE(tests::Store(path, bytes)); }
     QByteArray Load() const { return tests::Load(path); }
     Form& Open() {
-        window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
+        openWindow();
         return window->form();
     }
     // Closing the window saves the settings.

@@ -20,6 +20,7 @@
 #include "datetime/clock.h"
 #include "services/settings_path.h"
 #include "tests/app/fixed_clock_window.h"
+#include "tests/app/scratch_settings_window.h"
 
 using namespace quillory;
 using app::Form;
@@ -32,15 +33,9 @@ QStringList L(std::initializer_list<const char*> texts) {
     return list;
 }
 
-struct WorldClockTest : ::testing::Test {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("quillory.ini"));
-    std::vector<std::u16string> shown;
-    std::unique_ptr<MainWindow> window;
-
+struct WorldClockTest : ScratchSettingsWindowTest {
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        services::SetSettingsFileOverride(path);
+        ASSERT_NO_FATAL_FAILURE(ScratchSettingsWindowTest::SetUp());
         setenv("TZ", "Europe/Berlin", 1);
         tzset();
         // 16 December 2026, 10:30:15 in Berlin: 09:30:15 UTC.
@@ -48,13 +43,12 @@ struct WorldClockTest : ::testing::Test {
         open();
     }
     void TearDown() override {
-        window.reset();
-        SetClockSource(nullptr);
+        ScratchSettingsWindowTest::TearDown();
         setenv("TZ", "UTC", 1);
         tzset();
     }
     void open() {
-        window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
+        openWindow();
         f().cbAnimate->setChecked(false);  // tab changes without the 2-second fly-in
         f().TabControl1->setCurrentWidget(f().TabItem6);
     }
