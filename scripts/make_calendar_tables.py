@@ -18,6 +18,11 @@ and toolkit/chinese_months.inc (with the argument `months`): the Chinese years 1
 the Hong Kong Observatory publishes them (lunardate's tables): each year's new year's day, its
 leap month and which of its months have 30 days. The program takes these years from the table,
 since ICU 72 puts some new moons just before midnight at Beijing on the next day.
+
+and toolkit/islamic_months.inc (with the argument `islamic`, needs python3-ephem): the Umm al-Qura
+months of the years 1356..1600 AH by the rules Saudi Arabia has computed them by, with the sun and
+moon of PyEphem at Mecca: each year's 1 Muharram and which of its months have 30 days. The holidays
+of the world take their Islamic dates from it; the Date tab keeps ICU's calendars.
 """
 import datetime
 import os
@@ -111,6 +116,71 @@ def months():
         f.write("// Observatory's Chinese calendar): {serial day of the new year, leap month (0: none), months of\n")
         f.write("// 30 days (bit i: the i-th month of the year, a leap month in its place)} for 1900..2099.\n")
         f.write("// Licence and credits of the source (GPL-3): toolkit/chinese_months.LICENSE.\n")
+        f.write("\n".join(rows) + "\n")
+
+
+def islamic():
+    """The Umm al-Qura rules as published (R. H. van Gent, "The Astronomical Rules Governing the Umm
+    al-Qura Calendar"; the Saudi criteria as moonsighting.org.uk gives them):
+      up to 1419 AH  a month begins on the day at whose 0 h UT (3 h at Mecca) the new moon has passed;
+      1420..1422 AH  on the 29th, the next day begins the month if the moon sets after the sun at Mecca,
+                     else the month has 30 days;
+      from 1423 AH   as before, and the new moon must also have passed at sunset.
+    Mecca: the Haram, 21.4225 N 39.8262 E; sunset and moonset with the upper limb 34' below the
+    horizon."""
+    import ephem
+    first_year, last_year = 1356, 1600
+    to_jd = 2415020.0  # ephem's dates count from 1899-12-31 12:00 UT
+    mecca = ephem.Observer()
+    mecca.lat, mecca.lon, mecca.elevation = "21.4225", "39.8262", 0
+    mecca.pressure, mecca.horizon = 0, "-0:34"
+    sun, moon = ephem.Sun(), ephem.Moon()
+
+    def jdn(d):  # the Julian day number of the UT day of ephem date d
+        return int((float(d) + to_jd) + 0.5)
+
+    def evening(day):  # sunset and moonset (ephem dates) of the Mecca day `day` (a JDN)
+        noon = ephem.Date(day - to_jd - 3 / 24)  # 12:00 at Mecca, UTC+3
+        mecca.date = noon
+        s = mecca.next_setting(sun)
+        mecca.date = ephem.Date(noon - 0.25)
+        return s, mecca.next_setting(moon)
+
+    # 1 Muharram 1356 by the Greenwich rule: the new moon nearest 1937-03-13
+    new_moon = ephem.next_new_moon(ephem.Date("1937-03-05"))
+    start = jdn(new_moon) + 1
+    starts = []
+    for index in range((last_year - first_year + 2) * 12):
+        year = first_year + index // 12
+        starts.append(start)
+        if year < 1419 or (year == 1419 and index % 12 < 11):
+            new_moon = ephem.next_new_moon(ephem.Date(new_moon + 1))
+            start = jdn(new_moon) + 1
+            continue
+        day29 = start + 28
+        sunset, moonset = evening(day29)
+        conjunction = ephem.previous_new_moon(ephem.Date(sunset + 2))
+        if conjunction > sunset + 1:
+            conjunction = ephem.previous_new_moon(ephem.Date(sunset))
+        new_year = year if index % 12 < 11 else year + 1
+        seen = moonset > sunset and (new_year < 1423 or conjunction < sunset)
+        start = day29 + (1 if seen else 2)
+    epoch = datetime.date(1899, 12, 30).toordinal() + 1721425  # the toolkit's serial day 0
+    rows = []
+    for y in range(first_year, last_year + 1):
+        i = (y - first_year) * 12
+        mask = 0
+        for m in range(12):
+            length = starts[i + m + 1] - starts[i + m]
+            assert length in (29, 30), (y, m + 1, length)
+            if length == 30:
+                mask |= 1 << m
+        rows.append(f"    {{{starts[i] - epoch}, 0x{mask:03x}}},  // {y}")
+    path = os.path.join(HERE, "..", "toolkit", "islamic_months.inc")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("// Made by scripts/make_calendar_tables.py islamic: the Umm al-Qura months by the rules of their\n")
+        f.write("// years (see there), the sun and moon at Mecca by PyEphem %s (python3-ephem): {serial day of\n" % ephem.__version__)
+        f.write(f"// 1 Muharram, months of 30 days (bit i: the month i + 1)}} for the years {first_year}..{last_year} AH.\n")
         f.write("\n".join(rows) + "\n")
 
 

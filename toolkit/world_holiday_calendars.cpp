@@ -1,6 +1,7 @@
 #include "toolkit/world_holiday_calendars.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "toolkit/hebrew_calendar.h"
@@ -28,6 +29,42 @@ void lunarDays(WorldCalendar calendar, int month, bool leap, int day, std::int32
         date.month = month;
         date.leapMonth = leap;
         if (const auto start = TryFromCalendarDate(calendar, date)) keep(*start + day - 1, first, last, out);
+    }
+}
+
+// The Umm al-Qura months by the rules Saudi Arabia reckoned them by in their years (the new moon
+// before 0 h UT up to 1419 AH; from 1420 AH the moon setting after the sun at Mecca on the 29th,
+// from 1423 AH past the new moon too), computed ahead rather than ICU's table: the holiday data's
+// Islamic dates are its source's, and that source reckons them so, where ICU's table gives other
+// days before 1420 AH and after 1450 AH. {serial day of 1 Muharram, bit m: month m + 1 has 30 days}.
+struct IslamicYear {
+    std::int32_t muharram;
+    std::uint16_t longMonths;
+};
+constexpr IslamicYear kIslamicYears[] = {
+#include "toolkit/islamic_months.inc"
+};
+constexpr int kFirstIslamicYear = 1356;
+constexpr int kLastIslamicYear = kFirstIslamicYear + static_cast<int>(std::size(kIslamicYears)) - 1;
+
+// Outside the table's years the calendar layer's Umm al-Qura calendar.
+void islamicDays(int month, int day, std::int32_t first, std::int32_t last, std::vector<std::int32_t>& out) {
+    // 1 Muharram 1 AH (16 July 622, Julian) as a serial day, and the mean Islamic year
+    constexpr double kEpoch = -466579, kYear = 354.36667;
+    const int from = static_cast<int>(std::floor((first - kEpoch) / kYear)) + 1;
+    const int to = static_cast<int>(std::floor((last - kEpoch) / kYear)) + 1;
+    for (int year = from - 1; year <= to + 1; ++year) {
+        if (year < kFirstIslamicYear || year > kLastIslamicYear) {
+            CalendarDate date;
+            date.year = year;
+            date.month = month;
+            if (const auto start = TryFromCalendarDate(WorldCalendar::IslamicUmmAlQura, date)) keep(*start + day - 1, first, last, out);
+            continue;
+        }
+        const IslamicYear& y = kIslamicYears[year - kFirstIslamicYear];
+        std::int32_t start = y.muharram;
+        for (int m = 1; m < month; ++m) start += 29 + (y.longMonths >> (m - 1) & 1);
+        keep(start + day - 1, first, last, out);
     }
 }
 
@@ -109,7 +146,7 @@ bool OtherCalendarDays(const WorldRuleForm& f, std::int32_t first, std::int32_t 
             }
             return true;
         case WorldBase::Islamic:
-            lunarDays(WorldCalendar::IslamicUmmAlQura, f.month, false, f.day, first, last, out);
+            islamicDays(f.month, f.day, first, last, out);
             return true;
         case WorldBase::Persian:
             lunarDays(WorldCalendar::Persian, f.month, false, f.day, first, last, out);

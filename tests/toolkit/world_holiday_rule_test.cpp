@@ -8,6 +8,7 @@
 
 #include "toolkit/serial_days.h"
 #include "toolkit/solar_events.h"
+#include "toolkit/world_calendars.h"
 #include "toolkit/world_holidays.h"
 
 namespace quillory {
@@ -74,6 +75,31 @@ TEST(WorldHolidayRule, GivesTheDaysOfEachForm) {
         {"Saturdayif", 2027, "unread", "outside the grammar"},
     };
     for (const auto& c : cases) EXPECT_EQ(daysOf(c.rule, c.year), c.days) << c.rule << " " << c.year << ": " << c.why;
+}
+
+// The Islamic dates are the Umm al-Qura months by the rules of their years, as the holiday data's
+// source reckons them (its dates here); ICU's Umm al-Qura table gives the day after in each case.
+TEST(WorldHolidayRule, IslamicDatesByTheRulesOfTheirYears) {
+    const struct {
+        const char* rule;
+        int year;
+        const char* days;
+        const char* why;
+    } cases[] = {
+        {"1 Shawwal", 1985, "1985-06-19", "1405 AH: the new moon before 0 h UT of the 19th"},
+        {"10 Dhu al-Hijjah", 1996, "1996-04-27", "1416 AH: the same rule"},
+        {"1 Shawwal", 2033, "2033-01-02 2033-12-23", "1454 and 1455 AH: the moon sets after the sun at Mecca"},
+        {"10 Dhu al-Hijjah", 2057, "2057-06-12", "1479 AH"},
+        {"1 Shawwal", 2027, "2027-03-09", "1448 AH, where ICU's table agrees"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(daysOf(c.rule, c.year), c.days) << c.rule << " " << c.year << ": " << c.why;
+    // Outside the rules' table (1356..1600 AH) the calendar layer's Umm al-Qura calendar.
+    CalendarDate muharram;
+    muharram.year = 1340;
+    muharram.month = 1;
+    const auto start = TryFromCalendarDate(WorldCalendar::IslamicUmmAlQura, muharram);
+    ASSERT_TRUE(start);
+    EXPECT_NE(daysOf("1 Muharram", YearOfSerialDay(*start)).find(iso(*start)), std::string::npos) << iso(*start);
 }
 
 TEST(WorldHolidayRule, LengthsInDays) {

@@ -157,14 +157,34 @@ const char* CalendarName(WorldBase base) {
     }
 }
 
-// A row matches a division (or with "*" after a prefix, its subdivisions too) and a name, or
-// "calendar:NAME" every holiday of that calendar.
+// Whether the year is in a list such as "1970-1972,1974".
+bool inYears(std::string_view list, int year) {
+    while (!list.empty()) {
+        const auto comma = list.find(',');
+        const std::string_view item = list.substr(0, comma);
+        const auto dash = item.find('-');
+        const int from = std::stoi(std::string(item.substr(0, dash)));
+        const int to = dash == std::string_view::npos ? from : std::stoi(std::string(item.substr(dash + 1)));
+        if (year >= from && year <= to) return true;
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return false;
+}
+
+// A row matches a division (or with "*" after a prefix, its subdivisions too; "*" alone every
+// division) and a name, or "calendar:NAME" every holiday of that calendar, "calendar:NAME in
+// YEARS" those of the years listed.
 bool isKnown(const std::vector<Known>& known, const std::string& code, const Entry& entry, const std::string& calendar) {
     const std::string name = entry.substr(entry.find(' ', entry.find(' ', entry.find(' ') + 1) + 1) + 1);
+    const int year = std::stoi(entry.substr(0, 4));
     for (const auto& k : known) {
-        if (k.what == "calendar:" + calendar && (k.code == "*" || k.code == code)) return true;
-        const bool codeMatches = k.code == code || (k.code.back() == '*' && code.rfind(k.code.substr(0, k.code.size() - 1), 0) == 0);
-        if (codeMatches && (k.what == "*" || k.what == name)) return true;
+        const bool codeMatches = k.code == "*" || k.code == code ||
+                                 (k.code.back() == '*' && code.rfind(k.code.substr(0, k.code.size() - 1), 0) == 0);
+        if (!codeMatches) continue;
+        const std::string prefix = "calendar:" + calendar;
+        if (k.what == prefix) return true;
+        if (k.what.rfind(prefix + " in ", 0) == 0 && inYears(std::string_view(k.what).substr(prefix.size() + 4), year)) return true;
+        if (k.what == "*" || k.what == name) return true;
     }
     return false;
 }
