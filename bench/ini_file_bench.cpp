@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -31,6 +32,8 @@ namespace {
 using quillory::services::IniFile;
 
 const QString kSection = QStringLiteral("Settings");
+
+std::filesystem::path FsPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 const char16_t* const kKeys[] = {u"Top", u"Left", u"WeekNumbers", u"FirstDayOfWeek", u"DateFormat", u"Animate",
                                  u"CustomFormat"};
 
@@ -78,9 +81,8 @@ void Shapes(benchmark::internal::Benchmark* b) {
 void BM_IniFile(benchmark::State& state) {
     const QString& path = FileOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const IniFile file(path);
-        for (const char16_t* key : kKeys)
-            benchmark::DoNotOptimize(file.ReadString(kSection, QString::fromUtf16(key), QString()));
+        const IniFile file(FsPath(path));
+        for (const char16_t* key : kKeys) benchmark::DoNotOptimize(file.ReadString(kSection.toStdU16String(), key, {}));
     }
 }
 
@@ -115,7 +117,7 @@ void BM_QSettings(benchmark::State& state) {
 }
 
 void BM_Settings(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(quillory::services::Settings(IniFile(FileOf(2))).holidaysRead().unread.count);
+    for (auto _ : state) benchmark::DoNotOptimize(quillory::services::Settings(IniFile(FsPath(FileOf(2)))).holidaysRead().unread.count);
 }
 
 // The window's save after a rule was added: the file read again, the rule written, every other
@@ -126,10 +128,10 @@ void BM_SaveNewRule(benchmark::State& state) {
         state.PauseTiming();
         QFile::remove(copy);
         if (!QFile::copy(FileOf(2), copy)) state.SkipWithError("cannot copy");
-        quillory::services::Settings settings{IniFile(copy)};
+        quillory::services::Settings settings{IniFile(FsPath(copy))};
         settings.holidays.push_back(quillory::ParseRuleText(u"Day: 05-01"));
         state.ResumeTiming();
-        IniFile file(copy);
+        IniFile file(FsPath(copy));
         settings.write(file);
         file.UpdateFile();
     }

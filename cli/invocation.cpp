@@ -19,6 +19,7 @@
 #include "services/settings_path.h"
 #include "services/system_time_zone.h"
 #include "services/text.h"
+#include "services/unicode_text.h"
 #include "services/user_locale.h"
 #include "datetime/utf8.h"
 
@@ -74,7 +75,7 @@ void WarnOfUnreadSettings(const std::filesystem::path& file, const services::Set
                        .arg(path);
     const std::size_t named = std::min(kNamed, unread.first.size());
     for (std::size_t i = 0; i < named; ++i) {
-        const QString& shown = unread.first[i].line;
+        const QString shown = services::qs(unread.first[i].line);
         const QString text = shown.size() > 60 ? shown.left(60) + QChar(0x2026) : shown;
         line += (i > 0 ? QStringLiteral("; ") : QString()) + text + QStringLiteral(" (") + services::qs(unread.first[i].why) + u')';
     }
@@ -102,10 +103,10 @@ Environment EnvironmentFrom(const QCommandLineParser& parser) {
     env.firstDayOfWeek = saved.firstDayOfWeek != 0 ? saved.firstDayOfWeek : static_cast<int>(locale.firstDayOfWeek());
     env.work = WorkCalendarFrom(parser, settings);
     env.calendars = env.localeName.empty() || settings.stored(services::Setting::CalendarsShown)
-                        ? CalendarsOfList(settings.text(services::Setting::CalendarsShown).toStdString())
+                        ? CalendarsOfList(services::EncodeUtf8(settings.text(services::Setting::CalendarsShown)))
                         : LocaleCalendars(env.localeName);
     if (const std::optional<WorldCalendar> islamic =
-            CalendarOfKey(settings.text(services::Setting::CalendarsIslamic).toStdString());
+            CalendarOfKey(services::EncodeUtf8(settings.text(services::Setting::CalendarsIslamic)));
         islamic && IsIslamic(*islamic)) {
         env.islamic = *islamic;
     }

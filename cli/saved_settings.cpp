@@ -8,7 +8,7 @@ SavedSettings SavedSettingsOf(const services::Settings& settings) {
     using services::Setting;
     SavedSettings saved;
     saved.dateFormat = settings.integer(Setting::DateFormat);
-    saved.customFormat = services::u16(settings.text(Setting::CustomFormat));
+    saved.customFormat = settings.text(Setting::CustomFormat);
     // An index that leaves the window's calendars as they are leaves them at the locale's first day.
     saved.firstDayOfWeek = services::FirstDayOfIndex(settings.integer(Setting::FirstDayOfWeek)).value_or(0);
     return saved;

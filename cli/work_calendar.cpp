@@ -11,6 +11,7 @@
 #include "datetime/errors.h"
 #include "services/file_bytes.h"
 #include "services/text.h"
+#include "services/unicode_text.h"
 #include "toolkit/holiday_days_off.h"
 #include "toolkit/holiday_ics_on_demand.h"
 #include "toolkit/holiday_presets.h"
@@ -33,11 +34,11 @@ HolidaySet PresetHolidays(const QString& key) {
 }
 
 HolidaySet IcsHolidays(const QString& path) {
-    QByteArray bytes;
+    std::string bytes;
     if (services::ReadFileBytes(QFile::encodeName(path).toStdString(), kMaxIcsSize, &bytes) != services::ReadStatus::Read) {
         throw DateError(u"Unable to read " + services::u16(path) + u".");
     }
-    IcsImport imported = ics_on_demand::HolidaysFromIcs(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    IcsImport imported = ics_on_demand::HolidaysFromIcs(bytes);
     // Counting with part of a calendar would give a wrong count without a word: refused events
     // end the run, each named.
     if (!imported.refused.empty()) {
@@ -70,9 +71,9 @@ WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::
     }
     if (!preset && !calendar && !work.country) {
         // The country the window chose ([WorldHolidays]) counts beside the saved rules, as there.
-        const QString code = saved.text(services::Setting::HolidayCountry).trimmed();
+        const QString code = services::qs(saved.text(services::Setting::HolidayCountry)).trimmed();
         if (auto division = code.isEmpty() ? std::nullopt : HolidayDivision::Load(code.toStdString())) {
-            HolidayTypes daysOff = DaysOffNamed(saved.text(services::Setting::HolidayDaysOff).toStdString());
+            HolidayTypes daysOff = DaysOffNamed(services::EncodeUtf8(saved.text(services::Setting::HolidayDaysOff)));
             if (daysOff == 0) daysOff = UsualDaysOff(division->code());
             if (!savedWeek) work.week = division->workingWeek();
             work.days = std::make_shared<CountryDaysOff>(std::move(*division), daysOff, LocaleLanguages(parser));

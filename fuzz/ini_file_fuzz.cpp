@@ -5,84 +5,100 @@
 // written, a UTF-16 file stays UTF-16 of its byte order, and keys replaced in one walk
 // (ReplaceKeys) give the file that a DeleteKey and a WriteString per key give.
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
 
 #include "services/ini_file.h"
+#include "services/unicode_text.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using quillory::services::IniFile;
 
-const QString& Path() {
+// The scratch folder, in a plain array: the handler that removes it at exit runs after the
+// statics below are gone.
+char gFolder[4096];
+
+const fs::path& Path() {
     // Saving syncs the file to disk: in memory when the machine has a RAM disk, or the fuzzer
-    // would spend its time waiting on the disk. The folder goes when the fuzzer ends.
-    static QTemporaryDir dir((QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
-                             QStringLiteral("/quillory-ini-fuzz-XXXXXX"));
-    static const QString path = dir.isValid() ? dir.filePath(QStringLiteral("settings.ini")) : QString();
-    if (path.isEmpty()) std::abort();
+    // would spend its time waiting on the disk.
+    static const fs::path path = [] {
+        std::string folder = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+                             "quillory-ini-fuzz-XXXXXX";
+        if (::mkdtemp(folder.data()) == nullptr || folder.size() >= sizeof gFolder) std::abort();
+        folder.copy(gFolder, folder.size());
+        // The folder goes when the fuzzer ends.
+        std::atexit([] {
+            std::error_code error;
+            fs::remove_all(gFolder, error);
+        });
+        return fs::path(folder) / "settings.ini";
+    }();
     return path;
 }
 
-void Store(const QByteArray& file) {
-    QFile out(Path());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file) != file.size()) std::abort();
+void Store(const std::string& file) {
+    std::ofstream out(Path(), std::ios::binary | std::ios::trunc);
+    if (!out.write(file.data(), static_cast<std::streamsize>(file.size()))) std::abort();
 }
 
-QByteArray Contents() {
-    QFile file(Path());
-    if (!file.open(QIODevice::ReadOnly)) std::abort();
-    return file.readAll();
+std::string Contents() {
+    std::ifstream in(Path(), std::ios::binary);
+    if (!in) std::abort();
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A section or key name of letters and digits: names with "]", "=" or line breaks are not
 // promised to round-trip.
-QString PlainName(FuzzedDataProvider& in) {
-    QString name;
+std::u16string PlainName(FuzzedDataProvider& in) {
+    std::u16string name;
     for (const char c : in.ConsumeRandomLengthString(12))
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += QChar(c);
-    return name.isEmpty() ? QStringLiteral("Settings") : name;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) name += static_cast<char16_t>(c);
+    return name.empty() ? u"Settings" : name;
 }
 
 // What a written text reads back as: on one line, cut to the longest value but never between the
 // halves of a surrogate pair.
-QString AsRead(QString value) {
-    value.replace(u'\r', u' ').replace(u'\n', u' ');
-    qsizetype length = IniFile::kMaxValueLength;
-    if (value.size() > length && value[length - 1].isHighSurrogate() && value[length].isLowSurrogate()) --length;
-    value.truncate(length);
+std::u16string AsRead(std::u16string value) {
+    for (char16_t& c : value)
+        if (c == u'\r' || c == u'\n') c = u' ';
+    std::size_t length = IniFile::kMaxValueLength;
+    if (value.size() > length && quillory::services::IsHighSurrogate(value[length - 1]) &&
+        quillory::services::IsLowSurrogate(value[length]))
+        --length;
+    if (value.size() > length) value.resize(length);
     return value;
 }
 
 // A UTF-16 file's byte-order mark, or nothing.
-QByteArray Utf16Mark(const QByteArray& file) {
-    return file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF") ? file.left(2) : QByteArray();
+std::string Utf16Mark(const std::string& file) {
+    return file.starts_with("\xFF\xFE") || file.starts_with("\xFE\xFF") ? file.substr(0, 2) : std::string();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    const QString section = PlainName(in);
-    const QString key = PlainName(in);
-    const QString intKey = key + QStringLiteral("Number");
+    const std::u16string section = PlainName(in);
+    const std::u16string key = PlainName(in);
+    const std::u16string intKey = key + u"Number";
     // Text from UTF-8 (invalid bytes become U+FFFD), so that it survives the UTF-8 file.
-    const QString value = QString::fromStdString(in.ConsumeRandomLengthString(3000));
+    const std::u16string value = quillory::services::DecodeUtf8(in.ConsumeRandomLengthString(3000));
     const int number = in.ConsumeIntegral<int>();
-    const std::string rest = in.ConsumeRemainingBytesAsString();
-    const QByteArray file(rest.data(), static_cast<qsizetype>(rest.size()));
+    const std::string file = in.ConsumeRemainingBytesAsString();
 
     Store(file);
     IniFile ini(Path());
-    ini.ReadString(section, key, QString());
+    ini.ReadString(section, key, {});
     ini.ReadInteger(section, key, 0);
     ini.ReadBool(section, key, false);
     ini.UpdateFile();
@@ -93,22 +109,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     ini.UpdateFile();
     if (Utf16Mark(Contents()) != Utf16Mark(file)) std::abort();  // the encoding changed
     const IniFile saved(Path());
-    if (saved.ReadString(section, key, QString()) != AsRead(value)) std::abort();
+    if (saved.ReadString(section, key, {}) != AsRead(value)) std::abort();
     if (saved.ReadInteger(section, intKey, ~number) != number) std::abort();
 
     // Some of the section's keys (duplicates too) and a plain one removed, two added.
     const auto replaced = [&](bool oneWalk) {
         Store(file);
         IniFile again(Path());
-        std::vector<QString> removed;
+        std::vector<std::u16string> removed;
         for (const IniFile::Line& line : again.ReadSection(section))
             if (line.keyed && removed.size() < 4) removed.push_back(line.key);
         removed.push_back(key);
-        const std::vector<std::pair<QString, QString>> added = {{intKey, value}, {key, QString::number(number)}};
+        const std::vector<std::pair<std::u16string, std::u16string>> added = {
+            {intKey, value}, {key, quillory::services::DecimalText(number)}};
         if (oneWalk) {
             again.ReplaceKeys(section, removed, added);
         } else {
-            for (const QString& k : removed) again.DeleteKey(section, k);
+            for (const std::u16string& k : removed) again.DeleteKey(section, k);
             for (const auto& [k, v] : added) again.WriteString(section, k, v);
         }
         again.UpdateFile();

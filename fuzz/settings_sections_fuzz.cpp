@@ -5,13 +5,12 @@
 // line of [Holidays] is a rule or listed unread, never both; the settings written back and read
 // again give the same rules and working week.
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "services/holiday_section.h"
 #include "services/ini_file.h"
@@ -21,17 +20,30 @@
 namespace {
 
 using namespace quillory;
+namespace fs = std::filesystem;
 
 void require(bool holds) {
     if (!holds) std::abort();
 }
 
-const QString& Path() {
+// The scratch folder, in a plain array: the handler that removes it at exit runs after the
+// statics below are gone.
+char gFolder[4096];
+
+const fs::path& Path() {
     // In memory when the machine has a RAM disk: saving syncs the file.
-    static QTemporaryDir dir((QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
-                             QStringLiteral("/quillory-sections-fuzz-XXXXXX"));
-    static const QString path = dir.isValid() ? dir.filePath(QStringLiteral("quillory.ini")) : QString();
-    if (path.isEmpty()) std::abort();
+    static const fs::path path = [] {
+        std::string folder = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+                             "quillory-sections-fuzz-XXXXXX";
+        if (::mkdtemp(folder.data()) == nullptr || folder.size() >= sizeof gFolder) std::abort();
+        folder.copy(gFolder, folder.size());
+        // The folder goes when the fuzzer ends.
+        std::atexit([] {
+            std::error_code error;
+            fs::remove_all(gFolder, error);
+        });
+        return fs::path(folder) / "quillory.ini";
+    }();
     return path;
 }
 
@@ -39,9 +51,9 @@ const QString& Path() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     {
-        QFile file(Path());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+        std::ofstream file(Path(), std::ios::binary | std::ios::trunc);
+        if (!file) std::abort();
+        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     services::IniFile ini(Path());
     const services::Settings settings(ini);

@@ -1,13 +1,12 @@
 #include "services/file_bytes.h"
 
-#include <QRandomGenerator>
-
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,35 +38,35 @@ private:
     int fd_;
 };
 
-ReadStatus ReadOpenFile(int fd, qint64 maxSize, QByteArray* bytes) {
+ReadStatus ReadOpenFile(int fd, std::int64_t maxSize, std::string* bytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) return ReadStatus::Unreadable;
     // Room for one byte more than the size, to notice a file that has grown since.
-    QByteArray data(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
-    qsizetype got = 0;
+    std::string data(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t got = 0;
     for (;;) {
         if (got == data.size()) {
-            if (got > maxSize) return ReadStatus::Unreadable;
-            data.resize(std::min<qint64>(maxSize + 1, 2 * got));
+            if (static_cast<std::int64_t>(got) > maxSize) return ReadStatus::Unreadable;
+            data.resize(static_cast<std::size_t>(std::min<std::int64_t>(maxSize + 1, 2 * static_cast<std::int64_t>(got))));
         }
         const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return ReadStatus::Unreadable;
         if (n == 0) break;
-        got += n;
+        got += static_cast<std::size_t>(n);
     }
-    if (got > maxSize) return ReadStatus::Unreadable;
-    data.truncate(got);
+    if (static_cast<std::int64_t>(got) > maxSize) return ReadStatus::Unreadable;
+    data.resize(got);
     *bytes = std::move(data);
     return ReadStatus::Read;
 }
 
-bool WriteAll(int fd, QByteArrayView bytes) {
-    while (!bytes.isEmpty()) {
-        const ssize_t n = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        bytes = bytes.sliced(n);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
 }
@@ -103,10 +102,14 @@ std::optional<Destination> DestinationOf(const fs::path& path) {
     return found;
 }
 
+// The name need not be secret (the file is made with O_EXCL), only hard to foresee and unlikely
+// to meet another's: the system's random source, read once per name.
 std::string RandomSuffix() {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<int> letter(0, int{sizeof kLetters - 2});
     std::string suffix = ".";
-    for (int i = 0; i < 6; ++i) suffix += kLetters[QRandomGenerator::global()->bounded(int{sizeof kLetters - 1})];
+    for (int i = 0; i < 6; ++i) suffix += kLetters[letter(source)];
     return suffix;
 }
 
@@ -123,12 +126,12 @@ int CreateTemporaryBeside(const fs::path& file, mode_t mode, fs::path* temporary
 
 bool MayWrite(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
 
-bool WriteAllAt(int fd, QByteArrayView bytes, off_t at) {
-    while (!bytes.isEmpty()) {
-        const ssize_t n = ::pwrite(fd, bytes.data(), static_cast<size_t>(bytes.size()), at);
+bool WriteAllAt(int fd, std::string_view bytes, off_t at) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        bytes = bytes.sliced(n);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
         at += n;
     }
     return true;
@@ -138,18 +141,18 @@ bool WriteAllAt(int fd, QByteArrayView bytes, off_t at) {
 // changes, and cut off again when it cannot be (a full disk), so a failed save leaves the old
 // file whole. Then the rest over the old bytes in one write, and the file cut to length: the
 // only moment a killed program can leave a torn file is that one write.
-bool WriteInPlace(const fs::path& file, QByteArrayView bytes) {
+bool WriteInPlace(const fs::path& file, std::string_view bytes) {
     Descriptor out(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
     struct stat info {};
     if (out.get() < 0 || ::fstat(out.get(), &info) != 0) return false;
-    const qsizetype old = static_cast<qsizetype>(info.st_size);
+    const auto old = static_cast<std::size_t>(info.st_size);
     if (bytes.size() > old &&
-        (!WriteAllAt(out.get(), bytes.sliced(old), static_cast<off_t>(old)) || ::fsync(out.get()) != 0)) {
+        (!WriteAllAt(out.get(), bytes.substr(old), static_cast<off_t>(old)) || ::fsync(out.get()) != 0)) {
         [[maybe_unused]] const int cut = ::ftruncate(out.get(), static_cast<off_t>(old));
         return false;
     }
-    const bool written = WriteAllAt(out.get(), bytes.first(std::min(old, bytes.size())), 0) &&
-                         ::ftruncate(out.get(), bytes.size()) == 0 && ::fsync(out.get()) == 0;
+    const bool written = WriteAllAt(out.get(), bytes.substr(0, std::min(old, bytes.size())), 0) &&
+                         ::ftruncate(out.get(), static_cast<off_t>(bytes.size())) == 0 && ::fsync(out.get()) == 0;
     return out.close() && written;
 }
 
@@ -180,14 +183,14 @@ void RemoveStaleTemporaries(const fs::path& file) {
 
 }  // namespace
 
-ReadStatus ReadFileBytes(const fs::path& path, qint64 maxSize, QByteArray* bytes) {
+ReadStatus ReadFileBytes(const fs::path& path, std::int64_t maxSize, std::string* bytes) {
     // Opening a pipe without O_NONBLOCK would wait for a writer.
     Descriptor in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (in.get() < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
     return ReadOpenFile(in.get(), maxSize, bytes);
 }
 
-bool SaveFileBytes(const fs::path& path, QByteArrayView bytes) {
+bool SaveFileBytes(const fs::path& path, std::string_view bytes) {
     const std::optional<Destination> destination = DestinationOf(path);
     if (!destination) return false;
     const fs::path& file = destination->file;

@@ -19,18 +19,19 @@
 // half-way): files beside the target named as ours (its name, a dot, six letters or digits),
 // regular, the user's own, and untouched for ten minutes.
 
-#include <QByteArray>
-#include <QByteArrayView>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace quillory::services {
 
 enum class ReadStatus { Read, Missing, Unreadable };
 
-ReadStatus ReadFileBytes(const std::filesystem::path& path, qint64 maxSize, QByteArray* bytes);
+ReadStatus ReadFileBytes(const std::filesystem::path& path, std::int64_t maxSize, std::string* bytes);
 
 // False when the file could not be saved; the old file is then as it was, except after a failed
 // write in place.
-bool SaveFileBytes(const std::filesystem::path& path, QByteArrayView bytes);
+bool SaveFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace quillory::services

@@ -1,15 +1,15 @@
 #include "services/file_encoding.h"
 
-#include <QByteArrayView>
-#include <QChar>
-
 #include <algorithm>
+#include <string_view>
+
+#include "services/unicode_text.h"
 
 namespace quillory::services {
 namespace {
 
-constexpr QByteArrayView kLittleEndianMark("\xFF\xFE", 2);
-constexpr QByteArrayView kBigEndianMark("\xFE\xFF", 2);
+constexpr std::string_view kLittleEndianMark("\xFF\xFE", 2);
+constexpr std::string_view kBigEndianMark("\xFE\xFF", 2);
 constexpr char32_t kReplacement = 0xFFFD;
 
 char16_t UnitAt(const char* at, bool bigEndian) {
@@ -18,7 +18,7 @@ char16_t UnitAt(const char* at, bool bigEndian) {
     return static_cast<char16_t>(bigEndian ? (first << 8 | second) : (second << 8 | first));
 }
 
-qsizetype Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+std::size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 
 // UTF-8's rule for any value up to 0x10FFFF, surrogates included.
 char* PutUtf8(char32_t c, char* out) {
@@ -43,14 +43,14 @@ char* PutUtf8(char32_t c, char* out) {
 
 // Each code point of UTF-16 units: a pair as one, a lone surrogate as itself.
 template <class Each>
-void ForEachCodePoint(QByteArrayView units, bool bigEndian, Each each) {
-    const qsizetype count = units.size() / 2;
-    for (qsizetype i = 0; i < count; ++i) {
+void ForEachCodePoint(std::string_view units, bool bigEndian, Each each) {
+    const std::size_t count = units.size() / 2;
+    for (std::size_t i = 0; i < count; ++i) {
         const char16_t unit = UnitAt(units.data() + 2 * i, bigEndian);
-        if (QChar::isHighSurrogate(unit) && i + 1 < count) {
+        if (IsHighSurrogate(unit) && i + 1 < count) {
             const char16_t next = UnitAt(units.data() + 2 * (i + 1), bigEndian);
-            if (QChar::isLowSurrogate(next)) {
-                each(QChar::surrogateToUcs4(unit, next));
+            if (IsLowSurrogate(next)) {
+                each(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (next - 0xDC00));
                 ++i;
                 continue;
             }
@@ -61,9 +61,9 @@ void ForEachCodePoint(QByteArrayView units, bool bigEndian, Each each) {
 
 // The code point that starts at text[*at], moving *at past it. The three-byte forms of
 // surrogates are read as they were made; a byte that starts no sequence reads as U+FFFD.
-char32_t TakeCodePoint(QByteArrayView text, qsizetype* at) {
+char32_t TakeCodePoint(std::string_view text, std::size_t* at) {
     const auto lead = static_cast<unsigned char>(text[*at]);
-    qsizetype length;
+    std::size_t length;
     char32_t c;
     char32_t least;  // below this the sequence would be too long for its value
     if (lead < 0x80) {
@@ -83,7 +83,7 @@ char32_t TakeCodePoint(QByteArrayView text, qsizetype* at) {
         ++*at;
         return kReplacement;
     }
-    for (qsizetype k = 1; k < length; ++k) {
+    for (std::size_t k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(text[*at + k]);
         if ((next & 0xC0) != 0x80) {
             ++*at;
@@ -107,25 +107,25 @@ char* PutUnit(char16_t unit, bool bigEndian, char* out) {
     return out;
 }
 
-QByteArray Utf16ToUtf8(QByteArrayView units, bool bigEndian) {
-    qsizetype size = 0;
+std::string Utf16ToUtf8(std::string_view units, bool bigEndian) {
+    std::size_t size = 0;
     ForEachCodePoint(units, bigEndian, [&](char32_t c) { size += Utf8Length(c); });
-    QByteArray text(size, Qt::Uninitialized);
+    std::string text(size, '\0');
     char* out = text.data();
     ForEachCodePoint(units, bigEndian, [&](char32_t c) { out = PutUtf8(c, out); });
     return text;
 }
 
-QByteArray Utf8ToUtf16(QByteArrayView mark, QByteArrayView text, bool bigEndian, QByteArrayView tail) {
-    qsizetype units = 0;
-    for (qsizetype at = 0; at < text.size();) units += TakeCodePoint(text, &at) >= 0x10000 ? 2 : 1;
-    QByteArray bytes(mark.size() + 2 * units + tail.size(), Qt::Uninitialized);
+std::string Utf8ToUtf16(std::string_view mark, std::string_view text, bool bigEndian, std::string_view tail) {
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < text.size();) units += TakeCodePoint(text, &at) >= 0x10000 ? 2 : 1;
+    std::string bytes(mark.size() + 2 * units + tail.size(), '\0');
     char* out = std::copy(mark.begin(), mark.end(), bytes.data());
-    for (qsizetype at = 0; at < text.size();) {
+    for (std::size_t at = 0; at < text.size();) {
         const char32_t c = TakeCodePoint(text, &at);
         if (c >= 0x10000) {
-            out = PutUnit(QChar::highSurrogate(c), bigEndian, out);
-            out = PutUnit(QChar::lowSurrogate(c), bigEndian, out);
+            out = PutUnit(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)), bigEndian, out);
+            out = PutUnit(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)), bigEndian, out);
         } else {
             out = PutUnit(static_cast<char16_t>(c), bigEndian, out);
         }
@@ -136,16 +136,16 @@ QByteArray Utf8ToUtf16(QByteArrayView mark, QByteArrayView text, bool bigEndian,
 
 }  // namespace
 
-FileText DecodeFileText(QByteArray bytes) {
-    const bool little = bytes.startsWith(kLittleEndianMark);
-    if (!little && !bytes.startsWith(kBigEndianMark)) return {std::move(bytes), FileEncoding::Bytes, {}};
-    const QByteArrayView units = QByteArrayView(bytes).sliced(2);
-    const qsizetype even = units.size() & ~qsizetype{1};
-    return {Utf16ToUtf8(units.first(even), !little),
-            little ? FileEncoding::Utf16LittleEndian : FileEncoding::Utf16BigEndian, units.sliced(even).toByteArray()};
+FileText DecodeFileText(std::string bytes) {
+    const bool little = bytes.starts_with(kLittleEndianMark);
+    if (!little && !bytes.starts_with(kBigEndianMark)) return {std::move(bytes), FileEncoding::Bytes, {}};
+    const std::string_view units = std::string_view(bytes).substr(2);
+    const std::size_t even = units.size() & ~std::size_t{1};
+    return {Utf16ToUtf8(units.substr(0, even), !little),
+            little ? FileEncoding::Utf16LittleEndian : FileEncoding::Utf16BigEndian, std::string(units.substr(even))};
 }
 
-QByteArray EncodeFileText(const FileText& file) {
+std::string EncodeFileText(const FileText& file) {
     switch (file.encoding) {
         case FileEncoding::Bytes: return file.text;
         case FileEncoding::Utf16LittleEndian: return Utf8ToUtf16(kLittleEndianMark, file.text, false, file.tail);

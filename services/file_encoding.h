@@ -10,21 +10,21 @@
 //
 // EncodeFileText(DecodeFileText(bytes)) == bytes for any bytes.
 
-#include <QByteArray>
+#include <string>
 
 namespace quillory::services {
 
 enum class FileEncoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
 
 struct FileText {
-    QByteArray text;  // UTF-8, or the file's own bytes when the encoding is Bytes
+    std::string text;  // UTF-8, or the file's own bytes when the encoding is Bytes
     FileEncoding encoding = FileEncoding::Bytes;
-    QByteArray tail;  // a UTF-16 file's odd last byte
+    std::string tail;  // a UTF-16 file's odd last byte
 };
 
-FileText DecodeFileText(QByteArray bytes);
+FileText DecodeFileText(std::string bytes);
 
 // The file's bytes: for UTF-16 its mark, the units of the text and the tail.
-QByteArray EncodeFileText(const FileText& file);
+std::string EncodeFileText(const FileText& file);
 
 }  // namespace quillory::services

@@ -4,33 +4,37 @@
 #include <cstdint>
 #include <optional>
 
-#include "services/text.h"
+#include "services/unicode_text.h"
 #include "toolkit/holiday_rule_text.h"
 
 namespace quillory::services {
 namespace {
 
-const QString kHolidays = QStringLiteral("Holidays");
+constexpr std::u16string_view kHolidays = u"Holidays";
 
-constexpr qsizetype kLineShown = 120;  // characters of one line in a message
+constexpr std::size_t kLineShown = 120;  // characters of one line in a message
 
-bool IsComment(QByteArrayView text) { return !text.isEmpty() && (text.front() == ';' || text.front() == '#'); }
+bool IsComment(std::string_view text) { return !text.empty() && (text.front() == ';' || text.front() == '#'); }
 
-bool IsAscii(QByteArrayView text) {
+bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Names match without regard to case, as IniFile matches them: their case-folded texts are equal.
-QString Folded(QByteArrayView key) { return QString::fromUtf8(key).toCaseFolded(); }
+std::u16string Folded(std::string_view key) { return CaseFolded(DecodeUtf8(key)); }
 
-bool SameKey(QByteArrayView a, QByteArrayView b) {
-    if (IsAscii(a) && IsAscii(b)) return a.size() == b.size() && qstrnicmp(a.data(), a.size(), b.data(), b.size()) == 0;
+bool SameAscii(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+bool SameKey(std::string_view a, std::string_view b) {
+    if (IsAscii(a) && IsAscii(b)) return SameAscii(a, b);
     return Folded(a) == Folded(b);
 }
 
-std::uint32_t KeyHash(QByteArrayView key) {
+std::uint32_t KeyHash(std::string_view key) {
     std::uint32_t hash = 2166136261u;  // FNV-1a over the folded text's code units
     const auto add = [&](char16_t unit) {
         hash = (hash ^ (unit & 0xFF)) * 16777619u;
@@ -39,7 +43,7 @@ std::uint32_t KeyHash(QByteArrayView key) {
     if (IsAscii(key)) {
         for (const char c : key) add(static_cast<char16_t>(Lower(c)));
     } else {
-        for (const QChar c : Folded(key)) add(c.unicode());
+        for (const char16_t c : Folded(key)) add(c);
     }
     return hash;
 }
@@ -49,7 +53,7 @@ std::uint32_t KeyHash(QByteArrayView key) {
 class SeenKeys {
 public:
     // False when the key stood before.
-    bool insert(QByteArrayView key) {
+    bool insert(std::string_view key) {
         if (slots_.empty()) {
             base_ = key.data();
             slots_.resize(1024);
@@ -61,7 +65,7 @@ public:
                 slot = {hash, static_cast<std::uint32_t>(key.data() - base_), static_cast<std::uint32_t>(key.size()) + 1};
                 break;
             }
-            if (slot.hash == hash && SameKey(key, QByteArrayView(base_ + slot.offset, slot.length - 1))) return false;
+            if (slot.hash == hash && SameKey(key, std::string_view(base_ + slot.offset, slot.length - 1))) return false;
         }
         if (++count_ * 2 > slots_.size()) grow();
         return true;
@@ -91,19 +95,19 @@ private:
 
 // N of a key "HolidayN" (any case, N written as the rules' keys write it), which a written key
 // would take.
-std::optional<int> HolidayKeyNumber(QByteArrayView key) {
-    QByteArray folded;
+std::optional<int> HolidayKeyNumber(std::string_view key) {
+    std::string folded;
     if (!IsAscii(key)) {
-        const QString text = Folded(key);
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; })) return std::nullopt;
-        folded = text.toLatin1();
+        const std::u16string text = Folded(key);
+        if (std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x80; })) return std::nullopt;
+        folded.assign(text.begin(), text.end());
         key = folded;
     }
-    constexpr QByteArrayView kWord("holiday");
+    constexpr std::string_view kWord("holiday");
     if (key.size() <= kWord.size() || key.size() > kWord.size() + 10) return std::nullopt;
-    if (qstrnicmp(key.data(), kWord.size(), kWord.data(), kWord.size()) != 0 || key[kWord.size()] == '0') return std::nullopt;
+    if (!SameAscii(key.substr(0, kWord.size()), kWord) || key[kWord.size()] == '0') return std::nullopt;
     std::int64_t n = 0;
-    for (const char c : key.sliced(kWord.size())) {
+    for (const char c : key.substr(kWord.size())) {
         if (c < '0' || c > '9') return std::nullopt;
         n = n * 10 + (c - '0');
     }
@@ -112,9 +116,9 @@ std::optional<int> HolidayKeyNumber(QByteArrayView key) {
 }
 
 // The line as messages show it.
-QString LineText(const IniFile::RawLine& line) {
-    return line.keyed ? QString::fromUtf8(line.key) + u'=' + QString::fromUtf8(line.value).trimmed()
-                      : QString::fromUtf8(line.value);
+std::u16string LineText(const IniFile::RawLine& line) {
+    if (!line.keyed) return DecodeUtf8(line.value);
+    return DecodeUtf8(line.key) + u'=' + std::u16string(Trimmed(DecodeUtf8(line.value)));
 }
 
 class SectionReader {
@@ -128,23 +132,24 @@ public:
         if (!line.keyed) return refuse(line, named, u"no \"=\" between a key and a rule");
         if (full && !named) return refuse(line, false, {});  // nothing after can be a rule or be named
         if (!seen_.insert(line.key)) {
-            return refuse(line, named, named ? u"the key " + u16(QString::fromUtf8(line.key)) + u" stands before" : u"");
+            return refuse(line, named, named ? u"the key " + DecodeUtf8(line.key) + u" stands before" : u"");
         }
         // Lines that cannot be rules are passed over undecoded once none needs naming.
         const bool ascii = IsAscii(line.value);
-        if (!named && (!line.value.contains(':') || (ascii && line.value.size() > IniFile::kMaxValueLength)))
+        if (!named && (line.value.find(':') == std::string_view::npos ||
+                       (ascii && line.value.size() > static_cast<std::size_t>(IniFile::kMaxValueLength))))
             return refuse(line, false, {});
-        const QString text = QString::fromUtf8(line.value);
-        if (text.contains(QChar::ReplacementCharacter)) {
+        const std::u16string text = DecodeUtf8(line.value);
+        if (text.find(kReplacementCharacter) != std::u16string::npos) {
             refuse(line, named, u"bytes that are not UTF-8");  // rewritten, they would be lost
-        } else if (text.size() > IniFile::kMaxValueLength) {
-            refuse(line, named, u"longer than " + u16(QString::number(IniFile::kMaxValueLength)) + u" characters");
+        } else if (text.size() > static_cast<std::size_t>(IniFile::kMaxValueLength)) {
+            refuse(line, named, u"longer than " + DecimalText(IniFile::kMaxValueLength) + u" characters");
         } else if (full) {
-            refuse(line, named, u"more than " + u16(QString::number(kMaxHolidayRules)) + u" rules");
+            refuse(line, named, u"more than " + DecimalText(kMaxHolidayRules) + u" rules");
         } else {
             try {
-                section_.rules.push_back(ParseRuleText(u16(text)));
-                section_.ruleKeys.push_back(QString::fromUtf8(line.key));
+                section_.rules.push_back(ParseRuleText(text));
+                section_.ruleKeys.push_back(DecodeUtf8(line.key));
             } catch (const DateError& e) {
                 refuse(line, named, e.message());
             }
@@ -187,30 +192,29 @@ HolidaySection ReadHolidaySection(const IniFile& file) {
 void WriteHolidaySection(IniFile& file, const HolidaySection& asRead, const HolidaySet& rules) {
     if (rules == asRead.rules) return;
     const std::vector<int>& taken = asRead.unreadKeyNumbers;
-    std::vector<std::pair<QString, QString>> lines;
+    std::vector<std::pair<std::u16string, std::u16string>> lines;
     int number = 0;
     for (const HolidayRule& rule : rules) {
         do {
             ++number;
         } while (std::binary_search(taken.begin(), taken.end(), number));
-        lines.emplace_back(QStringLiteral("Holiday%1").arg(number), qs(RuleText(rule)));
+        lines.emplace_back(u"Holiday" + DecimalText(number), RuleText(rule));
     }
     file.ReplaceKeys(kHolidays, asRead.ruleKeys, lines);
 }
 
-std::u16string UnreadHolidayLinesMessage(const HolidaySection& section, const QString& path) {
+std::u16string UnreadHolidayLinesMessage(const HolidaySection& section, std::u16string_view path) {
     if (section.unread.empty()) return {};
-    QString text = QStringLiteral("These lines of section [Holidays] of %1 cannot be read; they are kept in the file as "
-                                  "they are:")
-                       .arg(path);
+    std::u16string text = u"These lines of section [Holidays] of " + std::u16string(path) +
+                          u" cannot be read; they are kept in the file as they are:";
     for (const HolidaySection::Unread& u : section.unread.first) {
-        const QString line = u.line.size() > kLineShown ? u.line.left(kLineShown) + QChar(0x2026) : u.line;
-        text += u'\n' + line + QStringLiteral(" (") + qs(u.why) + u')';
+        const std::u16string line = u.line.size() > kLineShown ? u.line.substr(0, kLineShown) + u'\u2026' : u.line;
+        text += u'\n' + line + u" (" + u.why + u')';
     }
     if (section.unread.count > section.unread.first.size()) {
-        text += QStringLiteral("\n%1 more.").arg(section.unread.count - section.unread.first.size());
+        text += u"\n" + DecimalText(static_cast<long long>(section.unread.count - section.unread.first.size())) + u" more.";
     }
-    return u16(text);
+    return text;
 }
 
 }  // namespace quillory::services

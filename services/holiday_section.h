@@ -20,9 +20,9 @@
 // Usable without a window (the command line reads the same sections). Nothing here raises but
 // IniFile's own errors.
 
-#include <QString>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "services/ini_file.h"
@@ -36,7 +36,7 @@ inline constexpr int kMaxHolidayRules = 1000;
 struct UnreadLines {
     static constexpr std::size_t kKept = 10;
     struct Line {
-        QString line;  // as it stands in the file, blanks around it dropped
+        std::u16string line;  // as it stands in the file, blanks around it dropped
         std::u16string why;
     };
     std::vector<Line> first;  // the first kKept of them, in file order
@@ -47,7 +47,7 @@ struct UnreadLines {
 struct HolidaySection {
     using Unread = UnreadLines::Line;
     HolidaySet rules;               // in the order of their keys
-    std::vector<QString> ruleKeys;  // the key each rule was read from
+    std::vector<std::u16string> ruleKeys;  // the key each rule was read from
     UnreadLines unread;
     // The numbers N of the unread lines' keys "HolidayN" (any case), in order: keys the rules
     // written must not take.
@@ -60,6 +60,6 @@ HolidaySection ReadHolidaySection(const IniFile& file);
 void WriteHolidaySection(IniFile& file, const HolidaySection& asRead, const HolidaySet& rules);
 
 // A message naming the unread lines (the first ten of them) and the file; empty when all were read.
-std::u16string UnreadHolidayLinesMessage(const HolidaySection& section, const QString& path);
+std::u16string UnreadHolidayLinesMessage(const HolidaySection& section, std::u16string_view path);
 
 }  // namespace quillory::services

@@ -37,13 +37,13 @@
 // its section once without allocating, so a file of n bytes costs about n bytes and each call
 // time linear in its section, whatever the shape of its lines.
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,102 +54,103 @@ namespace quillory::services {
 // "Unable to write to <full path>". what() is the message in UTF-8.
 class IniFileError : public std::runtime_error {
 public:
-    explicit IniFileError(const QString& message);
-    QString message() const;
+    explicit IniFileError(std::u16string_view message);
+    std::u16string message() const;
 };
 
+// Texts are UTF-16, as the window's are; names and values are decoded, compared and trimmed by
+// the rules of services/unicode_text.h.
 class IniFile {
 public:
     // Longest text value returned by ReadString, in UTF-16 code units.
     static constexpr int kMaxValueLength = 2047;
     // Larger files are not taken for settings files: they are neither read nor replaced.
-    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+    static constexpr std::int64_t kMaxFileSize = 16 * 1024 * 1024;
 
     // The path as the file system spells it (bytes on Linux).
     explicit IniFile(const std::filesystem::path& path);
-    // A path that Qt can name (its names are Unicode).
-    explicit IniFile(const QString& path);
 
-    // The file's full path, as the write error names it.
-    QString path() const;
+    // The file's full path, as the write error names it (bytes that are not UTF-8 as U+FFFD).
+    std::u16string path() const;
     // Whether the file exists but could not be read in full (it then reads as empty).
     bool unreadable() const { return unreadable_; }
 
     // Whether the section holds the key (whatever its value).
-    bool ValueExists(const QString& section, const QString& key) const;
-    QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
-    int ReadInteger(const QString& section, const QString& key, int fallback) const;
-    bool ReadBool(const QString& section, const QString& key, bool fallback) const;
+    bool ValueExists(std::u16string_view section, std::u16string_view key) const;
+    std::u16string ReadString(std::u16string_view section, std::u16string_view key, std::u16string_view fallback) const;
+    int ReadInteger(std::u16string_view section, std::u16string_view key, int fallback) const;
+    bool ReadBool(std::u16string_view section, std::u16string_view key, bool fallback) const;
     // The value whole (not cut), or false when the key is missing: one walk for readers that
     // tell a missing key from an unreadable one. ValueText cuts it as ReadString does.
-    bool ReadValue(const QString& section, const QString& key, QString* value) const;
-    static QString ValueText(QString value);
+    bool ReadValue(std::u16string_view section, std::u16string_view key, std::u16string* value) const;
+    static std::u16string ValueText(std::u16string value);
 
     // One non-blank line of a section, for sections whose keys are not known in advance.
     struct Line {
         bool keyed = false;  // holds an "="
-        QString key;         // blanks around it dropped; empty for a line without "="
-        QString text;        // the value after the first "=", whole (not cut); else the line, trimmed
+        std::u16string key;  // blanks around it dropped; empty for a line without "="
+        std::u16string text; // the value after the first "=", whole (not cut); else the line, trimmed
     };
     // The lines of the first section of that name, in file order, duplicate keys included.
-    std::vector<Line> ReadSection(const QString& section) const;
+    std::vector<Line> ReadSection(std::u16string_view section) const;
     // The lines of every later section of that name, which the reads above never look at.
-    std::vector<Line> ReadLaterSections(const QString& section) const;
+    std::vector<Line> ReadLaterSections(std::u16string_view section) const;
 
     // A line as ReadSection gives it, but as the bytes of the file (views valid until the next
     // write), for readers of sections too large to decode whole.
     struct RawLine {
         bool keyed = false;
-        QByteArrayView key;    // blanks around it dropped; empty for a line without "="
-        QByteArrayView value;  // after the first "=", whole; else the line, trimmed
+        std::string_view key;    // blanks around it dropped; empty for a line without "="
+        std::string_view value;  // after the first "=", whole; else the line, trimmed
     };
     // Calls `visit` for each line ReadSection (later: ReadLaterSections) would give, in file order.
-    void VisitSection(const QString& section, bool later, const std::function<void(const RawLine&)>& visit) const;
+    void VisitSection(std::u16string_view section, bool later, const std::function<void(const RawLine&)>& visit) const;
     // Whether the first section of that name holds a line.
-    bool SectionHasLines(const QString& section) const;
+    bool SectionHasLines(std::u16string_view section) const;
 
-    void WriteString(const QString& section, const QString& key, const QString& value);
-    void WriteInteger(const QString& section, const QString& key, int value);
-    void WriteBool(const QString& section, const QString& key, bool value);
+    void WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value);
+    void WriteInteger(std::u16string_view section, std::u16string_view key, int value);
+    void WriteBool(std::u16string_view section, std::u16string_view key, bool value);
     // Removes the key's line (the first of that name) with its line end; nothing when missing.
-    void DeleteKey(const QString& section, const QString& key);
+    void DeleteKey(std::u16string_view section, std::u16string_view key);
     // DeleteKey for each of `removed`, then WriteString for each of `added` in order, in one walk
     // of the file rather than two per key (a section of many lines would cost seconds).
-    void ReplaceKeys(const QString& section, const std::vector<QString>& removed,
-                     const std::vector<std::pair<QString, QString>>& added);
+    void ReplaceKeys(std::u16string_view section, const std::vector<std::u16string>& removed,
+                     const std::vector<std::pair<std::u16string, std::u16string>>& added);
 
     // Saves the file with every write made so far. Throws IniFileError when it cannot.
     void UpdateFile();
 
     // The integer reading of a value text, as ReadInteger applies it.
-    static bool ParseInteger(const QString& text, int* value);
+    static bool ParseInteger(std::u16string_view text, int* value);
 
 private:
+    using Offset = std::ptrdiff_t;
     // Where find() saw a key and its section: offsets into file_.text.
     struct Found {
         bool section = false;
-        qsizetype insertAt = -1;  // just past the section's last non-blank line and its line end
-        qsizetype keyBegin = -1;  // the key's line, -1 when missing
-        qsizetype keyEnd = -1;    // the end of that line's text
+        Offset insertAt = -1;  // just past the section's last non-blank line and its line end
+        Offset keyBegin = -1;  // the key's line, -1 when missing
+        Offset keyEnd = -1;    // the end of that line's text
     };
 
-    Found find(const QString& section, const QString& key) const;
+    Found find(std::u16string_view section, std::u16string_view key) const;
     // Where each section header stands: its name (trimmed) and the start of its first line.
     struct SectionStart {
-        qsizetype name;
-        qsizetype nameSize;
-        qsizetype body;
+        Offset name;
+        Offset nameSize;
+        Offset body;
     };
     // Found by one walk of the file, kept until the next write.
     const std::vector<SectionStart>& sections() const;
-    std::vector<Line> readLines(const QString& section, bool later) const;
+    std::vector<Line> readLines(std::u16string_view section, bool later) const;
     // Each line of the section(s) with the offsets of its first byte and its end (before the line end).
-    void visitLines(const QString& section, bool later,
-                    const std::function<void(const RawLine&, qsizetype, qsizetype)>& visit) const;
+    void visitLines(std::u16string_view section, bool later,
+                    const std::function<void(const RawLine&, Offset, Offset)>& visit) const;
 
     std::filesystem::path path_;
     FileText file_;
-    QByteArray newline_ = "\n";  // line end for added lines: the file's own when it has one
+    std::string newline_ = "\n";  // line end for added lines: the file's own when it has one
     bool unreadable_ = false;
     mutable std::optional<std::vector<SectionStart>> sections_;
 };

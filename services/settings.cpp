@@ -5,8 +5,6 @@
 namespace quillory::services {
 namespace {
 
-QString Name(const char16_t* text) { return QString::fromUtf16(text); }
-
 // Every row's name is its index, so RowOf() finds a row without a search.
 constexpr bool RowsInOrder() {
     for (std::size_t i = 0; i < kSettingCount; ++i) {
@@ -38,8 +36,8 @@ Settings::Settings(const IniFile& file) : Settings() {
             continue;
         }
         Value& value = at(row.name);
-        QString raw;
-        value.stored = file.ReadValue(Name(row.section), Name(row.key), &raw);
+        std::u16string raw;
+        value.stored = file.ReadValue(row.section, row.key, &raw);
         if (!value.stored) continue;
         if (row.kind == SettingKind::Text) {
             value.textRead = IniFile::ValueText(std::move(raw));
@@ -69,26 +67,26 @@ int Settings::integer(Setting name) const {
 
 bool Settings::boolean(Setting name) const { return integer(name) != 0; }
 
-QString Settings::text(Setting name) const {
+std::u16string Settings::text(Setting name) const {
     const Value& value = at(name);
     if (value.text) return *value.text;
     return value.textRead ? *value.textRead : textDefault(name);
 }
 
-QString Settings::textDefault(Setting name) const {
+std::u16string Settings::textDefault(Setting name) const {
     const Value& value = at(name);
-    return value.textFallback ? *value.textFallback : Name(RowOf(name).fallback.text);
+    return value.textFallback ? *value.textFallback : std::u16string(RowOf(name).fallback.text);
 }
 
 void Settings::setInteger(Setting name, int value) { at(name).number = value; }
 
 void Settings::setBoolean(Setting name, bool value) { at(name).number = value ? 1 : 0; }
 
-void Settings::setText(Setting name, const QString& value) { at(name).text = value; }
+void Settings::setText(Setting name, std::u16string_view value) { at(name).text = std::u16string(value); }
 
 void Settings::setDefault(Setting name, int value) { at(name).fallback = value; }
 
-void Settings::setDefault(Setting name, const QString& value) { at(name).textFallback = value; }
+void Settings::setDefault(Setting name, std::u16string_view value) { at(name).textFallback = std::u16string(value); }
 
 bool Settings::stored(Setting name) const { return at(name).stored; }
 
@@ -121,8 +119,8 @@ bool Settings::changed(Setting name) const {
 
 void Settings::write(IniFile& file) const {
     const auto put = [&](const SettingRow& row) {
-        const QString section = Name(row.section);
-        const QString key = Name(row.key);
+        const std::u16string_view section = row.section;
+        const std::u16string_view key = row.key;
         switch (row.kind) {
             case SettingKind::Integer: file.WriteInteger(section, key, integer(row.name)); break;
             case SettingKind::Boolean: file.WriteBool(section, key, boolean(row.name)); break;
@@ -143,7 +141,7 @@ void Settings::write(IniFile& file) const {
             put(row);
             continue;
         }
-        if (file.ValueExists(Name(row.section), Name(row.key))) continue;
+        if (file.ValueExists(row.section, row.key)) continue;
         switch (row.written) {
             case Written::Always: put(row); break;
             case Written::OnceSet:
@@ -152,7 +150,7 @@ void Settings::write(IniFile& file) const {
             case Written::WithSection:
                 if (saysOf != row.section) {
                     saysOf = row.section;
-                    says = file.SectionHasLines(Name(row.section)) ||
+                    says = file.SectionHasLines(row.section) ||
                            std::any_of(std::begin(kSettingRows), std::end(kSettingRows), [&](const SettingRow& other) {
                                return std::u16string_view(other.section) == row.section && !atDefault(other.name);
                            });

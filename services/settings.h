@@ -42,12 +42,12 @@
 //   settings.integer(Setting::DateFormat), settings.setInteger(Setting::DateFormat, 7).
 // The window binds a control to it in app/window/settings.cpp.
 
-#include <QString>
-
 #include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "services/holiday_section.h"
 #include "services/ini_file.h"
@@ -146,14 +146,14 @@ public:
 
     int integer(Setting name) const;
     bool boolean(Setting name) const;
-    QString text(Setting name) const;
+    std::u16string text(Setting name) const;
     void setInteger(Setting name, int value);
     void setBoolean(Setting name, bool value);
-    void setText(Setting name, const QString& value);
+    void setText(Setting name, std::u16string_view value);
 
     // The value of a missing or unreadable key, where it depends on the run.
     void setDefault(Setting name, int value);
-    void setDefault(Setting name, const QString& value);
+    void setDefault(Setting name, std::u16string_view value);
 
     // Whether the file held the key when it was read (readable or not).
     bool stored(Setting name) const;
@@ -168,7 +168,7 @@ public:
     HolidaySet holidays;
 
     // The path of the file read, as its messages name it (empty without a file).
-    const QString& path() const { return path_; }
+    const std::u16string& path() const { return path_; }
     // Whether the file was there but could not be read in full, so that every key is its default.
     bool fileUnreadable() const { return fileUnreadable_; }
 
@@ -182,21 +182,21 @@ public:
 private:
     struct Value {
         std::optional<int> numberRead;  // Integer, Boolean: as read (in range)
-        std::optional<QString> textRead;
+        std::optional<std::u16string> textRead;
         std::optional<int> number;  // as set by this run
-        std::optional<QString> text;
+        std::optional<std::u16string> text;
         int fallback = 0;
-        std::optional<QString> textFallback;  // a Text key's default, where the run sets it
+        std::optional<std::u16string> textFallback;  // a Text key's default, where the run sets it
         bool stored = false;
     };
     const Value& at(Setting name) const { return values_[static_cast<std::size_t>(name)]; }
     Value& at(Setting name) { return values_[static_cast<std::size_t>(name)]; }
     bool atDefault(Setting name) const;
-    QString textDefault(Setting name) const;
+    std::u16string textDefault(Setting name) const;
 
     std::array<Value, kSettingCount> values_;
     HolidaySection holidaysRead_;
-    QString path_;
+    std::u16string path_;
     bool fileUnreadable_ = false;
 };
 

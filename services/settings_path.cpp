@@ -1,11 +1,9 @@
 #include "services/settings_path.h"
 
-#include <QCoreApplication>
-#include <QFile>
-
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 namespace quillory::services {
@@ -42,12 +40,15 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
-// The file system's own path of the running executable; Qt's would be decoded.
+// The file system's own path of the running executable. Without /proc (a sandbox that hides
+// it), the name the program was started by, taken against the folder it started in: the kernel
+// keeps that name for the program (AT_EXECFN), which a shell has already looked up in PATH.
 fs::path RunningExecutable() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString())
-                 : ExecutableFromProcLink(self);
+    if (!error) return ExecutableFromProcLink(self);
+    const auto* started = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    return started != nullptr ? Absolute(started) : fs::path();
 }
 
 fs::path& Override() {
@@ -55,7 +56,7 @@ fs::path& Override() {
     return path;
 }
 
-#ifdef Q_OS_LINUX
+#ifdef __linux__
 fs::path EnvironmentPath(const char* name) {
     const char* value = std::getenv(name);
     return value ? fs::path(value) : fs::path();
@@ -91,7 +92,7 @@ fs::path ExecutableFromProcLink(const fs::path& link) {
 fs::path SettingsFilePath(const fs::path& executablePath) {
     const fs::path local = Absolute(NextToExecutable(executablePath));
     const fs::path folder = local.parent_path();
-#ifdef Q_OS_LINUX
+#ifdef __linux__
     if (Exists(local)) return local;
     if (!IsInstalled(folder) && MakeDirectory(folder) && IsWritable(folder)) return local;
     const fs::path user = UserConfigFile();
@@ -111,7 +112,7 @@ fs::path SettingsFilePath() {
 fs::path ExistingSettingsFile(const fs::path& executablePath) {
     const fs::path local = Absolute(NextToExecutable(executablePath));
     if (Exists(local)) return local;
-#ifdef Q_OS_LINUX
+#ifdef __linux__
     // Where the window would make the file: beside a program that keeps it there, else with the
     // user's configuration.
     const fs::path folder = local.parent_path();
@@ -129,6 +130,6 @@ fs::path ExistingSettingsFile() {
     return Exists(file) ? file : fs::path();
 }
 
-void SetSettingsFileOverride(const QString& path) { Override() = QFile::encodeName(path).toStdString(); }
+void SetSettingsFileOverride(const fs::path& path) { Override() = path; }
 
 }  // namespace quillory::services

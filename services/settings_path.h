@@ -16,7 +16,6 @@
 // Paths are the file system's own bytes, never decoded: a folder whose name is not UTF-8 holds
 // its settings file like any other.
 
-#include <QString>
 #include <filesystem>
 
 namespace quillory::services {
@@ -41,6 +40,6 @@ std::filesystem::path SettingsFilePath();
 // For tests, which must not read or write a file beside their own executable: from now on
 // SettingsFilePath() names this file (its directory made to exist). An empty path restores the
 // rule above.
-void SetSettingsFileOverride(const QString& path);
+void SetSettingsFileOverride(const std::filesystem::path& path);
 
 }  // namespace quillory::services

@@ -169,7 +169,7 @@ HolidaysDialog::HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std
     unreadNote->setWordWrap(true);
     unreadNote->setVisible(!unread.empty());
     QString unreadLines;
-    for (const auto& u : unread.first) unreadLines += (unreadLines.isEmpty() ? QString() : QStringLiteral("\n")) + u.line;
+    for (const auto& u : unread.first) unreadLines += (unreadLines.isEmpty() ? QString() : QStringLiteral("\n")) + services::qs(u.line);
     if (unread.count > unread.first.size()) unreadLines += QStringLiteral("\n%1 more.").arg(unread.count - unread.first.size());
     unreadNote->setToolTip(unreadLines);
     lblHolidaysStatus_ = MakeLabel(this, u"lblHolidaysStatus", QString());
@@ -368,13 +368,13 @@ void HolidaysDialog::importClicked() {
 }
 
 void HolidaysDialog::importIcs(const QString& path, std::optional<RulesUse> use) {
-    QByteArray bytes;
+    std::string bytes;
     if (services::ReadFileBytes(FileSystemPath(path), kMaxIcsSize, &bytes) != services::ReadStatus::Read) {
         services::ShowMessage(u"Unable to read " + services::u16(path) + u".");
         return;
     }
     // A text without a calendar raises IcsError, shown by the button's handler.
-    const IcsImport imported = ics_on_demand::HolidaysFromIcs(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const IcsImport imported = ics_on_demand::HolidaysFromIcs(bytes);
     if (!imported.refused.empty()) services::ShowMessage(services::u16(RefusedMessage(imported.refused, path)));
     if (imported.rules.empty()) {
         lblHolidaysStatus_->setText(QStringLiteral("%1 holds no holiday to import.").arg(path));
@@ -401,7 +401,7 @@ void HolidaysDialog::exportIcs(const QString& path) {
     const int last = std::max(sbExportFrom_->value(), sbExportTo_->value());
     const std::string text = ics_on_demand::HolidaysAsIcs(rules_, week_, first, last, UtcNow());
     // Written whole or not at all: an old file of that name stays as it was when the save fails.
-    if (!services::SaveFileBytes(FileSystemPath(path), QByteArrayView(text.data(), static_cast<qsizetype>(text.size())))) {
+    if (!services::SaveFileBytes(FileSystemPath(path), text)) {
         services::ShowMessage(u"Unable to write to " + services::u16(path) + u".");
         return;
     }

@@ -86,19 +86,19 @@ void ChooseCountry(Form& form, const QString& code, HolidayTypes daysOff) {
     state.country.choose(code, daysOff);
     const HolidayDivision* division = state.country.division();
     const QString kept = division ? QString::fromStdString(division->code()) : code;
-    form.settings.setText(services::Setting::HolidayCountry, kept);
+    form.settings.setText(services::Setting::HolidayCountry, services::u16(kept));
     // The country's usual days off are kept as no choice, so that they follow the country.
     form.settings.setText(services::Setting::HolidayDaysOff,
-                          daysOff == UsualDaysOff(kept.toStdString()) ? QString() : DaysOffText(daysOff));
+                          services::u16(daysOff == UsualDaysOff(kept.toStdString()) ? QString() : DaysOffText(daysOff)));
     if (!byHand) FollowCountryWeek(form);
 }
 
 void RestoreCountry(Form& form) {
-    const QString code = form.settings.text(services::Setting::HolidayCountry).trimmed();
+    const QString code = services::qs(form.settings.text(services::Setting::HolidayCountry)).trimmed();
     if (code.isEmpty()) return;
     // A list without a known type (a hand-edited file) gives the country's usual days off; the
     // file keeps the text until the user chooses.
-    HolidayTypes daysOff = DaysOffOfText(form.settings.text(services::Setting::HolidayDaysOff));
+    HolidayTypes daysOff = DaysOffOfText(services::qs(form.settings.text(services::Setting::HolidayDaysOff)));
     if (daysOff == 0) daysOff = UsualDaysOff(code.toStdString());
     const bool byHand = WeekSetByHand(form);
     form.workingDaysState->country.choose(code, daysOff);

@@ -13,12 +13,18 @@
 #include "app/presentation/theme.h"
 #include "services/ini_file.h"
 #include "services/settings_path.h"
+#include "services/text.h"
+#include "services/unicode_text.h"
 #include "services/user_locale.h"
 
 namespace quillory::app {
 namespace {
 
+using services::DecodeUtf8;
+using services::EncodeUtf8;
+using services::qs;
 using services::Setting;
+using services::u16;
 
 // The window's outer rectangle centred on the primary screen's full rectangle.
 QPoint DefaultPosition(const Form& form) {
@@ -55,14 +61,14 @@ const Binding kBindings[] = {
     {Setting::Animate, [](Form& f) { f.cbAnimate->setChecked(f.settings.boolean(Setting::Animate)); },
      [](Form& f) { f.settings.setBoolean(Setting::Animate, f.cbAnimate->isChecked()); }},
     {Setting::CustomFormat,
-     [](Form& f) { f.cbDateFormat->setItemText(kCustomFormatIndex, f.settings.text(Setting::CustomFormat)); },
-     [](Form& f) { f.settings.setText(Setting::CustomFormat, f.cbDateFormat->itemText(kCustomFormatIndex)); }},
+     [](Form& f) { f.cbDateFormat->setItemText(kCustomFormatIndex, qs(f.settings.text(Setting::CustomFormat))); },
+     [](Form& f) { f.settings.setText(Setting::CustomFormat, u16(f.cbDateFormat->itemText(kCustomFormatIndex))); }},
     {Setting::Theme,
-     [](Form& f) { f.cbTheme->setCurrentIndex(static_cast<int>(ThemeNamed(f.settings.text(Setting::Theme)))); },
+     [](Form& f) { f.cbTheme->setCurrentIndex(static_cast<int>(ThemeNamed(qs(f.settings.text(Setting::Theme))))); },
      [](Form& f) {
          // A name without an entry shows as "System": only a choice made since replaces it.
          const auto theme = static_cast<Theme>(std::max(f.cbTheme->currentIndex(), 0));
-         if (theme != ThemeNamed(f.settings.text(Setting::Theme))) f.settings.setText(Setting::Theme, ThemeName(theme));
+         if (theme != ThemeNamed(qs(f.settings.text(Setting::Theme)))) f.settings.setText(Setting::Theme, u16(ThemeName(theme)));
      }},
     // The seven days of [WorkingDays] at once.
     {Setting::WorkMonday, [](Form& f) { SetWorkingWeek(f, f.settings.workingWeek()); },
@@ -71,8 +77,8 @@ const Binding kBindings[] = {
          const auto& countryWeek = f.workingDaysState->countryWeek;
          if (!countryWeek || WorkingWeekOf(f) != *countryWeek) f.settings.setWorkingWeek(WorkingWeekOf(f));
      }},
-    {Setting::WorldClockZones, [](Form& f) { SetPinnedZones(f, f.settings.text(Setting::WorldClockZones)); },
-     [](Form& f) { f.settings.setText(Setting::WorldClockZones, PinnedZones(f)); }},
+    {Setting::WorldClockZones, [](Form& f) { SetPinnedZones(f, qs(f.settings.text(Setting::WorldClockZones))); },
+     [](Form& f) { f.settings.setText(Setting::WorldClockZones, u16(PinnedZones(f))); }},
     // [WorldHolidays] at once; the record holds what the dialog chose.
     {Setting::HolidayCountry,
      [](Form& f) {
@@ -82,24 +88,24 @@ const Binding kBindings[] = {
      [](Form&) {}},
     // A list or key the tab cannot show stays as it was read until the user chooses anew.
     {Setting::CalendarsShown,
-     [](Form& f) { SetShownCalendars(f, CalendarsOfList(f.settings.text(Setting::CalendarsShown).toStdString())); },
+     [](Form& f) { SetShownCalendars(f, CalendarsOfList(EncodeUtf8(f.settings.text(Setting::CalendarsShown)))); },
      [](Form& f) {
          const std::string shown = CalendarListOf(ShownCalendars(f));
-         if (shown != CalendarListOf(CalendarsOfList(f.settings.text(Setting::CalendarsShown).toStdString())))
-             f.settings.setText(Setting::CalendarsShown, QString::fromStdString(shown));
+         if (shown != CalendarListOf(CalendarsOfList(EncodeUtf8(f.settings.text(Setting::CalendarsShown)))))
+             f.settings.setText(Setting::CalendarsShown, DecodeUtf8(shown));
      }},
-    {Setting::CalendarsIslamic, [](Form& f) { SetIslamicVariant(f, f.settings.text(Setting::CalendarsIslamic)); },
+    {Setting::CalendarsIslamic, [](Form& f) { SetIslamicVariant(f, qs(f.settings.text(Setting::CalendarsIslamic))); },
      [](Form& f) {
          const std::string key(CalendarKey(IslamicVariant(f)));
-         const std::optional<WorldCalendar> read = CalendarOfKey(f.settings.text(Setting::CalendarsIslamic).toStdString());
+         const std::optional<WorldCalendar> read = CalendarOfKey(EncodeUtf8(f.settings.text(Setting::CalendarsIslamic)));
          if (IslamicVariant(f) != (read && IsIslamic(*read) ? *read : WorldCalendar::IslamicCivil))
-             f.settings.setText(Setting::CalendarsIslamic, QString::fromStdString(key));
+             f.settings.setText(Setting::CalendarsIslamic, DecodeUtf8(key));
      }},
-    {Setting::CalendarsDayCells, [](Form& f) { SetDayCellsCalendar(f, f.settings.text(Setting::CalendarsDayCells)); },
+    {Setting::CalendarsDayCells, [](Form& f) { SetDayCellsCalendar(f, qs(f.settings.text(Setting::CalendarsDayCells))); },
      [](Form& f) {
          const std::optional<WorldCalendar> chosen = DayCellsCalendar(f);
-         if (chosen != CalendarOfKey(f.settings.text(Setting::CalendarsDayCells).toStdString()))
-             f.settings.setText(Setting::CalendarsDayCells, chosen ? QString::fromUtf8(CalendarKey(*chosen).data()) : QString());
+         if (chosen != CalendarOfKey(EncodeUtf8(f.settings.text(Setting::CalendarsDayCells))))
+             f.settings.setText(Setting::CalendarsDayCells, chosen ? DecodeUtf8(CalendarKey(*chosen)) : std::u16string());
      }},
 };
 
@@ -138,7 +144,7 @@ void ReadSettings(Form& form) {
     form.settings.setDefault(Setting::Left, centred.x());
     form.settings.setDefaultWorkingWeek(services::LocaleWorkingWeek());
     form.settings.setDefault(Setting::CalendarsShown,
-                             QString::fromStdString(CalendarListOf(LocaleCalendars(QLocale().name().toStdString()))));
+                             DecodeUtf8(CalendarListOf(LocaleCalendars(QLocale().name().toStdString()))));
     for (const Binding& b : kBindings) b.restore(form);
     KeepTitleBarOnScreen(form);
     NoteUnreadHolidayLines(form);

@@ -151,7 +151,7 @@ struct BadSettingsTest : ::testing::Test {
     // Starts a window over the settings file at `path`, changes one setting, closes the window
     // (which saves) and destroys it.
     void Run(const std::function<void(app::Form&)>& check = {}) {
-        services::SetSettingsFileOverride(path);
+        services::SetSettingsFileOverride(QFile::encodeName(path).toStdString());
         shown.clear();
         auto window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
         if (check) check(window->form());
@@ -197,8 +197,8 @@ TEST_F(BadSettingsTest, OddFilesGiveDefaultsAndTheirOtherBytesSurviveTheSave) {
         EXPECT_TRUE(shown.empty());
         ExpectOtherLinesKept(c.bytes, saved);
         EXPECT_TRUE(saved.contains("WeekNumbers=1"));
-        services::SetSettingsFileOverride(path);
-        EXPECT_EQ(IniFile(path).ReadInteger(QStringLiteral("Settings"), QStringLiteral("DateFormat"), -1),
+        services::SetSettingsFileOverride(QFile::encodeName(path).toStdString());
+        EXPECT_EQ(IniFile(QFile::encodeName(path).toStdString()).ReadInteger(u"Settings", u"DateFormat", -1),
                   c.dateFormat);
     }
 }
@@ -350,7 +350,7 @@ TEST_F(BadSettingsTest, ASaveThatCannotBeMadeIsReportedOnceAndLosesNothing) {
 TEST_F(BadSettingsTest, ASaveStoppedShortKeepsTheOldFile) {
     const QByteArray good = "[Settings]\nDateFormat=9\nCustomFormat=" + QByteArray(200, 'd') + '\n';
     ASSERT_TRUE(Store(path, good));
-    services::SetSettingsFileOverride(path);
+    services::SetSettingsFileOverride(QFile::encodeName(path).toStdString());
     shown.clear();
     auto window = std::make_unique<MainWindow>([this](const std::u16string& m) { shown.push_back(m); });
     EXPECT_EQ(window->form().cbDateFormat->currentIndex(), 9);
@@ -375,7 +375,7 @@ TEST_F(BadSettingsTest, ASaveStoppedShortKeepsTheOldFile) {
 // holds off the program's quit, and nothing asks for it again once the box is closed.
 TEST_F(BadSettingsTest, AFailedSaveOnQuittingFromTheKeyboardIsShownWhileTheWindowStands) {
     ASSERT_TRUE(QDir().mkpath(path));  // a directory where the file should be
-    services::SetSettingsFileOverride(path);
+    services::SetSettingsFileOverride(QFile::encodeName(path).toStdString());
     const bool quitOnClose = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     std::vector<bool> windowStood;

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include <QFile>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,7 +43,7 @@ struct CountryHolidaysTest : FixedClockWindowTest {
     QString ini() const { return dir.filePath(QStringLiteral("quillory.ini")); }
 
     void SetUp() override {
-        services::SetSettingsFileOverride(ini());
+        services::SetSettingsFileOverride(QFile::encodeName(ini()).toStdString());
         FixedClockWindowTest::SetUp();
         f().cbAnimate->setChecked(false);
     }
@@ -171,7 +172,7 @@ TEST_F(CountryHolidaysTest, ThePickerFindsByNameOrCodeAndChoosesBavaria) {
     EXPECT_EQ(f().workingDaysState->country.division(), nullptr);
     chooseCountry(QStringLiteral("DE-BY"));
     ASSERT_NE(f().workingDaysState->country.division(), nullptr);
-    EXPECT_EQ(f().settings.text(services::Setting::HolidayCountry), QStringLiteral("DE-BY"));
+    EXPECT_EQ(f().settings.text(services::Setting::HolidayCountry), u"DE-BY");
     EXPECT_TRUE(shown.empty());
 }
 
@@ -184,7 +185,7 @@ TEST_F(CountryHolidaysTest, TheDaysOffBoxesStartAtTheCountrysUsualOnes) {
     part<QCheckBox>(d, "cbDaysOffBank")->click();
     d->accept();
     EXPECT_EQ(f().workingDaysState->country.daysOff(), kPublicHolidays);
-    EXPECT_EQ(f().settings.text(services::Setting::HolidayDaysOff), QStringLiteral("public")) << "a choice of the user's";
+    EXPECT_EQ(f().settings.text(services::Setting::HolidayDaysOff), u"public") << "a choice of the user's";
 }
 
 TEST_F(CountryHolidaysTest, TheCalendarsMarkTheDaysOffWithTheirNames) {

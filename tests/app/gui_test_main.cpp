@@ -1,4 +1,5 @@
 // GoogleTest main for widget tests: one QApplication for the whole executable.
+#include <QFile>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
     // Windows read and write their settings here, never beside the test executable, so that
     // no run sees what an earlier one saved.
     const QTemporaryDir settings;
-    quillory::services::SetSettingsFileOverride(settings.filePath(QStringLiteral("quillory.ini")));
+    quillory::services::SetSettingsFileOverride(QFile::encodeName(settings.filePath(QStringLiteral("quillory.ini"))).toStdString());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -58,7 +58,7 @@ struct HolidaysDialogTest : FixedClockWindowTest {
 
     // Each test's window has a settings file of its own.
     void SetUp() override {
-        services::SetSettingsFileOverride(files.filePath(QStringLiteral("quillory.ini")));
+        services::SetSettingsFileOverride(QFile::encodeName(files.filePath(QStringLiteral("quillory.ini"))).toStdString());
         FixedClockWindowTest::SetUp();
     }
 
@@ -284,7 +284,7 @@ TEST_F(HolidaysDialogTest, TheHolidaysOfSomeYearsAreExportedAndAFailedWriteIsSai
 struct HolidaySettingsTest : HolidaysDialogTest {
     QString ini = files.filePath(QStringLiteral("quillory.ini"));
     // The window opens over the file the test writes first.
-    void SetUp() override { services::SetSettingsFileOverride(ini); }
+    void SetUp() override { services::SetSettingsFileOverride(QFile::encodeName(ini).toStdString()); }
 };
 
 TEST_F(HolidaySettingsTest, RulesAreRestoredAndUnreadLinesNamedAndKept) {

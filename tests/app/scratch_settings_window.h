@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -26,7 +27,7 @@ struct ScratchSettingsWindowTest : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        services::SetSettingsFileOverride(path);
+        services::SetSettingsFileOverride(QFile::encodeName(path).toStdString());
     }
     void TearDown() override {
         window.reset();

@@ -272,7 +272,7 @@ TEST_F(SettingsTest, NoDirectoryForTheFileKeepsTheLayoutsValues) {
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     path = blocker.fileName() + QStringLiteral("/sub/quillory.ini");
-    services::SetSettingsFileOverride(path);
+    services::SetSettingsFileOverride(QFile::encodeName(path).toStdString());
     Form& f = Open();
     EXPECT_EQ(f.ceDayofWeek->currentIndex(), 0);
     EXPECT_EQ(f.cbDateFormat->currentIndex(), 3);

@@ -28,7 +28,7 @@ struct ThemeTest : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        services::SetSettingsFileOverride(path);
+        services::SetSettingsFileOverride(QFile::encodeName(path).toStdString());
         SetClockSource(FixedNow);
         qunsetenv("GTK_THEME");
     }

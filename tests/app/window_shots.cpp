@@ -5,6 +5,7 @@
 // user's locale. "link" also shows the notice of a link that no program took; "flyin" instead
 // saves <name>-flyin.png halfway through a tab's fly-in and <name>-about.png with the about
 // panel turning.
+#include <QFile>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     const QDir folder(args[1]);
     const QString name = args[2];
     const QTemporaryDir settings;
-    services::SetSettingsFileOverride(settings.filePath(QStringLiteral("quillory.ini")));
+    services::SetSettingsFileOverride(QFile::encodeName(settings.filePath(QStringLiteral("quillory.ini"))).toStdString());
     SetClockSource([] { return LocalClockReading{2026, 12, 16, 10, 30, 15, 250}; });
     services::InstallUserLocale();
     services::SetShellOpener([](const QString&) { return false; });

@@ -33,7 +33,7 @@ HolidaySet Christmas() {
 struct WorkingDaysTest : FixedClockWindowTest {
     QTemporaryDir dir;
     void SetUp() override {
-        services::SetSettingsFileOverride(dir.filePath(QStringLiteral("quillory.ini")));
+        services::SetSettingsFileOverride(QFile::encodeName(dir.filePath(QStringLiteral("quillory.ini"))).toStdString());
         FixedClockWindowTest::SetUp();
         f().cbAnimate->setChecked(false);  // tab changes without the fly-in
     }
@@ -190,7 +190,7 @@ struct WorkingWeekSettingsTest : ::testing::Test {
     std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
-        services::SetSettingsFileOverride(path);
+        services::SetSettingsFileOverride(QFile::encodeName(path).toStdString());
         SetClockSource(FixedNow);
     }
     void TearDown() override {

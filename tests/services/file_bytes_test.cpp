@@ -37,9 +37,9 @@ struct FileBytesTest : ::testing::Test {
         fs::remove_all(root, error);
     }
 
-    static QByteArray Read(const fs::path& file) {
-        QByteArray bytes;
-        return ReadFileBytes(file, 1024, &bytes) == ReadStatus::Read ? bytes : QByteArray("<not read>");
+    static std::string Read(const fs::path& file) {
+        std::string bytes;
+        return ReadFileBytes(file, 1024, &bytes) == ReadStatus::Read ? bytes : std::string("<not read>");
     }
     static ino_t Inode(const fs::path& file) {
         struct stat info {};
@@ -55,9 +55,9 @@ TEST_F(FileBytesTest, AFolderNamedInBytesIsUsedAsItIsSpelt) {
     ASSERT_TRUE(fs::create_directory(folder));
     const fs::path file = folder / "quillory.ini";
     ASSERT_TRUE(SaveFileBytes(file, "[Settings]\n"));
-    EXPECT_EQ(Read(file), QByteArray("[Settings]\n"));
+    EXPECT_EQ(Read(file), std::string("[Settings]\n"));
     ASSERT_TRUE(SaveFileBytes(file, "[Settings]\nTop=1\n"));
-    EXPECT_EQ(Read(file), QByteArray("[Settings]\nTop=1\n"));
+    EXPECT_EQ(Read(file), std::string("[Settings]\nTop=1\n"));
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(root)) names.push_back(entry.path().lexically_relative(root).native());
     EXPECT_EQ(names, (std::vector<std::string>{"caf\xE9", "caf\xE9/quillory.ini"}));
@@ -80,8 +80,8 @@ TEST_F(FileBytesTest, OnlyAReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
         {true, true, true, false, false, "both read-only: refused, the old file kept"},
         {true, false, false, false, false, "a read-only folder without the file: nothing to write into"},
     };
-    const QByteArray before = "[Settings]\nCustomFormat=" + QByteArray(100, 'd') + '\n';
-    const QByteArray after = "[Settings]\nTop=1\n";  // shorter: the rest must go
+    const std::string before = "[Settings]\nCustomFormat=" + std::string(100, 'd') + '\n';
+    const std::string after = "[Settings]\nTop=1\n";  // shorter: the rest must go
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         QTemporaryDir place;
@@ -101,7 +101,7 @@ TEST_F(FileBytesTest, OnlyAReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
             }
             EXPECT_EQ(SaveFileBytes(file, after), c.saved);
         }
-        EXPECT_EQ(Read(file), c.saved ? after : c.fileExists ? before : QByteArray("<not read>"));
+        EXPECT_EQ(Read(file), c.saved ? after : c.fileExists ? before : std::string("<not read>"));
         if (c.saved) {
             EXPECT_EQ(Inode(file) == inode, c.inPlace);
         }
@@ -112,8 +112,8 @@ TEST_F(FileBytesTest, OnlyAReadOnlyFolderWithAWritableFileIsWrittenInPlace) {
 
 TEST_F(FileBytesTest, ReadsOnlyRegularFilesWithinTheLimit) {
     const fs::path file = root / "f.ini";
-    ASSERT_TRUE(SaveFileBytes(file, QByteArray(1024, 'x')));
-    ASSERT_TRUE(SaveFileBytes(root / "large.ini", QByteArray(1025, 'x')));
+    ASSERT_TRUE(SaveFileBytes(file, std::string(1024, 'x')));
+    ASSERT_TRUE(SaveFileBytes(root / "large.ini", std::string(1025, 'x')));
     const struct {
         fs::path path;
         ReadStatus status;
@@ -126,7 +126,7 @@ TEST_F(FileBytesTest, ReadsOnlyRegularFilesWithinTheLimit) {
         {file / "below.ini", ReadStatus::Missing, "a file where the folder should be"},
     };
     for (const auto& c : cases) {
-        QByteArray bytes;
+        std::string bytes;
         EXPECT_EQ(ReadFileBytes(c.path, 1024, &bytes), c.status) << c.why;
     }
 }
@@ -213,7 +213,7 @@ TEST_F(FileBytesTest, ASaveRemovesTheStaleTemporariesOfEarlierSaves) {
     if (asRoot) {
         EXPECT_TRUE(fs::exists(root / "quillory.ini.Zz9Zz9")) << "another user's";
     }
-    EXPECT_EQ(Read(file), QByteArray("[Settings]\n"));
+    EXPECT_EQ(Read(file), std::string("[Settings]\n"));
 }
 
 // Written in place (a read-only folder), a save that runs out of space fails before the old
@@ -221,8 +221,8 @@ TEST_F(FileBytesTest, ASaveRemovesTheStaleTemporariesOfEarlierSaves) {
 TEST_F(FileBytesTest, AFailedSaveInPlaceLeavesTheOldFileWhole) {
     QTemporaryDir place;
     const fs::path file = fs::path(QFile::encodeName(place.path()).toStdString()) / "quillory.ini";
-    const QByteArray before = "[Holidays]\nHoliday1=A: 01-01\nHoliday2=B: 02-02\nHoliday3=C: 03-03\n";
-    const QByteArray after = before + "Holiday4=" + QByteArray(200, 'd') + "\n";
+    const std::string before = "[Holidays]\nHoliday1=A: 01-01\nHoliday2=B: 02-02\nHoliday3=C: 03-03\n";
+    const std::string after = before + "Holiday4=" + std::string(200, 'd') + "\n";
     ASSERT_TRUE(SaveFileBytes(file, before));
     LockedPath folder(place.path());
     if (!folder.locked()) GTEST_SKIP() << "no way here to make a path read-only for this user";

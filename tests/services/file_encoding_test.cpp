@@ -8,24 +8,23 @@ using quillory::services::DecodeFileText;
 using quillory::services::EncodeFileText;
 using quillory::services::FileEncoding;
 
-void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << bytes.toHex(' ').toStdString(); }
 
 namespace {
 
 // A literal's bytes, NULs included.
 template <std::size_t N>
-QByteArray Bytes(const char (&text)[N]) {
-    return QByteArray(text, N - 1);
+std::string Bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
 }
 
 }  // namespace
 
 TEST(FileEncodingTest, Utf16WithAMarkBecomesUtf8AndComesBackAsItWas) {
     const struct {
-        QByteArray file;
+        std::string file;
         FileEncoding encoding;
-        QByteArray text;
-        QByteArray tail;
+        std::string text;
+        std::string tail;
         const char* why;
     } cases[] = {
         {Bytes("\xFF\xFE[\0\xE9\0]\0\r\0\n\0"), FileEncoding::Utf16LittleEndian, "[\xC3\xA9]\r\n", {}, "little-endian"},
@@ -53,12 +52,12 @@ TEST(FileEncodingTest, TextChangedInUtf8IsSavedInTheFilesOrder) {
     for (const auto encoding : {FileEncoding::Utf16LittleEndian, FileEncoding::Utf16BigEndian}) {
         const bool little = encoding == FileEncoding::Utf16LittleEndian;
         const QString text = QStringLiteral("k=d \u00E9 \U0001F5D3\n");
-        QByteArray expected = little ? Bytes("\xFF\xFE") : Bytes("\xFE\xFF");
+        std::string expected = little ? Bytes("\xFF\xFE") : Bytes("\xFE\xFF");
         for (const QChar unit : text) {
             const char high = static_cast<char>(unit.unicode() >> 8);
             const char low = static_cast<char>(unit.unicode() & 0xFF);
-            expected.append(little ? low : high).append(little ? high : low);
+            expected.append(1, little ? low : high).append(1, little ? high : low);
         }
-        EXPECT_EQ(EncodeFileText({text.toUtf8(), encoding, {}}), expected) << (little ? "little" : "big");
+        EXPECT_EQ(EncodeFileText({text.toStdString(), encoding, {}}), expected) << (little ? "little" : "big");
     }
 }

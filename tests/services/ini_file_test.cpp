@@ -12,6 +12,8 @@
 
 #include "tests/services/file_test_support.h"
 
+namespace fs = std::filesystem;
+
 using quillory::services::IniFile;
 using quillory::services::IniFileError;
 
@@ -19,9 +21,12 @@ using quillory::services::IniFileError;
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 void PrintTo(const QByteArray& bytes, std::ostream* os) { *os << '"' << bytes.toStdString() << '"'; }
 
+// The path as the file system spells it.
+fs::path Fs(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
+const std::u16string kSection = u"Settings";
 
 struct IniFileTest : ::testing::Test {
     QTemporaryDir dir;
@@ -34,28 +39,28 @@ struct IniFileTest : ::testing::Test {
     // An INI file holding one key of section Settings with the given value text.
     IniFile WithValue(const QByteArray& value) {
         Store(path, "[Settings]\nKey=" + value + "\n");
-        return IniFile(path);
+        return IniFile(Fs(path));
     }
 };
 
 }  // namespace
 
 TEST_F(IniFileTest, WritesANewFileWithTheSectionThenTheKeysInOrder) {
-    IniFile ini(path);
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 203);
-    ini.WriteInteger(kSection, QStringLiteral("Left"), -37);
-    ini.WriteBool(kSection, QStringLiteral("WeekNumbers"), false);
-    ini.WriteBool(kSection, QStringLiteral("Animate"), true);
-    ini.WriteString(kSection, QStringLiteral("CustomFormat"), QStringLiteral("d/m/y"));
+    IniFile ini(Fs(path));
+    ini.WriteInteger(kSection, u"Top", 203);
+    ini.WriteInteger(kSection, u"Left", -37);
+    ini.WriteBool(kSection, u"WeekNumbers", false);
+    ini.WriteBool(kSection, u"Animate", true);
+    ini.WriteString(kSection, u"CustomFormat", u"d/m/y");
     ini.UpdateFile();
     EXPECT_EQ(Load(path), QByteArray("[Settings]\nTop=203\nLeft=-37\nWeekNumbers=0\nAnimate=1\nCustomFormat=d/m/y\n"));
 }
 
 TEST_F(IniFileTest, NothingIsSavedBeforeUpdateFile) {
-    IniFile ini(path);
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 1);
+    IniFile ini(Fs(path));
+    ini.WriteInteger(kSection, u"Top", 1);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 1);  // but the object reads its own writes
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 0), 1);  // but the object reads its own writes
 }
 
 TEST_F(IniFileTest, KeepsEveryOtherByteWhenReplacingAndAddingKeys) {
@@ -75,13 +80,13 @@ TEST_F(IniFileTest, KeepsEveryOtherByteWhenReplacingAndAddingKeys) {
         "[Tail]\n"
         "x=y";
     Store(path, before);
-    IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Left"), 0), 12);
-    EXPECT_EQ(ini.ReadString(kSection, QStringLiteral("Custom"), {}), QStringLiteral("  spaced  "));
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 5);    // new: after the section's last line
-    ini.WriteInteger(kSection, QStringLiteral("Left"), -50);  // replaced in place
-    ini.WriteBool(kSection, QStringLiteral("Animate"), true);
-    ini.WriteString(QStringLiteral("New"), QStringLiteral("k"), QStringLiteral("v"));  // a new section
+    IniFile ini(Fs(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Left", 0), 12);
+    EXPECT_EQ(ini.ReadString(kSection, u"Custom", {}), u"  spaced  ");
+    ini.WriteInteger(kSection, u"Top", 5);    // new: after the section's last line
+    ini.WriteInteger(kSection, u"Left", -50);  // replaced in place
+    ini.WriteBool(kSection, u"Animate", true);
+    ini.WriteString(u"New", u"k", u"v");  // a new section
     ini.UpdateFile();
     EXPECT_EQ(Load(path),
               QByteArray("; kept as it is\n"
@@ -103,10 +108,10 @@ TEST_F(IniFileTest, KeepsEveryOtherByteWhenReplacingAndAddingKeys) {
 
 TEST_F(IniFileTest, AddedLinesFollowTheFilesLineEnds) {
     Store(path, "\xEF\xBB\xBF[Settings]\r\nTop=1\r\n");  // a UTF-8 mark before the first header
-    IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 1);
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 2);
-    ini.WriteInteger(kSection, QStringLiteral("Left"), 3);
+    IniFile ini(Fs(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 0), 1);
+    ini.WriteInteger(kSection, u"Top", 2);
+    ini.WriteInteger(kSection, u"Left", 3);
     ini.UpdateFile();
     EXPECT_EQ(Load(path), QByteArray("\xEF\xBB\xBF[Settings]\r\nTop=2\r\nLeft=3\r\n"));
 }
@@ -127,10 +132,10 @@ TEST_F(IniFileTest, EveryKindOfLineEndEndsALineAndIsKept) {
     };
     for (const auto& c : cases) {
         Store(path, c.before);
-        IniFile ini(path);
-        EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 1) << c.why;
-        ini.WriteInteger(kSection, QStringLiteral("Top"), 5);
-        ini.WriteBool(kSection, QStringLiteral("Animate"), false);
+        IniFile ini(Fs(path));
+        EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 0), 1) << c.why;
+        ini.WriteInteger(kSection, u"Top", 5);
+        ini.WriteBool(kSection, u"Animate", false);
         ini.UpdateFile();
         EXPECT_EQ(Load(path), c.after) << c.why;
     }
@@ -153,11 +158,11 @@ TEST_F(IniFileTest, AUtf16FileWithAMarkIsReadAndSavedAsUtf16) {
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
         Store(path, utf16(before, bigEndian));
-        IniFile ini(path);
-        EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("DateFormat"), 0), 9);
-        EXPECT_EQ(ini.ReadString(kSection, QStringLiteral("CustomFormat"), {}), QStringLiteral("d \U0001F5D3 \u0A0A"));
-        ini.WriteInteger(kSection, QStringLiteral("DateFormat"), 4);
-        ini.WriteString(kSection, QStringLiteral("Top"), QStringLiteral("\u00E9"));
+        IniFile ini(Fs(path));
+        EXPECT_EQ(ini.ReadInteger(kSection, u"DateFormat", 0), 9);
+        EXPECT_EQ(ini.ReadString(kSection, u"CustomFormat", {}), u"d \U0001F5D3 \u0A0A");
+        ini.WriteInteger(kSection, u"DateFormat", 4);
+        ini.WriteString(kSection, u"Top", u"\u00E9");
         ini.UpdateFile();
         EXPECT_EQ(Load(path), utf16(after, bigEndian));
     }
@@ -169,9 +174,9 @@ TEST_F(IniFileTest, Utf16WithoutAMarkIsTakenAsBytes) {
     static const char units[] = "[\0S\0e\0t\0t\0i\0n\0g\0s\0]\0\n\0T\0o\0p\0=\0\x31\0\n\0";
     const QByteArray before(units, sizeof units - 1);
     Store(path, before);
-    IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 7);
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 2);
+    IniFile ini(Fs(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 7), 7);
+    ini.WriteInteger(kSection, u"Top", 2);
     ini.UpdateFile();
     EXPECT_EQ(Load(path), before + "\n[Settings]\nTop=2\n");
 }
@@ -181,25 +186,25 @@ TEST_F(IniFileTest, Utf16WithoutAMarkIsTakenAsBytes) {
 TEST_F(IniFileTest, AValueWrittenBackAsReadKeepsItsBytes) {
     const struct {
         QByteArray before;
-        QString read;
-        QString written;
+        std::u16string read;
+        std::u16string written;
         QByteArray after;
         const char* why;
     } cases[] = {
-        {"[Settings]\nCustomFormat=caf\xE9 d\n", QStringLiteral("caf\uFFFD d"), QStringLiteral("caf\uFFFD d"),
+        {"[Settings]\nCustomFormat=caf\xE9 d\n", u"caf\uFFFD d", u"caf\uFFFD d",
          "[Settings]\nCustomFormat=caf\xE9 d\n", "unchanged: the same byte"},
-        {"[Settings]\nCustomFormat=caf\xE9 d\n", QStringLiteral("caf\uFFFD d"), QStringLiteral("caf\u00E9 d"),
+        {"[Settings]\nCustomFormat=caf\xE9 d\n", u"caf\uFFFD d", u"caf\u00E9 d",
          "[Settings]\nCustomFormat=caf\xC3\xA9 d\n", "changed: UTF-8"},
-        {"[Settings]\ncustomformat=\xFF\n", QStringLiteral("\uFFFD"), QStringLiteral("\uFFFD"),
+        {"[Settings]\ncustomformat=\xFF\n", u"\uFFFD", u"\uFFFD",
          "[Settings]\nCustomFormat=\xFF\n", "the key is spelt as written, the value kept"},
-        {"[Settings]\nCustomFormat= d \n", QStringLiteral(" d "), QStringLiteral(" d "), "[Settings]\nCustomFormat= d \n",
+        {"[Settings]\nCustomFormat= d \n", u" d ", u" d ", "[Settings]\nCustomFormat= d \n",
          "blanks are part of the value"},
     };
     for (const auto& c : cases) {
         Store(path, c.before);
-        IniFile ini(path);
-        EXPECT_EQ(ini.ReadString(kSection, QStringLiteral("CustomFormat"), {}), c.read) << c.why;
-        ini.WriteString(kSection, QStringLiteral("CustomFormat"), c.written);
+        IniFile ini(Fs(path));
+        EXPECT_EQ(ini.ReadString(kSection, u"CustomFormat", {}), c.read) << c.why;
+        ini.WriteString(kSection, u"CustomFormat", c.written);
         ini.UpdateFile();
         EXPECT_EQ(Load(path), c.after) << c.why;
     }
@@ -208,19 +213,19 @@ TEST_F(IniFileTest, AValueWrittenBackAsReadKeepsItsBytes) {
 // Case folds by the Unicode table, like QString's comparison: a long s is an s.
 TEST_F(IniFileTest, NamesMatchWhateverTheirCase) {
     Store(path, "[\xC5\xBF\x45TTINGS]\nt\xC3\x96p=1\n[Settings]\nT\xC3\xB6P=2\n");
-    const IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("T\u00F6p"), 0), 1);
-    EXPECT_EQ(ini.ReadInteger(QStringLiteral("SETTINGS"), QStringLiteral("T\u00D6P"), 0), 1);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 0);
+    const IniFile ini(Fs(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, u"T\u00F6p", 0), 1);
+    EXPECT_EQ(ini.ReadInteger(u"SETTINGS", u"T\u00D6P", 0), 1);
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 0), 0);
 }
 
 TEST_F(IniFileTest, OnlyTheFirstOfDuplicatesCounts) {
     Store(path, "[Settings]\nTop=1\nTop=2\n[Settings]\nLeft=3\n");
-    IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 0), 1);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Left"), 0), 0);
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 7);
-    ini.WriteInteger(kSection, QStringLiteral("Left"), 8);
+    IniFile ini(Fs(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 0), 1);
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Left", 0), 0);
+    ini.WriteInteger(kSection, u"Top", 7);
+    ini.WriteInteger(kSection, u"Left", 8);
     ini.UpdateFile();
     EXPECT_EQ(Load(path), QByteArray("[Settings]\nTop=7\nTop=2\nLeft=8\n[Settings]\nLeft=3\n"));
 }
@@ -262,7 +267,7 @@ TEST_F(IniFileTest, ReadsIntegers) {
         {"\xD9\xA3", fallback, "a digit of another script"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WithValue(c.value).ReadInteger(kSection, QStringLiteral("Key"), fallback), c.expected) << c.why;
+        EXPECT_EQ(WithValue(c.value).ReadInteger(kSection, u"Key", fallback), c.expected) << c.why;
     }
 }
 
@@ -284,48 +289,48 @@ TEST_F(IniFileTest, ReadsBooleansAsIntegers) {
         {"true", false, false, "words are not read"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(WithValue(c.value).ReadBool(kSection, QStringLiteral("Key"), c.fallback), c.expected) << c.why;
+        EXPECT_EQ(WithValue(c.value).ReadBool(kSection, u"Key", c.fallback), c.expected) << c.why;
     }
 }
 
 TEST_F(IniFileTest, MissingFileSectionOrKeyGiveTheDefault) {
-    IniFile missing(path);
-    EXPECT_EQ(missing.ReadInteger(kSection, QStringLiteral("Top"), 9), 9);
-    EXPECT_EQ(missing.ReadString(kSection, QStringLiteral("CustomFormat"), QStringLiteral("d/m/y")),
-              QStringLiteral("d/m/y"));
+    IniFile missing(Fs(path));
+    EXPECT_EQ(missing.ReadInteger(kSection, u"Top", 9), 9);
+    EXPECT_EQ(missing.ReadString(kSection, u"CustomFormat", u"d/m/y"),
+              u"d/m/y");
     // Keys outside the section, or before any section, are not its keys.
     Store(path, "Top=1\n[Other]\nTop=2\nLeft\n");
-    IniFile other(path);
-    EXPECT_EQ(other.ReadInteger(kSection, QStringLiteral("Top"), 9), 9);
-    EXPECT_EQ(other.ReadInteger(QStringLiteral("Other"), QStringLiteral("Top"), 9), 2);
-    EXPECT_EQ(other.ReadString(QStringLiteral("Other"), QStringLiteral("Left"), QStringLiteral("-")), QStringLiteral("-"));
+    IniFile other(Fs(path));
+    EXPECT_EQ(other.ReadInteger(kSection, u"Top", 9), 9);
+    EXPECT_EQ(other.ReadInteger(u"Other", u"Top", 9), 2);
+    EXPECT_EQ(other.ReadString(u"Other", u"Left", u"-"), u"-");
 }
 
 TEST_F(IniFileTest, TextRoundTripsAndIsCutAt2047Units) {
     const struct {
-        QString written;
-        QString read;
+        std::u16string written;
+        std::u16string read;
         const char* why;
     } cases[] = {
-        {QStringLiteral("dddd d \"of\" mmmm = 'yyyy'"), QStringLiteral("dddd d \"of\" mmmm = 'yyyy'"), "quotes and = kept"},
-        {QStringLiteral(" d/m/y "), QStringLiteral(" d/m/y "), "outer blanks kept"},
-        {QStringLiteral("d. MMMM – 日曜日 🗓"), QStringLiteral("d. MMMM – 日曜日 🗓"), "UTF-8"},
-        {QString(), QString(), "empty"},
-        {QStringLiteral("a\r\nb\nc"), QStringLiteral("a  b c"), "line breaks would split the line"},
-        {QString(2047, u'x'), QString(2047, u'x'), "the longest kept"},
-        {QString(5000, u'y'), QString(2047, u'y'), "cut to 2047"},
-        {QString(2046, u'x') + QStringLiteral("\U0001F5D3z"), QString(2046, u'x'), "a pair across the cut goes whole"},
-        {QString(2045, u'x') + QStringLiteral("\U0001F5D3z"), QString(2045, u'x') + QStringLiteral("\U0001F5D3"),
+        {u"dddd d \"of\" mmmm = 'yyyy'", u"dddd d \"of\" mmmm = 'yyyy'", "quotes and = kept"},
+        {u" d/m/y ", u" d/m/y ", "outer blanks kept"},
+        {u"d. MMMM – 日曜日 🗓", u"d. MMMM – 日曜日 🗓", "UTF-8"},
+        {std::u16string(), std::u16string(), "empty"},
+        {u"a\r\nb\nc", u"a  b c", "line breaks would split the line"},
+        {std::u16string(2047, u'x'), std::u16string(2047, u'x'), "the longest kept"},
+        {std::u16string(5000, u'y'), std::u16string(2047, u'y'), "cut to 2047"},
+        {std::u16string(2046, u'x') + u"\U0001F5D3z", std::u16string(2046, u'x'), "a pair across the cut goes whole"},
+        {std::u16string(2045, u'x') + u"\U0001F5D3z", std::u16string(2045, u'x') + u"\U0001F5D3",
          "a pair that ends at the cut stays"},
     };
     for (const auto& c : cases) {
-        IniFile written(path);
-        written.WriteString(kSection, QStringLiteral("CustomFormat"), c.written);
-        written.WriteInteger(kSection, QStringLiteral("After"), 1);
+        IniFile written(Fs(path));
+        written.WriteString(kSection, u"CustomFormat", c.written);
+        written.WriteInteger(kSection, u"After", 1);
         written.UpdateFile();
-        const IniFile read(path);
-        EXPECT_EQ(read.ReadString(kSection, QStringLiteral("CustomFormat"), QStringLiteral("default")), c.read) << c.why;
-        EXPECT_EQ(read.ReadInteger(kSection, QStringLiteral("After"), 0), 1) << c.why;
+        const IniFile read(Fs(path));
+        EXPECT_EQ(read.ReadString(kSection, u"CustomFormat", u"default"), c.read) << c.why;
+        EXPECT_EQ(read.ReadInteger(kSection, u"After", 0), 1) << c.why;
     }
 }
 
@@ -337,29 +342,29 @@ TEST_F(IniFileTest, BinaryGarbageReadsAsDefaultsAndIsKept) {
     static const char almostLines[] = "\n=\n[\n]\n[]\n=x\n\0\0\r\r\n[Settings\n";
     garbage.append(almostLines, sizeof almostLines - 1);
     Store(path, garbage);
-    IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 7);
-    EXPECT_EQ(ini.ReadString(kSection, QStringLiteral("CustomFormat"), QStringLiteral("d/m/y")), QStringLiteral("d/m/y"));
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 31);
+    IniFile ini(Fs(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 7), 7);
+    EXPECT_EQ(ini.ReadString(kSection, u"CustomFormat", u"d/m/y"), u"d/m/y");
+    ini.WriteInteger(kSection, u"Top", 31);
     ini.UpdateFile();
     const QByteArray after = Load(path);
     EXPECT_TRUE(after.startsWith(garbage));
     EXPECT_TRUE(after.endsWith("[Settings]\nTop=31\n"));
-    EXPECT_EQ(IniFile(path).ReadInteger(kSection, QStringLiteral("Top"), 7), 31);
+    EXPECT_EQ(IniFile(Fs(path)).ReadInteger(kSection, u"Top", 7), 31);
 }
 
 TEST_F(IniFileTest, AHugeFileIsNeitherReadNorReplaced) {
     QByteArray huge("[Settings]\nTop=5\n");
     huge.append(IniFile::kMaxFileSize, ';');
     Store(path, huge);
-    IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 7);
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 1);
+    IniFile ini(Fs(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 7), 7);
+    ini.WriteInteger(kSection, u"Top", 1);
     try {
         ini.UpdateFile();
         ADD_FAILURE() << "no error";
     } catch (const IniFileError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + path);
+        EXPECT_EQ(e.message(), u"Unable to write to " + path.toStdU16String());
     }
     EXPECT_EQ(Load(path), huge);
 }
@@ -371,23 +376,23 @@ TEST_F(IniFileTest, AFileOfTheLargestSizeIsReadToTheEnd) {
     largest.append(tail);
     ASSERT_EQ(largest.size(), IniFile::kMaxFileSize);
     Store(path, largest);
-    IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 5);
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 6);
+    IniFile ini(Fs(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 7), 5);
+    ini.WriteInteger(kSection, u"Top", 6);
     ini.UpdateFile();
     EXPECT_EQ(Load(path).size(), IniFile::kMaxFileSize);
 }
 
 TEST_F(IniFileTest, ADirectoryInPlaceOfTheFileIsAWriteError) {
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
-    IniFile ini(path);
-    EXPECT_EQ(ini.ReadInteger(kSection, QStringLiteral("Top"), 7), 7);
-    ini.WriteInteger(kSection, QStringLiteral("Top"), 1);
+    IniFile ini(Fs(path));
+    EXPECT_EQ(ini.ReadInteger(kSection, u"Top", 7), 7);
+    ini.WriteInteger(kSection, u"Top", 1);
     try {
         ini.UpdateFile();
         ADD_FAILURE() << "no error";
     } catch (const IniFileError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to ") + path);
+        EXPECT_EQ(e.message(), u"Unable to write to " + path.toStdU16String());
         EXPECT_STREQ(e.what(), ("Unable to write to " + path.toStdString()).c_str());
     }
     EXPECT_TRUE(QDir(path + QStringLiteral("/inside")).exists());
@@ -398,8 +403,8 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheOldFileWhole) {
     // A file-size limit makes the write itself fail halfway, whoever runs the test.
     const QByteArray old("[Settings]\nTop=1\n");
     Store(path, old);
-    IniFile ini(path);
-    ini.WriteString(kSection, QStringLiteral("CustomFormat"), QString(1000, u'z'));
+    IniFile ini(Fs(path));
+    ini.WriteString(kSection, u"CustomFormat", std::u16string(1000, u'z'));
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previous = signal(SIGXFSZ, SIG_IGN);
@@ -410,7 +415,7 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheOldFileWhole) {
     try {
         ini.UpdateFile();
     } catch (const IniFileError& e) {
-        raised = e.message() == QStringLiteral("Unable to write to ") + path;
+        raised = e.message() == u"Unable to write to " + path.toStdU16String();
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, previous);
@@ -424,8 +429,8 @@ TEST_F(IniFileTest, AFailedWriteLeavesTheOldFileWhole) {
 TEST_F(IniFileTest, ReadsTheLinesOfASection) {
     Store(path, "[Other]\nA=1\n[Holidays]\n  Holiday1 = Christmas: 12-25 \nstray line \n\nHoliday1=again\n; note=x\n"
                 "[HOLIDAYS]\nLater=2\n");
-    const IniFile ini(path);
-    const std::vector<IniFile::Line> lines = ini.ReadSection(QStringLiteral("holidays"));
+    const IniFile ini(Fs(path));
+    const std::vector<IniFile::Line> lines = ini.ReadSection(u"holidays");
     ASSERT_EQ(lines.size(), 4u);
     const struct {
         bool keyed;
@@ -440,10 +445,10 @@ TEST_F(IniFileTest, ReadsTheLinesOfASection) {
     };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].keyed, expected[i].keyed) << expected[i].why;
-        EXPECT_EQ(lines[i].key, QString::fromLatin1(expected[i].key)) << expected[i].why;
-        EXPECT_EQ(lines[i].text, QString::fromLatin1(expected[i].text)) << expected[i].why;
+        EXPECT_EQ(lines[i].key, QString::fromLatin1(expected[i].key).toStdU16String()) << expected[i].why;
+        EXPECT_EQ(lines[i].text, QString::fromLatin1(expected[i].text).toStdU16String()) << expected[i].why;
     }
-    EXPECT_TRUE(ini.ReadSection(QStringLiteral("Missing")).empty());
+    EXPECT_TRUE(ini.ReadSection(u"Missing").empty());
 }
 
 TEST_F(IniFileTest, DeletesAKeysLineWithItsLineEnd) {
@@ -462,8 +467,8 @@ TEST_F(IniFileTest, DeletesAKeysLineWithItsLineEnd) {
     };
     for (const auto& c : cases) {
         Store(path, c.before);
-        IniFile ini(path);
-        ini.DeleteKey(QStringLiteral("H"), QString::fromLatin1(c.key));
+        IniFile ini(Fs(path));
+        ini.DeleteKey(u"H", QString::fromLatin1(c.key).toStdU16String());
         ini.UpdateFile();
         EXPECT_EQ(Load(path), c.after) << c.why;
     }
@@ -474,29 +479,29 @@ TEST_F(IniFileTest, DeletesAKeysLineWithItsLineEnd) {
 TEST_F(IniFileTest, ReplacesKeysInOneWalkAsKeyByKey) {
     const struct {
         QByteArray before;
-        std::vector<QString> removed;
+        std::vector<std::u16string> removed;
         const char* why;
     } cases[] = {
-        {"[H]\nA=1\nB=2\n\n[I]\nA=3\n", {"a", "B"}, "the section's lines go, the next section's stay"},
-        {"[H]\r\nA=1\r\nX=keep\r\nB=2", {"B"}, "added after the last line kept, which had no line end"},
+        {"[H]\nA=1\nB=2\n\n[I]\nA=3\n", {u"a", u"B"}, "the section's lines go, the next section's stay"},
+        {"[H]\r\nA=1\r\nX=keep\r\nB=2", {u"B"}, "added after the last line kept, which had no line end"},
         {"[I]\nZ=1", {}, "no section: it is made at the end"},
-        {"[H]\nA=1\nA=2\nA=3\n", {"A", "A"}, "duplicates: the first two go"},
-        {"[H]\nN1=old\nA=1\n", {"A"}, "an added key that stands already is replaced in place"},
+        {"[H]\nA=1\nA=2\nA=3\n", {u"A", u"A"}, "duplicates: the first two go"},
+        {"[H]\nN1=old\nA=1\n", {u"A"}, "an added key that stands already is replaced in place"},
         {"[H]\rA=1\r\n\n\n[I]\r", {}, "lone CR line ends: an added line's end and a blank line's LF make one"},
-        {"\xEF\xBB\xBF[H]\n\xC3\x84=1\nB=2\n", {QStringLiteral("\u00E4")}, "a mark before the first line; a key in another case"},
+        {"\xEF\xBB\xBF[H]\n\xC3\x84=1\nB=2\n", {u"\u00E4"}, "a mark before the first line; a key in another case"},
     };
-    const std::vector<std::pair<QString, QString>> added = {{"N1", "one"}, {"N2", "two\nlines"}};
+    const std::vector<std::pair<std::u16string, std::u16string>> added = {{u"N1", u"one"}, {u"N2", u"two\nlines"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         Store(path, c.before);
-        IniFile keyByKey(path);
-        for (const QString& key : c.removed) keyByKey.DeleteKey(QStringLiteral("H"), key);
-        for (const auto& [key, value] : added) keyByKey.WriteString(QStringLiteral("H"), key, value);
+        IniFile keyByKey(Fs(path));
+        for (const std::u16string& key : c.removed) keyByKey.DeleteKey(u"H", key);
+        for (const auto& [key, value] : added) keyByKey.WriteString(u"H", key, value);
         keyByKey.UpdateFile();
         const QByteArray expected = Load(path);
         Store(path, c.before);
-        IniFile oneWalk(path);
-        oneWalk.ReplaceKeys(QStringLiteral("H"), c.removed, added);
+        IniFile oneWalk(Fs(path));
+        oneWalk.ReplaceKeys(u"H", c.removed, added);
         oneWalk.UpdateFile();
         EXPECT_EQ(Load(path), expected);
     }

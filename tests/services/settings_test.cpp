@@ -30,7 +30,7 @@ struct SettingsTest : ::testing::Test {
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
     }
     QByteArray saved(const Settings& settings) {
-        IniFile file(path);
+        IniFile file(QFile::encodeName(path).toStdString());
         settings.write(file);
         file.UpdateFile();
         return load();
@@ -67,8 +67,8 @@ TEST_F(SettingsTest, EachRowReadsByItsKindAndRange) {
 TEST_F(SettingsTest, TextsAndRulesAndTheRunsDefaults) {
     store("[Settings]\nCustomFormat= d m \nTop=junk\n[Holidays]\nHoliday1=Day: 05-01\nHoliday2=nonsense\n");
     Settings settings = ReadSettingsFile(path.toStdString());
-    EXPECT_EQ(settings.text(Setting::CustomFormat), QStringLiteral(" d m ")) << "blanks kept";
-    EXPECT_EQ(settings.text(Setting::Theme), QStringLiteral("System"));
+    EXPECT_EQ(settings.text(Setting::CustomFormat), u" d m ") << "blanks kept";
+    EXPECT_EQ(settings.text(Setting::Theme), u"System");
     EXPECT_EQ(settings.holidays.size(), 1u);
     EXPECT_EQ(settings.holidaysRead().unread.count, 1u);
     EXPECT_TRUE(settings.stored(Setting::Top));
@@ -89,11 +89,11 @@ TEST_F(SettingsTest, EachRowIsWrittenByItsRule) {
         {"", [](Settings&) {},
          "[Settings]\nTop=0\nLeft=0\nWeekNumbers=0\nFirstDayOfWeek=1\nDateFormat=3\nAnimate=1\nCustomFormat=d/m/y\n",
          "a first save: the seven, no theme, no week"},
-        {"[Appearance]\nTheme=Dark\n", [](Settings& s) { s.setText(Setting::Theme, QStringLiteral("System")); },
+        {"[Appearance]\nTheme=Dark\n", [](Settings& s) { s.setText(Setting::Theme, u"System"); },
          "[Appearance]\nTheme=System\n[Settings]\nTop=0\nLeft=0\nWeekNumbers=0\nFirstDayOfWeek=1\nDateFormat=3\n"
          "Animate=1\nCustomFormat=d/m/y\n",
          "a theme the file held is written, even back to its default"},
-        {"", [](Settings& s) { s.setText(Setting::Theme, QStringLiteral("Dark")); },
+        {"", [](Settings& s) { s.setText(Setting::Theme, u"Dark"); },
          "[Settings]\nTop=0\nLeft=0\nWeekNumbers=0\nFirstDayOfWeek=1\nDateFormat=3\nAnimate=1\nCustomFormat=d/m/y\n"
          "[Appearance]\nTheme=Dark\n",
          "a theme other than the default"},
@@ -179,7 +179,7 @@ TEST_F(SettingsTest, ManyUnreadHolidayLinesAreCountedAndKept) {
     const UnreadLines& unread = settings.holidaysRead().unread;
     EXPECT_EQ(unread.count, 20'005u);
     ASSERT_EQ(unread.first.size(), UnreadLines::kKept);
-    EXPECT_EQ(unread.first[2].line, QStringLiteral("h1="));
+    EXPECT_EQ(unread.first[2].line, u"h1=");
     const std::u16string message = UnreadHolidayLinesMessage(settings.holidaysRead(), settings.path());
     EXPECT_TRUE(message.ends_with(u"\nh8= (There is no \":\" between the name and the day; write it as \"Christmas Day: "
                                   u"12-25\".)\n19995 more."));
