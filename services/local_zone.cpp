@@ -1,13 +1,11 @@
 #include "services/local_zone.h"
 
-#include <QByteArray>
-#include <QTimeZone>
-
 #include <memory>
 
 #include "datetime/date_format.h"
 #include "datetime/system_zone.h"
 #include "datetime/utf8.h"
+#include "services/zone_long_names.h"
 
 namespace quillory::services {
 namespace {
@@ -41,33 +39,6 @@ Resolved resolve(DateTime moment) {
     return {typeOf(local.kind), local.reading.utcOffset, true, std::move(zone), local.reading.abbreviation};
 }
 
-// The zone whose long names Qt gives for the system zone: Qt's own system zone when TZ leaves the
-// choice to the system, else the zone of the database name or rule TZ gives; none for a file
-// outside the database or for universal time taken for an unusable TZ. Qt works a zone's names
-// out afresh for every new zone object, at about a millisecond each: the object is kept while
-// the zone keeps its name.
-const QTimeZone* namingZone(const SystemZone& zone) {
-    static QByteArray keptId;
-    static QTimeZone kept;
-    QByteArray id;
-    switch (zone.source) {
-    case SystemZone::Source::LocalFile:
-        id = QTimeZone::systemTimeZoneId();
-        if (id != keptId) kept = QTimeZone::systemTimeZone();
-        break;
-    case SystemZone::Source::DatabaseFile:
-    case SystemZone::Source::Rule:
-        id = QByteArray::fromStdString(zone.name);
-        if (id != keptId) kept = QTimeZone(id);
-        break;
-    case SystemZone::Source::OtherFile:
-    case SystemZone::Source::Fallback:
-        return nullptr;
-    }
-    keptId = id;
-    return kept.isValid() ? &kept : nullptr;
-}
-
 [[noreturn]] void raiseInvalid(const TFormatSettings& locale, DateTime moment) {
     throw InvalidLocalTimeError(FormatMessage(
         u"The given \"%s\" local time is invalid (situated within the missing period prior to DST).",
@@ -88,10 +59,8 @@ std::u16string GetDisplayName(DateTime moment, const TFormatSettings& locale) {
     const Resolved r = resolve(moment);
     if (r.type == LocalTimeType::lttInvalid) raiseInvalid(locale, moment);
     if (!r.hasRules) return {};
-    if (const QTimeZone* zone = namingZone(*r.zone)) {
-        const QTimeZone::TimeType kind =
-            r.type == LocalTimeType::lttDaylight ? QTimeZone::DaylightTime : QTimeZone::StandardTime;
-        return zone->displayName(kind, QTimeZone::LongName).toStdU16String();
+    if (std::optional<std::u16string> name = ZoneLongName(*r.zone, r.type == LocalTimeType::lttDaylight)) {
+        return std::move(*name);
     }
     // Without a name from Qt, the zone's own abbreviation, as Qt itself names zones it has no
     // long names for.

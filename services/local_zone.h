@@ -4,7 +4,8 @@
 // The zone is the one the C library uses, found from TZ and read from the time-zone database by
 // the toolkit's own rules (datetime/system_zone.h); a change of TZ shows at the next question.
 // An unusable TZ means universal time without daylight time, as in the C library. Only the long
-// display names come from Qt, for the same zone.
+// display names come from Qt, for the same zone, through a module loaded at the first question
+// (services/zone_long_names.h).
 //
 // A local moment is a DateTime read as a wall-clock time of the zone. It is of one of four
 // local time types: standard time, daylight time, ambiguous (the hour that repeats when daylight

@@ -32,6 +32,7 @@ set(expected
   ${PREFIX}/bin/quillory
   ${PREFIX}/${WINDOW_DIR}/quillory_window.so
   ${PREFIX}/${WINDOW_DIR}/quillory_holiday_ics.so
+  ${PREFIX}/${WINDOW_DIR}/quillory_zone_long_names.so
   ${share}/man/man1/quillory.1
   ${share}/bash-completion/completions/quillory
   ${share}/applications/${id}.desktop
@@ -72,7 +73,8 @@ endforeach()
 
 # Installed stripped: the debugging sections stay in the build tree.
 find_program(READELF readelf)
-foreach(binary ${PREFIX}/bin/quillory ${PREFIX}/${WINDOW_DIR}/quillory_window.so ${PREFIX}/${WINDOW_DIR}/quillory_holiday_ics.so)
+foreach(binary ${PREFIX}/bin/quillory ${PREFIX}/${WINDOW_DIR}/quillory_window.so ${PREFIX}/${WINDOW_DIR}/quillory_holiday_ics.so
+               ${PREFIX}/${WINDOW_DIR}/quillory_zone_long_names.so)
   if(READELF AND EXISTS ${binary})
     execute_process(COMMAND ${READELF} -S ${binary} OUTPUT_VARIABLE sections)
     if(sections MATCHES "\\.debug_info|\\.symtab")
@@ -123,6 +125,15 @@ if(READELF)
   if(NOT dynamic MATCHES "RUNPATH\\)[^\n]*\\[\\$ORIGIN/[^]:]*quillory\\]")
     fail("the installed program's run path is not the modules' folder alone:\n${dynamic}")
   endif()
+endif()
+
+# ... and the module of the local zone's long names, which only `zone` asks for.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM TZ=Europe/Berlin
+          LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 XDG_CONFIG_HOME=${config} ${PREFIX}/bin/quillory zone 2027-07-01T12:00:00
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "Central European (Standard|Summer) Time")
+  fail("quillory zone of the installed program gives no long name of the zone (${rc}):\n${out}${err}")
 endif()
 
 # The manual page renders without a warning.
