@@ -46,7 +46,9 @@ static_assert(kTimeTexts == sizeof(TimePart::texts) / sizeof(std::uint16_t));
 static_assert(std::size(kLocales) == kLocaleCount);
 static_assert(std::size(kLikelySubtags) % 2 == 0);
 
-std::u16string_view text(unsigned id) { return {kText + kTextStart[id], kTextStart[id + 1] - kTextStart[id]}; }
+std::u16string_view text(unsigned id) {
+    return {kText + kTextStart[id], static_cast<std::size_t>(kTextStart[id + 1] - kTextStart[id])};
+}
 
 std::string ascii(unsigned id) {
     const std::u16string_view t = text(id);

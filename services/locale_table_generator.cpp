@@ -235,7 +235,8 @@ int main(int argc, char** argv) {
         }
         out << "    " << line << "u\"\";\n";
     }
-    out << "constexpr std::uint32_t kTextStart[] = {";
+    // Offsets in 16 bits while the texts fit, halving the table of them.
+    out << "constexpr std::" << (starts.back() <= 0xFFFF ? "uint16_t" : "uint32_t") << " kTextStart[] = {";
     for (std::size_t i = 0; i < starts.size(); ++i) out << (i % 16 ? " " : "\n    ") << starts[i] << ",";
     out << "\n};\n\n";
 
