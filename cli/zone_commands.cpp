@@ -5,12 +5,15 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <map>
 #include <memory>
 
+#include "cli/input_lines.h"
 #include "cli/output.h"
 #include "cli/subcommands.h"
 #include "cli/zone_commands.h"
@@ -19,6 +22,7 @@
 #include "services/text.h"
 #include "toolkit/icu_zone_names.h"
 #include "toolkit/world_cities.h"
+#include "toolkit/zone_lines.h"
 #include "toolkit/zoned_reader.h"
 #include "datetime/utf8.h"
 
@@ -36,35 +40,9 @@ std::int64_t nowMs() {
     return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
-// "2026-12-16T23:00:00", with ".250" when asked; T or a blank between, written into `text` (23
-// bytes at most); its length. Digit by digit: a stream writes one or more a line.
-std::size_t IsoInto(char* text, std::int64_t ms, bool millis, char between = 'T') {
-    const std::int64_t day = floorDiv(ms, 86'400'000);
-    const std::int64_t inDay = ms - day * 86'400'000;  // [0, 86399999]
-    const DateParts d = DateOfDayNumber(day + kEpochCount / 86'400'000);
-    auto digits = [&](int at, int value, int width) {
-        for (int i = width - 1; i >= 0; --i, value /= 10) text[at + i] = static_cast<char>('0' + value % 10);
-    };
-    digits(0, d.year, 4);  // years 1 to 9999
-    text[4] = '-';
-    digits(5, d.month, 2);
-    text[7] = '-';
-    digits(8, d.day, 2);
-    text[10] = between;
-    digits(11, static_cast<int>(inDay / 3'600'000), 2);
-    text[13] = ':';
-    digits(14, static_cast<int>(inDay / 60'000 % 60), 2);
-    text[16] = ':';
-    digits(17, static_cast<int>(inDay / 1000 % 60), 2);
-    if (!millis) return 19;
-    text[19] = '.';
-    digits(20, static_cast<int>(inDay % 1000), 3);
-    return 23;
-}
-
 std::string IsoText(std::int64_t ms, bool millis, char between = 'T') {
-    char text[24];
-    return std::string(text, IsoInto(text, ms, millis, between));
+    char text[kIsoDateTimeBytes];
+    return std::string(text, WriteIsoDateTime(text, ms, millis, between));
 }
 
 std::string OffsetText(std::int32_t offset) {
@@ -379,22 +357,6 @@ std::string ConversionCsv(const Conversion& c, bool header) {
     return out;
 }
 
-// A line of a stream: each target's local time and abbreviation, separated by tabs, written
-// straight into the buffer (the moment's reading and the targets' are all a line costs).
-void WriteStreamLine(RowBuffer& out, const Zones::Moment& from, const std::vector<const NamedZone*>& targets) {
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const ZoneRules::Reading r = targets[i]->rules.AtInstant(floorDiv(from.at.instantMs, 1000));
-        char* at = out.room(26 + r.abbreviation.size());
-        std::size_t n = 0;
-        if (i > 0) at[n++] = '\t';
-        n += IsoInto(at + n, from.at.instantMs + std::int64_t{r.utcOffset} * 1000, from.millis);
-        at[n++] = ' ';
-        r.abbreviation.copy(at + n, r.abbreviation.size());
-        out.commit(n + r.abbreviation.size());
-    }
-    out.append("\n");
-}
-
 RepeatedTime RepeatedOf(const Invocation& run) {
     return run.parser.isSet(QStringLiteral("later")) ? RepeatedTime::Later : RepeatedTime::Earlier;
 }
@@ -421,6 +383,7 @@ int ConvertRun(const Invocation& run) {
         // One moment a line; a line that does not read is named on the standard error stream
         // and the rest go on.
         RowBuffer out;
+        ZoneLineWriter lines(fromZone, targets);
         int status = 0;
         bool header = true;
         long number = 0;
@@ -429,6 +392,13 @@ int ConvertRun(const Invocation& run) {
             ++number;
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (line.find_first_not_of(" \t") == std::string_view::npos) return;
+            if (run.form == OutputForm::Text) {
+                // Most lines are plain ISO moments, converted without the reader.
+                if (const std::size_t n = lines.WritePlain(line, out.room(lines.MaxLineBytes()))) {
+                    out.commit(n);
+                    return;
+                }
+            }
             try {
                 // Most lines are ASCII: those are widened without a conversion.
                 if (std::all_of(line.begin(), line.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
@@ -436,7 +406,8 @@ int ConvertRun(const Invocation& run) {
                 else
                     wide = FromUtf8(line);
                 if (run.form == OutputForm::Text) {
-                    WriteStreamLine(out, zones.Read(wide, fromZone, repeated), targets);
+                    const Zones::Moment moment = zones.Read(wide, fromZone, repeated);
+                    out.commit(lines.Write(moment.at.instantMs, moment.millis, out.room(lines.MaxLineBytes())));
                     return;
                 }
                 const Conversion c = Convert(zones, wide, fromZone, targets, repeated);
@@ -454,11 +425,16 @@ int ConvertRun(const Invocation& run) {
                 status = 1;
             }
         };
-        // The input in blocks; a line may span two.
+        // The input as it comes, a line possibly spanning two reads; on a terminal the rows of
+        // what was read are written before reading on.
+        const bool terminal = OutputIsTerminal();
         std::string pending;
         char block[65536];
-        for (std::size_t n; (n = std::fread(block, 1, sizeof block, stdin)) > 0;) {
-            std::string_view rest(block, n);
+        for (;;) {
+            const ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            std::string_view rest(block, static_cast<std::size_t>(n));
             for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
                 if (pending.empty()) {
                     convertLine(rest.substr(0, end));
@@ -469,6 +445,10 @@ int ConvertRun(const Invocation& run) {
                 }
             }
             pending.append(rest);
+            if (terminal) {
+                out.flush();
+                FinishOut();
+            }
         }
         if (!pending.empty()) convertLine(pending);
         return status;

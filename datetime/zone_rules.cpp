@@ -1,6 +1,7 @@
 #include "datetime/zone_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -96,16 +97,21 @@ std::int64_t yearOf(std::int64_t instant) {
     return DateOfDayNumber(day).year;
 }
 
-std::vector<std::int64_t> ruleChangesAround(const PosixZoneRule& rule, std::int64_t instant) {
-    std::vector<std::int64_t> changes;
-    if (!rule.daylight) return changes;
-    const std::int64_t year = instant >= -kReach / 2 && instant <= kReach / 2 ? yearOf(instant) : 1970;
+// The rule must have daylight time. Six at most, so no allocation: a stream of moments asks
+// this for many of its lines.
+std::array<std::int64_t, 6> ruleChangesAround(const PosixZoneRule& rule, std::int64_t year) {
+    std::array<std::int64_t, 6> changes{};
+    std::size_t n = 0;
     for (std::int64_t y = year - 1; y <= year + 1; ++y) {
-        changes.push_back(ChangeInstant(rule.daylight->start, rule.standard.utcOffset, y));
-        changes.push_back(ChangeInstant(rule.daylight->end, rule.daylight->time.utcOffset, y));
+        changes[n++] = ChangeInstant(rule.daylight->start, rule.standard.utcOffset, y);
+        changes[n++] = ChangeInstant(rule.daylight->end, rule.daylight->time.utcOffset, y);
     }
     std::sort(changes.begin(), changes.end());
     return changes;
+}
+
+std::int64_t yearAround(std::int64_t instant) {
+    return instant >= -kReach / 2 && instant <= kReach / 2 ? yearOf(instant) : 1970;
 }
 
 }  // namespace
@@ -115,17 +121,17 @@ std::optional<std::int64_t> ZoneRules::nextCandidate(std::int64_t instant) const
                                         [](std::int64_t t, const Transition& tr) { return t < tr.at; });
     if (after != transitions_.end()) return after->at;
     if (!rule_ || !rule_->daylight) return std::nullopt;
-    for (const std::int64_t change : ruleChangesAround(*rule_, instant))
+    for (const std::int64_t change : ruleChangesAround(*rule_, yearAround(instant)))
         if (change > instant) return change;
     // Years without a change of their own (daylight time all year) lead to the next year's.
-    const std::vector<std::int64_t> later = ruleChangesAround(*rule_, instant + 366LL * 86400);
+    const std::array<std::int64_t, 6> later = ruleChangesAround(*rule_, yearAround(instant + 366LL * 86400));
     return later.back() > instant ? std::optional(later.back()) : std::nullopt;
 }
 
 std::optional<std::int64_t> ZoneRules::previousCandidate(std::int64_t instant) const {
     const bool ruleGoverns = rule_ && rule_->daylight && (transitions_.empty() || instant > transitions_.back().at);
     if (ruleGoverns) {
-        const std::vector<std::int64_t> changes = ruleChangesAround(*rule_, instant);
+        const std::array<std::int64_t, 6> changes = ruleChangesAround(*rule_, yearAround(instant));
         std::optional<std::int64_t> latest;
         for (const std::int64_t change : changes)
             if (change <= instant) latest = change;
@@ -162,6 +168,43 @@ std::optional<std::int64_t> ZoneRules::PreviousChange(std::int64_t instant) cons
         instant = *candidate - 1;
     }
     return std::nullopt;
+}
+
+// Within a year the rule's reading can change only at the changes of that year and the two
+// beside it (a change takes effect within ten days of its own year, posix_zone_rule.cpp), so
+// the span stops at the year's ends.
+ZoneRules::Span ZoneRules::SpanAt(std::int64_t instant) const {
+    Span span{instant, instant + 1, AtInstant(instant)};
+    if (instant >= kReach || instant <= -kReach) return span;
+    const bool ruleGoverns = rule_ && (transitions_.empty() || instant >= transitions_.back().at);
+    if (!ruleGoverns) {
+        const auto after = std::upper_bound(transitions_.begin(), transitions_.end(), instant,
+                                            [](std::int64_t t, const Transition& tr) { return t < tr.at; });
+        span.from = after == transitions_.begin() ? -kReach : std::prev(after)->at;
+        span.until = after == transitions_.end() ? kReach : after->at;
+        return span;
+    }
+    const std::int64_t ruleFrom = transitions_.empty() ? -kReach : transitions_.back().at;
+    if (!rule_->daylight) {
+        span.from = ruleFrom;
+        span.until = kReach;
+        return span;
+    }
+    if (instant > kReach / 2 || instant < -kReach / 2) return span;
+    const std::int64_t year = yearOf(instant);
+    span.from = std::max(ruleFrom, DayOf(year, 1, 1).unixDays() * 86400);
+    span.until = DayOf(year + 1, 1, 1).unixDays() * 86400;
+    for (const std::int64_t change : ruleChangesAround(*rule_, year)) {
+        if (change <= instant) span.from = std::max(span.from, change);
+        else span.until = std::min(span.until, change);
+    }
+    return span;
+}
+
+std::size_t ZoneRules::LongestAbbreviation() const {
+    std::size_t longest = 0;
+    for (const TimeType& type : types_) longest = std::max(longest, type.abbreviation.size());
+    return longest;
 }
 
 ZoneRules::LocalReading ZoneRules::AtLocal(DateTime moment) const {

@@ -71,6 +71,19 @@ public:
     std::optional<std::int64_t> NextChange(std::int64_t instant) const;
     std::optional<std::int64_t> PreviousChange(std::int64_t instant) const;
 
+    // The instants around one that read as it does, for a caller that keeps the reading while
+    // its instants stay inside: from <= instant < until, bounded by stored transitions or the
+    // rule's changes (either may change nothing) and, where the rule governs, by the instant's
+    // year; beyond the reach above just the instant itself.
+    struct Span {
+        std::int64_t from = 0, until = 0;
+        Reading reading;
+    };
+    Span SpanAt(std::int64_t instant) const;
+
+    // The longest abbreviation of any of the zone's types, in bytes.
+    std::size_t LongestAbbreviation() const;
+
 private:
     // The next (or previous) instant at which a stored transition or the rule may change the
     // reading, whether or not it does.

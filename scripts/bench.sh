@@ -23,7 +23,7 @@ fi
 
 cmake -S . -B build -G Ninja -DQUILLORY_BENCHMARKS=ON >/dev/null
 benches=(bench_date_time bench_date_format bench_working_days bench_passes bench_local_zone bench_refresh bench_ini_file
-  bench_zone_convert bench_calendars)
+  bench_zone_convert bench_zone_lines bench_calendars)
 available=()
 for b in "${benches[@]}"; do
   [ -f "bench/${b#bench_}_bench.cpp" ] && available+=("$b")

@@ -6,6 +6,7 @@
 #include "toolkit/calendar_facts.h"
 #include "toolkit/date_reader_text.h"
 #include "toolkit/date_reader_words.h"
+#include "toolkit/plain_iso.h"
 
 namespace quillory {
 
@@ -1026,42 +1027,13 @@ private:
 
 namespace {
 
-// The plain ISO forms streams of moments are made of (2026-12-16, 2026-12-16 14:30,
-// 2026-12-16T14:30:05.250), read straight: what the grammar below reads from them, and none for
-// any other text, which the grammar then reads or refuses. No other calendar's date is written
-// so (theirs begin with a calendar's key or hold a month's name). A stream of 10,000 moments
-// spent most of its time in the grammar.
+// The plain ISO forms (plain_iso.h) before the grammar: no other calendar's date is written so
+// (theirs begin with a calendar's key or hold a month's name), and a stream of moments spent
+// most of its time in the grammar.
 std::optional<DateReading> PlainIso(std::u16string_view t) {
-    const auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= u'0' && t[i] <= u'9'; };
-    const auto two = [&](std::size_t i) { return (t[i] - u'0') * 10 + (t[i + 1] - u'0'); };
-    if (t.size() < 10 || !digit(0) || !digit(1) || !digit(2) || !digit(3) || t[4] != u'-' || !digit(5) ||
-        !digit(6) || t[7] != u'-' || !digit(8) || !digit(9))
-        return std::nullopt;
-    const int year = two(0) * 100 + two(2), month = two(5), day = two(8);
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > MonthLength(year, month)) return std::nullopt;
-    std::int64_t count = DayNumberOf(year, month, day) * kMsPerDay;
-    if (t.size() == 10) return DateReading{FromMillisecondCount(count), false, std::nullopt};
-    // T or one blank, hh:mm, then :ss and a fraction (its first three digits count) or nothing.
-    if (!(t[10] == u'T' || t[10] == u't' || t[10] == u' ') || t.size() < 16 || !digit(11) || !digit(12) ||
-        t[13] != u':' || !digit(14) || !digit(15))
-        return std::nullopt;
-    const int hour = two(11), minute = two(14);
-    int second = 0, millisecond = 0;
-    std::size_t at = 16;
-    if (at < t.size()) {
-        if (t[at] != u':' || !digit(at + 1) || !digit(at + 2)) return std::nullopt;
-        second = two(at + 1);
-        at += 3;
-        if (at < t.size()) {
-            if ((t[at] != u'.' && t[at] != u',') || !digit(at + 1)) return std::nullopt;
-            for (std::size_t k = 1; k <= 3; ++k) millisecond = millisecond * 10 + (digit(at + k) ? t[at + k] - u'0' : 0);
-            for (++at; digit(at);) ++at;
-            if (at != t.size()) return std::nullopt;
-        }
-    }
-    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    count += hour * 3'600'000LL + minute * 60'000LL + second * 1'000LL + millisecond;
-    return DateReading{FromMillisecondCount(count), true, std::nullopt};
+    const std::optional<PlainIsoMoment> moment = ReadPlainIso(t);
+    if (!moment) return std::nullopt;
+    return DateReading{FromMillisecondCount(moment->count), moment->hasTime, std::nullopt};
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // conversion, the skipped and repeated hours, the changes of a year, unknown and ambiguous zone
 // names, a stream of moments on the standard input, and spans across zones.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 
 #include <cstdio>
 #include <string>
@@ -165,6 +167,50 @@ TEST(ZoneCommands, AStreamOfMomentsGivesALineEach) {
               "2026-06-01T21:00:00 JST\t2026-06-01T08:00:00 EDT\n"
               "2026-12-16T09:00:00 JST\t2026-12-15T19:00:00 EST\n"
               "status 1\n");
+}
+
+// On a terminal each row is written before the next line is read: one line in, its row out,
+// while the input stays open.
+TEST(ZoneCommands, AStreamOnATerminalAnswersEachLineAtOnce) {
+    int terminal = -1, side = -1, in[2] = {-1, -1};
+    ASSERT_EQ(::openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(::pipe(in), 0);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, in[0], 0);
+    posix_spawn_file_actions_adddup2(&files, side, 1);
+    posix_spawn_file_actions_adddup2(&files, side, 2);
+    posix_spawn_file_actions_addclose(&files, in[1]);
+    posix_spawn_file_actions_addclose(&files, terminal);
+    const char* argv[] = {kProgram.c_str(), "convert", "-", "--from", "UTC", "--to", "Asia/Tokyo", nullptr};
+    const char* envp[] = {"TZ=UTC", "LANG=C.UTF-8", nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, kProgram.c_str(), &files, nullptr, const_cast<char**>(argv), const_cast<char**>(envp)), 0);
+    posix_spawn_file_actions_destroy(&files);
+    ::close(side);
+    ::close(in[0]);
+    // What the terminal shows until `expected` appears, or 10 seconds pass.
+    std::string shown;
+    const auto waitFor = [&](const std::string& expected) {
+        for (int waited = 0; shown.find(expected) == std::string::npos && waited < 100; ++waited) {
+            pollfd ready{terminal, POLLIN, 0};
+            if (::poll(&ready, 1, 100) <= 0) continue;
+            char buffer[256];
+            const ssize_t n = ::read(terminal, buffer, sizeof buffer);
+            if (n <= 0) break;
+            shown.append(buffer, static_cast<std::size_t>(n));
+        }
+        return shown.find(expected) != std::string::npos;
+    };
+    ASSERT_EQ(::write(in[1], "2026-12-16 09:00\n", 17), 17);
+    EXPECT_TRUE(waitFor("2026-12-16T18:00:00 JST")) << shown;
+    ASSERT_EQ(::write(in[1], "2026-12-16 9:30 pm\n", 19), 19);  // through the date reader
+    EXPECT_TRUE(waitFor("2026-12-17T06:30:00 JST")) << shown;
+    ::close(in[1]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(terminal);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(ZoneCommands, BetweenMomentsOfZonesIsTheElapsedTime) {

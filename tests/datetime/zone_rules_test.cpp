@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "tests/datetime/zone_test_support.h"
 
@@ -134,4 +136,57 @@ TEST(ZoneRules, MomentsFarAwayReadAsAtTheBoundOfTenToTheFifteenSeconds) {
         EXPECT_EQ(newYork.AtInstant(far).utcOffset, newYork.AtInstant(bound).utcOffset);
         EXPECT_EQ(newYork.AtLocal(far).kind, newYork.AtLocal(bound).kind);
     }
+}
+
+// A span holds one reading from its start to its end: the reading at the start is the
+// instant's, and the zone's next change after the start is at the end or later. Walked every
+// 397 hours (a different hour of the day each time) over 1900-2100 and 9990-9999, for zones with
+// stored transitions, with a rule after them, and with a rule alone (daylight time all year
+// less often: its next change is a thousand years of changes of nothing away).
+TEST(ZoneRules, ASpanHoldsOneReading) {
+    std::vector<std::tuple<std::string, ZoneRules, std::int64_t>> zones;
+    for (const char* name : {"America/New_York", "Australia/Lord_Howe", "Europe/Dublin", "Antarctica/Troll",
+                             "Africa/Casablanca", "Pacific/Apia", "Asia/Tokyo", "UTC"})
+        zones.emplace_back(name, zone(name), 397 * 3600);
+    for (const char* rule : {"EST5EDT,M3.2.0,M11.1.0", "<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45",
+                             "XXX3YYY,J1/-167,J365/167", "<+0330>-3:30"})
+        zones.emplace_back(rule, ZoneRules(*ParsePosixZoneRule(rule)), 397 * 3600);
+    zones.emplace_back("EST5EDT,0/0,J365/25", ZoneRules(*ParsePosixZoneRule("EST5EDT,0/0,J365/25")), 9973 * 3600);
+    for (const auto& [name, rules, step] : zones) {
+        SCOPED_TRACE(name);
+        int failures = 0;
+        for (const auto& [from, to] : {std::pair{Utc(1900, 1, 1), Utc(2100, 12, 31)}, {Utc(9990, 1, 1), Utc(9999, 12, 31)}}) {
+            for (std::int64_t t = from; t < to && failures < 5; t += step) {
+                const ZoneRules::Span span = rules.SpanAt(t);
+                const ZoneRules::Reading at = rules.AtInstant(t), first = rules.AtInstant(span.from);
+                const std::optional<std::int64_t> next = rules.NextChange(span.from);
+                const bool holds = span.from <= t && t < span.until && span.reading.utcOffset == at.utcOffset &&
+                                   span.reading.abbreviation == at.abbreviation && first.utcOffset == at.utcOffset &&
+                                   first.isDaylight == at.isDaylight && first.abbreviation == at.abbreviation &&
+                                   (!next || *next >= span.until);
+                if (!holds) {
+                    ++failures;
+                    ADD_FAILURE() << "at " << t << ": span [" << span.from << ", " << span.until << ")";
+                }
+            }
+        }
+    }
+    // It reaches from one change to the next, within the year where the rule governs.
+    const ZoneRules& newYork = zone("America/New_York");
+    const struct {
+        std::int64_t at, from, until;
+        const char* why;
+    } cases[] = {
+        {Utc(2026, 7, 1), Utc(2026, 3, 8, 7), Utc(2026, 11, 1, 6), "stored transitions"},
+        {Utc(2050, 7, 1), Utc(2050, 3, 13, 7), Utc(2050, 11, 6, 6), "the rule"},
+        {Utc(2050, 1, 15), Utc(2050, 1, 1), Utc(2050, 3, 13, 7), "the rule, from the year's start"},
+        {Utc(1800, 1, 1), -1'000'000'000'000'000, Utc(1883, 11, 18, 17), "before the first transition"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ZoneRules::Span span = newYork.SpanAt(c.at);
+        EXPECT_EQ(span.from, c.from);
+        EXPECT_EQ(span.until, c.until);
+    }
+    EXPECT_EQ(zone("UTC").SpanAt(0).until - zone("UTC").SpanAt(0).from, 2'000'000'000'000'000);
 }

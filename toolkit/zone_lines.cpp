@@ -1,0 +1,125 @@
+#include "toolkit/zone_lines.h"
+
+#include <cstring>
+
+#include "datetime/date_time.h"
+#include "toolkit/plain_iso.h"
+
+namespace quillory {
+namespace {
+
+constexpr std::int64_t kUnixEpochDay = 719'163;  // day number of 1 January 1970
+constexpr std::int64_t kUnixEpochCount = kUnixEpochDay * kMsPerDay;
+// Offsets stay within ±26 hours; a wall-clock time names instants within that of itself.
+constexpr std::int64_t kOffsetReach = 26 * 3600;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// "00" to "99", two bytes each: a line writes a dozen such pairs.
+constexpr struct Pairs {
+    char text[200];
+    constexpr Pairs() : text() {
+        for (int i = 0; i < 100; ++i) text[2 * i] = char('0' + i / 10), text[2 * i + 1] = char('0' + i % 10);
+    }
+} kPairs;
+
+void two(char* out, int value) { std::memcpy(out, kPairs.text + 2 * value, 2); }
+
+// "2026-12-16" of a day since 1970; its length.
+std::size_t writeDate(char* out, std::int64_t day) {
+    const DateParts d = DateOfDayNumber(day + kUnixEpochDay);
+    std::size_t n = 0;
+    std::int64_t year = d.year;
+    if (year < 0) out[n++] = '-', year = -year;
+    char digits[24];
+    std::size_t count = 0;
+    do digits[count++] = char('0' + year % 10), year /= 10;
+    while (year > 0);
+    for (; count < 4; ++count) digits[count] = '0';
+    while (count > 0) out[n++] = digits[--count];
+    out[n++] = '-';
+    two(out + n, d.month);
+    out[n + 2] = '-';
+    two(out + n + 3, d.day);
+    return n + 5;
+}
+
+// "14:30:05" and ".250" of a millisecond of the day; its length.
+std::size_t writeTime(char* out, std::int64_t inDay, bool millis) {
+    const int seconds = static_cast<int>(inDay / 1000);
+    two(out, seconds / 3600);
+    out[2] = ':';
+    two(out + 3, seconds / 60 % 60);
+    out[5] = ':';
+    two(out + 6, seconds % 60);
+    if (!millis) return 8;
+    const int ms = static_cast<int>(inDay % 1000);
+    out[8] = '.';
+    out[9] = char('0' + ms / 100);
+    two(out + 10, ms % 100);
+    return 12;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::size_t WriteIsoDateTime(char* out, std::int64_t ms, bool millis, char between) {
+    const std::int64_t day = floorDiv(ms, kMsPerDay);
+    std::size_t n = writeDate(out, day);
+    out[n++] = between;
+    return n + writeTime(out + n, ms - day * kMsPerDay, millis);
+}
+
+ZoneLineWriter::ZoneLineWriter(const NamedZone& from, const std::vector<const NamedZone*>& targets)
+    : source_(from.rules) {
+    targets_.reserve(targets.size());
+    for (const NamedZone* zone : targets) {
+        targets_.push_back({ZoneReadingCache(zone->rules), 0, {}, 0});
+        maxLine_ += 1 + kIsoDateTimeBytes + 1 + zone->rules.LongestAbbreviation();  // tab, time, blank
+    }
+}
+
+std::size_t ZoneLineWriter::WritePlain(std::string_view text, char* out) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    const std::optional<PlainIsoMoment> moment = ReadPlainIso(text);
+    if (!moment) return 0;
+    const std::int64_t wallMs = moment->count - kUnixEpochCount;
+    const std::int64_t local = floorDiv(wallMs, 1000);
+    // As AtWallClock: the instants that may show the time lie within the reach; when the zone
+    // reads the same through all of them, the one offset names the one instant.
+    const ZoneRules::Span& span = source_.SpanAt(local - kOffsetReach);
+    if (span.until <= local + kOffsetReach) return 0;
+    return Write(wallMs - std::int64_t{span.reading.utcOffset} * 1000, wallMs % 1000 != 0, out);
+}
+
+std::size_t ZoneLineWriter::Write(std::int64_t instantMs, bool millis, char* out) {
+    const std::int64_t instant = floorDiv(instantMs, 1000);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        Target& target = targets_[i];
+        const ZoneRules::Span& span = target.readings.SpanAt(instant);
+        if (i > 0) out[n++] = '\t';
+        n += writeLocal(target, instantMs + std::int64_t{span.reading.utcOffset} * 1000, millis, out + n);
+        out[n++] = ' ';
+        std::memcpy(out + n, span.reading.abbreviation.data(), span.reading.abbreviation.size());
+        n += span.reading.abbreviation.size();
+    }
+    out[n++] = '\n';
+    return n;
+}
+
+std::size_t ZoneLineWriter::writeLocal(Target& target, std::int64_t localMs, bool millis, char* out) {
+    const std::int64_t day = floorDiv(localMs, kMsPerDay);
+    if (target.dateBytes == 0 || day != target.day) {
+        target.day = day;
+        target.dateBytes = writeDate(target.date, day);
+    }
+    std::memcpy(out, target.date, target.dateBytes);
+    std::size_t n = target.dateBytes;
+    out[n++] = 'T';
+    return n + writeTime(out + n, localMs - day * kMsPerDay, millis);
+}
+
+}  // namespace quillory
