@@ -225,6 +225,7 @@ TEST(LocaleTable, SystemLocaleFollowsTheEnvironment) {
         {{"LC_ALL=C.UTF-8", "LANGUAGE=de"}, "... but does C.UTF-8"},
         {{"LANG=sr_RS@latin", "LC_NUMERIC=xx_YY"}, "a modifier, an unknown locale"},
         {{"LC_TIME=ja_JP.UTF-8"}, "LC_TIME without LANG: the C language"},
+        {{"LANG=d\xc3\xbc_DE", "LC_TIME=de_\xc3\x9c"}, "not ASCII (Qt reads some variables as Latin-1)"},
     };
     char self[4096];
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
