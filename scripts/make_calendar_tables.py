@@ -23,6 +23,12 @@ and toolkit/islamic_months.inc (with the argument `islamic`, needs python3-ephem
 months of the years 1356..1600 AH by the rules Saudi Arabia has computed them by, with the sun and
 moon of PyEphem at Mecca: each year's 1 Muharram and which of its months have 30 days. The holidays
 of the world take their Islamic dates from it; the Date tab keeps ICU's calendars.
+
+and toolkit/vietnamese_months.inc (with the argument `vietnamese`, needs python3-ephem): the
+Vietnamese years 1968..2099, the Chinese calendar's rules at UTC+7 (Vietnam's zone since 1968),
+the new moons and principal terms by PyEphem, in the form of chinese_months.inc. The same rules at
+UTC+8 give the Hong Kong Observatory's table for 1929..2099 but in 1933, 1954, 1956 and 1978 (new moons
+within minutes of midnight, or the observatory's older reckoning).
 """
 import datetime
 import os
@@ -181,6 +187,100 @@ def islamic():
         f.write("// Made by scripts/make_calendar_tables.py islamic: the Umm al-Qura months by the rules of their\n")
         f.write("// years (see there), the sun and moon at Mecca by PyEphem %s (python3-ephem): {serial day of\n" % ephem.__version__)
         f.write(f"// 1 Muharram, months of 30 days (bit i: the month i + 1)}} for the years {first_year}..{last_year} AH.\n")
+        f.write("\n".join(rows) + "\n")
+
+
+def lunisolar_months(zone_hours, first_year, last_year):
+    """The months of the Chinese calendar's rules at UTC+zone_hours: {(year, month, leap): date of
+    its first day}. A month begins on the day of its new moon; the month with the winter solstice
+    is the 11th; between two such months, when there are 13, the first without a principal term
+    (the sun at a multiple of 30 degrees) is a leap month, numbered as the month before it."""
+    import ephem
+    import math
+    to_jd = 2415020.0
+
+    def local_date(d):
+        jd = float(d) + to_jd + zone_hours / 24
+        return datetime.date.fromordinal(int(math.floor(jd + 0.5)) - 1721425)
+
+    def longitude(d):
+        return math.degrees(float(ephem.Ecliptic(ephem.Sun(d), epoch=d).lon))
+
+    def term(target, guess):
+        lo, hi = ephem.Date(guess - 20), ephem.Date(guess + 20)
+        for _ in range(50):
+            mid = ephem.Date((lo + hi) / 2)
+            if (longitude(mid) - target + 540) % 360 - 180 < 0:
+                lo = mid
+            else:
+                hi = mid
+        return ephem.Date((lo + hi) / 2)
+
+    moons = []
+    d = ephem.Date(f"{first_year - 1}/1/1")
+    while d < ephem.Date(f"{last_year + 2}/3/1"):
+        d = ephem.next_new_moon(d)
+        moons.append(local_date(d))
+        d = ephem.Date(d + 1)
+    terms = []
+    for y in range(first_year - 1, last_year + 2):
+        equinox = ephem.next_equinox(ephem.Date(f"{y}/3/1"))
+        terms += [(local_date(term(30 * i, equinox + 30.44 * i)), 30 * i) for i in range(12)]
+    solstices = sorted(t for t, lon in terms if lon == 270)
+
+    def month_of(date):
+        return next(i for i in range(len(moons) - 1) if moons[i] <= date < moons[i + 1])
+
+    numbered = []
+    for a, b in zip(solstices, solstices[1:]):
+        i, j = month_of(a), month_of(b)
+        leap_found = j - i != 13
+        number = 11
+        for k in range(i, j):
+            has_term = any(moons[k] <= t < moons[k + 1] for t, _ in terms)
+            if k > i and not leap_found and not has_term:
+                leap_found = True
+                numbered.append((moons[k], number, True))
+                continue
+            if k > i:
+                number = number % 12 + 1
+            numbered.append((moons[k], number, False))
+    out = {}
+    year = None
+    for start, number, leap in sorted(set(numbered)):
+        if number == 1 and not leap:
+            year = start.year
+        if year:
+            out[(year, number, leap)] = start
+    return out
+
+
+def vietnamese():
+    first_year, last_year = 1968, 2099
+    months = lunisolar_months(7, first_year, last_year)
+    epoch = datetime.date(1899, 12, 30)
+    rows = []
+    for y in range(first_year, last_year + 1):
+        seq = []
+        for m in range(1, 13):
+            seq.append(months[(y, m, False)])
+            if (y, m, True) in months:
+                seq.append(months[(y, m, True)])
+        leap = next((m for m in range(1, 13) if (y, m, True) in months), 0)
+        seq.append(months[(y + 1, 1, False)])
+        mask = 0
+        for i in range(len(seq) - 1):
+            length = (seq[i + 1] - seq[i]).days
+            assert length in (29, 30), (y, i, length)
+            if length == 30:
+                mask |= 1 << i
+        rows.append(f"    {{{(seq[0] - epoch).days}, {leap}, 0x{mask:04x}}},  // {y}")
+    import ephem
+    path = os.path.join(HERE, "..", "toolkit", "vietnamese_months.inc")
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("// Made by scripts/make_calendar_tables.py vietnamese: the Chinese calendar's rules at UTC+7, the\n")
+        f.write("// new moons and principal terms by PyEphem %s (python3-ephem): {serial day of the new year, leap\n" % ephem.__version__)
+        f.write(f"// month (0: none), months of 30 days (bit i: the i-th month, a leap month in its place)}} for {first_year}..{last_year}.\n")
         f.write("\n".join(rows) + "\n")
 
 

@@ -68,6 +68,46 @@ void islamicDays(int month, int day, std::int32_t first, std::int32_t last, std:
     }
 }
 
+// Vietnam's lunisolar years since its calendar is reckoned at UTC+7 (1968): the Chinese rules an
+// hour west of Beijing, which begin some months a day earlier (Tet 1985 a month earlier, with its
+// own leap month; 2007, 2030 and 2053 a day). {serial day of the new year, the leap month follows
+// this month (0: none), bit i: the i-th month, a leap month in its place, has 30 days}.
+struct VietnameseYear {
+    std::int32_t newYear;
+    int leapMonth;
+    std::uint16_t thirty;
+};
+constexpr VietnameseYear kVietnameseYears[] = {
+#include "toolkit/vietnamese_months.inc"
+};
+constexpr int kFirstVietnameseYear = 1968;
+constexpr int kLastVietnameseYear = kFirstVietnameseYear + static_cast<int>(std::size(kVietnameseYears)) - 1;
+
+// Outside the table's years the Chinese calendar of the calendar layer.
+void vietnameseDays(int month, bool leap, int day, std::int32_t first, std::int32_t last, std::vector<std::int32_t>& out) {
+    for (int year = YearOfSerialDay(first) - 1; year <= YearOfSerialDay(last) + 1; ++year) {
+        if (year < kFirstYear || year > kLastYear) continue;
+        if (year < kFirstVietnameseYear || year > kLastVietnameseYear) {
+            // the Chinese year that began in this Gregorian year (its new year lies in January or February)
+            const auto midYear = TryToCalendarDate(WorldCalendar::Chinese, SerialDayOf(year, 7, 1));
+            if (!midYear) continue;
+            CalendarDate date;
+            date.year = midYear->year;
+            date.month = month;
+            date.leapMonth = leap;
+            if (const auto start = TryFromCalendarDate(WorldCalendar::Chinese, date)) keep(*start + day - 1, first, last, out);
+            continue;
+        }
+        const VietnameseYear& y = kVietnameseYears[year - kFirstVietnameseYear];
+        if (leap && y.leapMonth != month) continue;
+        // the month's place in the year: a leap month follows its namesake
+        const int index = leap || (y.leapMonth && month > y.leapMonth) ? month : month - 1;
+        std::int32_t start = y.newYear;
+        for (int i = 0; i < index; ++i) start += 29 + (y.thirty >> i & 1);
+        keep(start + day - 1, first, last, out);
+    }
+}
+
 // Hebrew months as the data numbers them (Nisan = 1 .. Elul = 6, Tishrei = 7 .. Shvat = 11,
 // Adar = 12, Adar II = 13) in the year counted from Tishri: Adar is Adar I in a leap year, and
 // Adar II is Adar in a common one.
@@ -158,6 +198,10 @@ bool OtherCalendarDays(const WorldRuleForm& f, std::int32_t first, std::int32_t 
             bengaliDays(f.month, f.day, first, last, out);
             return true;
         case WorldBase::Lunisolar:
+            if (f.lunisolar == LunisolarKind::Vietnamese) {
+                vietnameseDays(f.month, f.leapMonth, f.day, first, last, out);
+                return true;
+            }
             lunarDays(f.lunisolar == LunisolarKind::Korean ? WorldCalendar::Dangi : WorldCalendar::Chinese, f.month,
                       f.leapMonth, f.day, first, last, out);
             return true;

@@ -2,7 +2,8 @@
 // The days of the holiday rules dated in other calendars than the Gregorian one: Orthodox
 // Easter, the Julian, Islamic, Hebrew, Persian, revised Bengali and the Chinese, Korean and
 // Vietnamese lunisolar calendars and their solar terms, through the calendar layer; the Islamic
-// months of 1356..1600 AH by the Umm al-Qura rules of their years, from a table of our own.
+// months of 1356..1600 AH by the Umm al-Qura rules of their years and Vietnam's years 1968..2099
+// (the Chinese rules at UTC+7) from tables of our own.
 //
 // Nothing raises.
 

@@ -102,6 +102,23 @@ TEST(WorldHolidayRule, IslamicDatesByTheRulesOfTheirYears) {
     EXPECT_NE(daysOf("1 Muharram", YearOfSerialDay(*start)).find(iso(*start)), std::string::npos) << iso(*start);
 }
 
+// Vietnam reckons the Chinese rules at UTC+7 since 1968 (the holiday data's source's days here).
+TEST(WorldHolidayRule, VietnameseMonthsAnHourWestOfBeijing) {
+    const struct {
+        const char* rule;
+        int year;
+        const char* days;
+        const char* why;
+    } cases[] = {
+        {"vietnamese 1-0-1", 2030, "2030-02-02", "the new moon at 23:07 in Hanoi, 00:07 in Beijing"},
+        {"chinese 01-0-01", 2030, "2030-02-03", "China's new year the day after"},
+        {"vietnamese 1-0-1", 1985, "1985-01-21", "Vietnam's leap month after the second month of 1985, China's in 1984"},
+        {"vietnamese 3-0-10", 2009, "2009-04-04", "a day earlier than China's tenth of the third month"},
+        {"vietnamese 1-0-1", 1960, "1960-01-28", "before 1968 China's calendar"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(daysOf(c.rule, c.year), c.days) << c.rule << " " << c.year << ": " << c.why;
+}
+
 TEST(WorldHolidayRule, LengthsInDays) {
     const struct {
         const char* rule;
