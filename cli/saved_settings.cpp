@@ -1,7 +1,5 @@
 #include "cli/saved_settings.h"
 
-#include "services/text.h"
-
 namespace quillory::cli {
 
 SavedSettings SavedSettingsOf(const services::Settings& settings) {
