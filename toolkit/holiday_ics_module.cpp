@@ -3,8 +3,7 @@
 #include "toolkit/holiday_ics.h"
 #include "toolkit/holiday_ics_on_demand.h"
 
-extern "C" __attribute__((visibility("default"))) const quillory::ics_on_demand::IcsFunctions*
-quillory_holiday_ics_functions() {
+extern "C" __attribute__((visibility("default"))) const void* quillory_holiday_ics_functions() {
     static const quillory::ics_on_demand::IcsFunctions functions{&quillory::HolidaysFromIcs, &quillory::HolidaysAsIcs};
     return &functions;
 }

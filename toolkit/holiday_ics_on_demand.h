@@ -2,9 +2,7 @@
 // The iCalendar import and export of toolkit/holiday_ics.h, from the module quillory_holiday_ics.so,
 // which is loaded at the first call: a run that reads or writes no .ics text never maps libical.
 //
-// The module is looked for beside the object that calls (the window's module, or the program in
-// its build folder), then through that object's run path (the installed program). When it cannot
-// be loaded, an IcsError says so.
+// The module is loaded as toolkit/own_module.h says. When it cannot be loaded, an IcsError says so.
 
 #include <string>
 #include <string_view>

@@ -34,10 +34,13 @@
 // month where there is none) and for a date that lies outside the years 1 to 9999. The Try
 // forms return nothing instead of raising.
 //
-// Cost: a CalendarBook builds each ICU calendar and formatter the first time it is asked for it
-// and keeps them; a conversion then costs one ICU setTime and a few field reads (far less for
-// the Hebrew calendar), a text one ICU format. A book is not thread-safe; the free functions use
-// one book of their own per thread (texts in English).
+// Raises ConversionError, too, when ICU's module (toolkit/icu_on_demand.h) cannot be loaded.
+//
+// Cost: ICU is loaded at the first conversion, text or name a book is asked for (the keys and
+// lists below need none); a CalendarBook builds each ICU calendar and formatter the first time it
+// is asked for it and keeps them; a conversion then costs one ICU setTime and a few field reads
+// (far less for the Hebrew calendar), a text one ICU format. A book is not thread-safe; the free
+// functions use one book of their own per thread (texts in English).
 
 #include <array>
 #include <cstdint>
@@ -48,6 +51,8 @@
 #include <vector>
 
 namespace quillory {
+
+class CalendarEngine;
 
 enum class WorldCalendar : std::uint8_t {
     Julian,
@@ -153,9 +158,9 @@ public:
     std::u16string MonthName(WorldCalendar calendar, const CalendarDate& date);
 
 private:
-    struct Impl;
+    CalendarEngine& engine();  // made at the first call that needs ICU
     std::string locale_;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<CalendarEngine> engine_;
 };
 
 // The same as CalendarBook's, through a book of this thread (English names).

@@ -1,7 +1,8 @@
 # cmake -DBUILD_DIR=... -DPREFIX=... -DVERSION=... -DWINDOW_DIR=<libdir>/quillory -P install_test.cmake
 # Installs the build into PREFIX, starts the installed program (its window, and a subcommand
-# without a display), checks the launcher, the icon, the metainfo, the manual page and the bash
-# completion, and runs desktop-file-validate, appstreamcli and groff when they are installed.
+# without a display, with the modules it loads on demand), checks the launcher, the icon, the
+# metainfo, the manual page and the bash completion, and runs desktop-file-validate, appstreamcli
+# and groff when they are installed.
 cmake_minimum_required(VERSION 3.25)
 
 set(id com.example.Quillory)
@@ -33,6 +34,7 @@ set(expected
   ${PREFIX}/${WINDOW_DIR}/quillory_window.so
   ${PREFIX}/${WINDOW_DIR}/quillory_holiday_ics.so
   ${PREFIX}/${WINDOW_DIR}/quillory_zone_long_names.so
+  ${PREFIX}/${WINDOW_DIR}/quillory_icu.so
   ${share}/man/man1/quillory.1
   ${share}/bash-completion/completions/quillory
   ${share}/applications/${id}.desktop
@@ -74,7 +76,7 @@ endforeach()
 # Installed stripped: the debugging sections stay in the build tree.
 find_program(READELF readelf)
 foreach(binary ${PREFIX}/bin/quillory ${PREFIX}/${WINDOW_DIR}/quillory_window.so ${PREFIX}/${WINDOW_DIR}/quillory_holiday_ics.so
-               ${PREFIX}/${WINDOW_DIR}/quillory_zone_long_names.so)
+               ${PREFIX}/${WINDOW_DIR}/quillory_zone_long_names.so ${PREFIX}/${WINDOW_DIR}/quillory_icu.so)
   if(READELF AND EXISTS ${binary})
     execute_process(COMMAND ${READELF} -S ${binary} OUTPUT_VARIABLE sections)
     if(sections MATCHES "\\.debug_info|\\.symtab")
@@ -109,6 +111,19 @@ execute_process(
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "\"iso_week_date\": \"2013-W06-2\"")
   fail("quillory facts without a display (${rc}):\n${out}${err}")
+endif()
+# Its calendars of the world come from ICU's module, found through the run path too; neither the
+# program nor the window's module names ICU itself.
+if(NOT out MATCHES "\"calendar_hebrew\": \"25 Shevat 5773\"")
+  fail("quillory facts of the installed program without the Hebrew date:\n${out}")
+endif()
+if(READELF)
+  foreach(binary ${PREFIX}/bin/quillory ${PREFIX}/${WINDOW_DIR}/quillory_window.so)
+    execute_process(COMMAND ${READELF} -d ${binary} OUTPUT_VARIABLE dynamic)
+    if(dynamic MATCHES "NEEDED\\)[^\n]*libicu")
+      fail("${binary} links ICU, which only quillory_icu.so should:\n${dynamic}")
+    endif()
+  endforeach()
 endif()
 
 # The installed program finds the iCalendar module through its run path, which is the modules'
