@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "toolkit/world_calendars.h"
 #include "toolkit/zone_search.h"
@@ -26,7 +27,9 @@ public:
     virtual CalendarReading read(WorldCalendar calendar, std::int32_t serialDay) = 0;
     virtual std::u16string text(WorldCalendar calendar, std::int32_t serialDay) = 0;
     virtual bool isLeapYear(WorldCalendar calendar, const CalendarDate& date) = 0;
-    virtual std::optional<std::int32_t> readDate(std::u16string_view text, WorldCalendar islamic) = 0;
+    // The calendar and ICU's month index of a month's name, in English or the book's locale; a
+    // civil Islamic name as one of `islamic`.
+    virtual std::optional<std::pair<WorldCalendar, int>> monthNamed(std::u16string_view name, WorldCalendar islamic) = 0;
     virtual std::u16string displayName(WorldCalendar calendar) = 0;
     virtual std::u16string monthName(WorldCalendar calendar, const CalendarDate& date) = 0;
 };

@@ -238,12 +238,6 @@ int TableIndex(const ChineseYear& year, int month, bool leap) {
     return year.leapMonth && month > year.leapMonth ? month : month - 1;
 }
 
-std::u16string_view Trim(std::u16string_view text) {
-    while (!text.empty() && (text.front() == u' ' || text.front() == u'\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == u' ' || text.back() == u'\t')) text.remove_suffix(1);
-    return text;
-}
-
 // Lower case for ASCII, without the apostrophes and the ʻayn mark ICU's English Islamic names
 // carry ("Dhuʻl-Hijjah" reads as "dhul-hijjah").
 std::u16string Folded(std::u16string_view text) {
@@ -255,36 +249,6 @@ std::u16string Folded(std::u16string_view text) {
     return out;
 }
 
-// "5787-04-06" (the year may be negative or zero).
-std::optional<CalendarDate> NumericDate(std::u16string_view text) {
-    int parts[3] = {0, 0, 0};
-    int part = 0, digits = 0;
-    bool negative = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'-' && i == 0) negative = true;
-        else if (c == u'-' && digits > 0 && part < 2) ++part, digits = 0;
-        else if (c >= u'0' && c <= u'9' && digits < 6) parts[part] = parts[part] * 10 + (c - u'0'), ++digits;
-        else return std::nullopt;
-    }
-    if (part != 2 || digits == 0) return std::nullopt;
-    return CalendarDate{negative ? -parts[0] : parts[0], parts[1], parts[2]};
-}
-
-std::u16string CalendarKeyText(WorldCalendar calendar) {
-    const std::string_view key = CalendarKey(calendar);
-    return std::u16string(key.begin(), key.end());
-}
-
-// Our Hebrew month of ICU's month index in a year.
-int HebrewMonthOfIcuIndex(std::int64_t year, int index) {
-    if (index <= 4) return index + 1;
-    const bool leap = hebrew::IsLeapYear(year);
-    if (index == 5) return 6;                 // Adar I
-    if (index == 6) return leap ? 7 : 6;      // Adar: Adar II in a leap year
-    if (index == 13) return leap ? 7 : 6;     // Adar II
-    return leap ? index + 1 : index;          // Nisan .. Elul
-}
 
 
 class IcuCalendarBook final : public CalendarEngine {
@@ -684,7 +648,7 @@ public:
     std::optional<std::unordered_map<std::u16string, std::pair<WorldCalendar, int>>> monthNames;
 
     // The calendar and ICU's month index of a month's name, in English or the book's locale.
-    std::optional<std::pair<WorldCalendar, int>> monthNamed(std::u16string_view name, WorldCalendar islamic) {
+    std::optional<std::pair<WorldCalendar, int>> monthNamed(std::u16string_view name, WorldCalendar islamic) override {
         if (!monthNames) {
             static constexpr WorldCalendar kNamed[] = {WorldCalendar::Hebrew, WorldCalendar::IslamicCivil, WorldCalendar::Persian,
                                                        WorldCalendar::Coptic, WorldCalendar::Ethiopic, WorldCalendar::Indian};
@@ -714,54 +678,6 @@ public:
     IcuCalendarBook* english() {
         if (!englishBook) englishBook = std::make_unique<IcuCalendarBook>("en");
         return englishBook.get();
-    }
-
-    // A date of another calendar in a text of its own: "hebrew:5787-04-06" or a day, a month's
-    // name of a calendar that has names of its own and a year ("6 Tevet 5787", "Rajab 6, 1448").
-    std::optional<std::int32_t> readDate(std::u16string_view text, WorldCalendar islamic) override {
-        const auto trimmed = Trim(text);
-        if (const std::size_t colon = trimmed.find(u':'); colon != std::u16string_view::npos) {
-            const std::optional<WorldCalendar> calendar = CalendarOfKey(ToUtf8(trimmed.substr(0, colon)));
-            if (!calendar) return std::nullopt;
-            const std::optional<CalendarDate> date = NumericDate(trimmed.substr(colon + 1));
-            if (!date) Fail(u"'" + std::u16string(trimmed) + u"': a date of the " + InfoOf(*calendar).name +
-                            u" calendar is written Y-M-D, such as " + std::u16string(CalendarKeyText(*calendar)) + u":1448-09-01.");
-            return fromCalendar(*calendar, *date);
-        }
-        // Three parts: a number, a name and a number, or a name and two numbers.
-        std::vector<std::u16string_view> words;
-        for (std::size_t i = 0; i < trimmed.size();) {
-            while (i < trimmed.size() && (trimmed[i] == u' ' || trimmed[i] == u',')) ++i;
-            std::size_t j = i;
-            while (j < trimmed.size() && trimmed[j] != u' ' && trimmed[j] != u',') ++j;
-            if (j > i) words.push_back(trimmed.substr(i, j - i));
-            i = j;
-        }
-        if (words.size() < 3) return std::nullopt;
-        const auto number = [](std::u16string_view w) -> std::optional<int> {
-            if (w.empty() || w.size() > 6) return std::nullopt;
-            int n = 0;
-            for (char16_t c : w) {
-                if (c < u'0' || c > u'9') return std::nullopt;
-                n = n * 10 + (c - u'0');
-            }
-            return n;
-        };
-        std::optional<int> day, year;
-        std::u16string name;
-        if ((day = number(words.front())) && (year = number(words.back()))) {
-            for (std::size_t i = 1; i + 1 < words.size(); ++i) name += (i > 1 ? u" " : u"") + std::u16string(words[i]);
-        } else if ((year = number(words.back())) && (day = number(words[words.size() - 2]))) {
-            for (std::size_t i = 0; i + 2 < words.size(); ++i) name += (i > 0 ? u" " : u"") + std::u16string(words[i]);
-        } else {
-            return std::nullopt;
-        }
-        const std::optional<std::pair<WorldCalendar, int>> month = monthNamed(name, islamic);
-        if (!month) return std::nullopt;
-        CalendarDate date{*year, month->second, *day};
-        if (month->first == WorldCalendar::Hebrew) date.month = HebrewMonthOfIcuIndex(*year, month->second);
-        else date.month = month->second + 1;
-        return fromCalendar(month->first, date);
     }
 
     std::u16string text(WorldCalendar id, std::int32_t serialDay) override {
