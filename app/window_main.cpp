@@ -1,10 +1,10 @@
 // The window's program, loaded by the executable (main.cpp) when it opens the window.
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
 
+#include "app/presentation/deferred_icons.h"
 #include "app/window/main_window.h"
 #include "services/user_locale.h"
 
@@ -46,7 +46,7 @@ extern "C" __attribute__((visibility("default"))) int quillory_window_main(int a
     QApplication app(argc, argv);
     // Lets the desktop match the window to its launcher (com.example.Quillory.desktop) and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Quillory"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/quillory.svg")));
+    QApplication::setWindowIcon(app::PictureIcon(QStringLiteral(":/resources/quillory.svg")));
     services::InstallUserLocale();
     const int quitAfter = qEnvironmentVariableIntValue("QUILLORY_QUIT_AFTER_SHOW");
     const bool unattended = quitAfter > 0;

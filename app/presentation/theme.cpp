@@ -7,6 +7,8 @@
 
 #include <iterator>
 
+#include "app/presentation/deferred_icons.h"
+
 namespace quillory::app {
 namespace {
 
@@ -19,13 +21,13 @@ struct Platform {
 };
 
 const Platform& PlatformLook() {
-    static const Platform look{QApplication::style()->name(), QToolTip::palette()};
+    static const Platform look{StyleName(QApplication::style()), QToolTip::palette()};
     return look;
 }
 
 void UseStyle(const QString& name) {
-    if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) == 0) return;
-    if (QStyle* style = QStyleFactory::create(name)) QApplication::setStyle(style);
+    if (StyleName(QApplication::style()).compare(name, Qt::CaseInsensitive) == 0) return;
+    if (QStyle* style = QStyleFactory::create(name)) QApplication::setStyle(new DeferredIconStyle(style));
 }
 
 void UsePalette(const QPalette& palette, const QPalette& toolTips) {

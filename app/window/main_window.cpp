@@ -16,6 +16,7 @@
 #include "app/parts/window_parts.h"
 #include "app/presentation/animate.h"
 #include "app/presentation/credits.h"
+#include "app/presentation/deferred_icons.h"
 #include "app/presentation/links.h"
 #include "app/presentation/scale_view.h"
 #include "app/presentation/status_clock.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(services::ErrorDisplay display, QWidget* parent) : app::C
         };
     }
     services::SetErrorDisplay(std::move(display));
+    app::UseDeferredIcons();  // before the month calendars ask for their arrows
     build();
     wire();
     app::ApplyAccessibility(form_);

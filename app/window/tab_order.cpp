@@ -20,6 +20,8 @@ void AddStops(QWidget* control, std::vector<QWidget*>& stops) {
         return;
     }
     if (control->focusPolicy() != Qt::NoFocus) stops.push_back(control);
+    // Most controls have no parts: the walk round the window's whole chain is for those that do.
+    if (!control->findChild<QWidget*>()) return;
     for (QWidget* w = control->nextInFocusChain(); w != control; w = w->nextInFocusChain()) {
         if (control->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus) stops.push_back(w);
     }

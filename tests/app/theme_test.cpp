@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include "app/presentation/deferred_icons.h"
 #include "app/window/main_window.h"
 #include "datetime/clock.h"
 #include "services/settings_path.h"
@@ -80,7 +81,7 @@ TEST_F(ThemeTest, DarkAndLightAreFusionPalettesOfTheirKind) {
         choose(theme);
         EXPECT_EQ(darkNow(), theme == Theme::Dark);
         if (theme != Theme::System) {
-            EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+            EXPECT_EQ(app::StyleName(QApplication::style()), QStringLiteral("fusion"));
         }
         EXPECT_EQ(app::IsDark(window->form().edFirst->palette()), theme == Theme::Dark) << "the controls follow";
     }
