@@ -4,14 +4,12 @@
 
 #include <QLocale>
 
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -245,17 +243,25 @@ TEST(LocaleTable, SystemLocaleFollowsTheEnvironment) {
         std::string filter = "--gtest_filter=LocaleTable.DISABLED_SystemLocaleInChild";
         std::string disabled = "--gtest_also_run_disabled_tests";
         char* argv[] = {self, filter.data(), disabled.data(), nullptr};
-        const std::string log = ::testing::TempDir() + "locale_child.txt";
+        // The child's report comes through a pipe: other runs of this test may share the machine.
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
         pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, self, &actions, nullptr, argv, envp.data()), 0);
+        const int spawned = posix_spawn(&pid, self, &actions, nullptr, argv, envp.data());
         posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        std::string output;
+        char buffer[4096];
+        for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+        close(pipeEnds[0]);
+        ASSERT_EQ(spawned, 0);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        std::ifstream in(log);
-        const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.why << "\n" << output;
         EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << c.why << ": the child did not compare";
     }
