@@ -21,48 +21,78 @@ struct PlainIsoMoment {
     bool hasTime;
 };
 
-// Position by position, without a call a character: a stream reads millions of these.
+namespace plain_iso_detail {
+
+// The digit's value, or 10 and above for any other character.
 template <class Char>
-std::optional<PlainIsoMoment> ReadPlainIso(std::basic_string_view<Char> t) {
-    const std::size_t size = t.size();
-    // The digit's value, or 10 and above for any other character.
-    const auto at = [&t](std::size_t i) -> unsigned {
-        return static_cast<unsigned>(static_cast<std::make_unsigned_t<Char>>(t[i])) - unsigned{'0'};
-    };
-    const auto two = [&](std::size_t i) -> int { return static_cast<int>(at(i) * 10 + at(i + 1)); };
-    const auto digits = [&](std::size_t i, std::size_t n) {
-        bool all = true;
-        for (std::size_t k = i; k < i + n; ++k) all &= at(k) < 10;
-        return all;
-    };
-    if (size < 10 || !digits(0, 4) || t[4] != Char('-') || !digits(5, 2) || t[7] != Char('-') || !digits(8, 2))
+unsigned digit(Char c) {
+    return static_cast<unsigned>(static_cast<std::make_unsigned_t<Char>>(c)) - unsigned{'0'};
+}
+
+template <class Char>
+bool digits(const Char* t, std::size_t n) {
+    bool all = true;
+    for (std::size_t k = 0; k < n; ++k) all &= digit(t[k]) < 10;
+    return all;
+}
+
+template <class Char>
+int two(const Char* t) {
+    return static_cast<int>(digit(t[0]) * 10 + digit(t[1]));
+}
+
+}  // namespace plain_iso_detail
+
+// The date of the first ten characters (there must be ten), "2026-12-16": its millisecond count
+// at midnight, or none. Position by position, without a call a character: a stream reads
+// millions of these.
+template <class Char>
+std::optional<std::int64_t> ReadPlainIsoDate(const Char* t) {
+    using namespace plain_iso_detail;
+    if (!digits(t, 4) || t[4] != Char('-') || !digits(t + 5, 2) || t[7] != Char('-') || !digits(t + 8, 2))
         return std::nullopt;
-    const int year = two(0) * 100 + two(2), month = two(5), day = two(8);
+    const int year = two(t) * 100 + two(t + 2), month = two(t + 5), day = two(t + 8);
     if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(month, IsLeapYear(year)))
         return std::nullopt;
-    std::int64_t count = DayOf(year, month, day).dayNumber() * kMsPerDay;
-    if (size == 10) return PlainIsoMoment{count, false};
-    // T or one blank, hh:mm, then :ss and a fraction or nothing.
-    if (size < 16 || !(t[10] == Char('T') || t[10] == Char('t') || t[10] == Char(' ')) || !digits(11, 2) ||
-        t[13] != Char(':') || !digits(14, 2))
-        return std::nullopt;
-    const int hour = two(11), minute = two(14);
+    return DayOf(year, month, day).dayNumber() * kMsPerDay;
+}
+
+// What follows the date: nothing (0), or T, t or one blank, hh:mm, then :ss and a fraction or
+// nothing: the milliseconds of the day; -1 for any other text.
+template <class Char>
+std::int64_t ReadPlainIsoTime(std::basic_string_view<Char> t) {
+    using namespace plain_iso_detail;
+    const std::size_t size = t.size();
+    if (size == 0) return 0;
+    if (size < 6 || !(t[0] == Char('T') || t[0] == Char('t') || t[0] == Char(' ')) || !digits(t.data() + 1, 2) ||
+        t[3] != Char(':') || !digits(t.data() + 4, 2))
+        return -1;
+    const int hour = two(t.data() + 1), minute = two(t.data() + 4);
     int second = 0, millisecond = 0;
-    if (size > 16) {
-        if (size < 19 || t[16] != Char(':') || !digits(17, 2)) return std::nullopt;
-        second = two(17);
-        if (size > 19) {
-            if ((t[19] != Char('.') && t[19] != Char(',')) || size < 21) return std::nullopt;
-            for (std::size_t k = 20; k < size; ++k) {
-                if (at(k) >= 10) return std::nullopt;
-                if (k < 23) millisecond = millisecond * 10 + static_cast<int>(at(k));
+    if (size > 6) {
+        if (size < 9 || t[6] != Char(':') || !digits(t.data() + 7, 2)) return -1;
+        second = two(t.data() + 7);
+        if (size > 9) {
+            if ((t[9] != Char('.') && t[9] != Char(',')) || size < 11) return -1;
+            for (std::size_t k = 10; k < size; ++k) {
+                if (digit(t[k]) >= 10) return -1;
+                if (k < 13) millisecond = millisecond * 10 + static_cast<int>(digit(t[k]));
             }
-            for (std::size_t k = size; k < 23; ++k) millisecond *= 10;  // ".5" is 500
+            for (std::size_t k = size; k < 13; ++k) millisecond *= 10;  // ".5" is 500
         }
     }
-    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    count += hour * 3'600'000LL + minute * 60'000LL + second * 1'000LL + millisecond;
-    return PlainIsoMoment{count, true};
+    if (hour > 23 || minute > 59 || second > 59) return -1;
+    return hour * 3'600'000LL + minute * 60'000LL + second * 1'000LL + millisecond;
+}
+
+template <class Char>
+std::optional<PlainIsoMoment> ReadPlainIso(std::basic_string_view<Char> t) {
+    if (t.size() < 10) return std::nullopt;
+    const std::optional<std::int64_t> date = ReadPlainIsoDate(t.data());
+    if (!date) return std::nullopt;
+    const std::int64_t time = ReadPlainIsoTime(t.substr(10));
+    if (time < 0) return std::nullopt;
+    return PlainIsoMoment{*date + time, t.size() > 10};
 }
 
 }  // namespace quillory

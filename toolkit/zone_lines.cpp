@@ -83,9 +83,16 @@ ZoneLineWriter::ZoneLineWriter(const NamedZone& from, const std::vector<const Na
 std::size_t ZoneLineWriter::WritePlain(std::string_view text, char* out) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    const std::optional<PlainIsoMoment> moment = ReadPlainIso(text);
-    if (!moment) return 0;
-    const std::int64_t wallMs = moment->count - kUnixEpochCount;
+    if (text.size() < 10) return 0;
+    // Lines of the same day come together in most streams: the date read once for them.
+    if (!lastDate_ || std::memcmp(text.data(), lastDateText_, 10) != 0) {
+        lastDate_ = ReadPlainIsoDate(text.data());
+        if (!lastDate_) return 0;
+        std::memcpy(lastDateText_, text.data(), 10);
+    }
+    const std::int64_t time = ReadPlainIsoTime(text.substr(10));
+    if (time < 0) return 0;
+    const std::int64_t wallMs = *lastDate_ + time - kUnixEpochCount;
     const std::int64_t local = floorDiv(wallMs, 1000);
     // As AtWallClock: the instants that may show the time lie within the reach; when the zone
     // reads the same through all of them, the one offset names the one instant.

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,8 @@ private:
     std::size_t writeLocal(Target& target, std::int64_t localMs, bool millis, char* out);
 
     ZoneReadingCache source_;
+    std::optional<std::int64_t> lastDate_;  // the millisecond count of the last line's date
+    char lastDateText_[10] = {};
     std::vector<Target> targets_;
     std::size_t maxLine_ = 1;
 };
