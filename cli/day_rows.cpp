@@ -13,6 +13,7 @@
 #include "datetime/date_fields.h"
 #include "datetime/date_pattern.h"
 #include "datetime/errors.h"
+#include "toolkit/plain_iso.h"
 #include "views/calendars_tab.h"
 #include "views/day_refresh.h"
 #include "views/fact_sheet.h"
@@ -79,9 +80,10 @@ public:
         jump(first);
     }
 
-    // Another day, not the next: its fields split afresh.
-    void jump(DateTime day) {
-        fields_ = DateFields(day);
+    // Another day, not the next: its fields split afresh (or given, when the caller has them).
+    void jump(DateTime day) { jump(day, DateFields(day)); }
+    void jump(DateTime day, const DateFields& fields) {
+        fields_ = fields;
         day_ = day;
         // The day of the year and the ISO week from the fields split once: week 1 holds the
         // year's first Thursday, so a day's week is (ordinal - ISO weekday + 10) / 7, 0 being
@@ -127,7 +129,7 @@ public:
 
 private:
     void writeDate() {
-        std::array<char, 64> text{};
+        std::array<char, 64> text;
         date_.assign({text.data(), datePattern_.RenderUtf8(fields_, text)});
     }
 
@@ -446,22 +448,13 @@ private:
     long rows_ = 0;
 };
 
-// YYYY-MM-DD, the form most lines of a file of dates have, read without the date reader.
-bool ReadIsoDay(std::string_view line, DateTime& day) {
-    if (line.size() != 10 || line[4] != '-' || line[7] != '-') return false;
-    int parts[3] = {};
-    const std::size_t starts[3] = {0, 5, 8}, sizes[3] = {4, 2, 2};
-    for (int i = 0; i < 3; ++i) {
-        for (std::size_t k = starts[i]; k < starts[i] + sizes[i]; ++k) {
-            if (line[k] < '0' || line[k] > '9') return false;
-            parts[i] = parts[i] * 10 + (line[k] - '0');
-        }
-    }
-    if (parts[0] < 1 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > MonthLength(parts[0], parts[1])) {
-        return false;  // the date reader says what is wrong with it
-    }
-    day = ComposeDate(parts[0], parts[1], parts[2]);
-    return true;
+// YYYY-MM-DD, the form most lines of a file of dates have, read without the date reader: its
+// day number, none for any other text (the date reader says what is wrong with it).
+std::optional<std::int64_t> ReadIsoDay(std::string_view line) {
+    if (line.size() != 10) return std::nullopt;
+    const std::optional<std::int64_t> count = ReadPlainIsoDate(line.data());
+    if (!count) return std::nullopt;
+    return *count / kMsPerDay;
 }
 
 }  // namespace
@@ -484,12 +477,12 @@ int WriteDayRowsOfLines(const Environment& env, std::FILE* in, std::span<const R
     // Made at the first line that is no ISO date, then kept for the others.
     std::optional<DateReaderContext> context;
     return ForEachInputLine(in, [&](std::string_view line) {
-        DateTime day = 0;
-        if (!ReadIsoDay(line, day)) {
+        if (const std::optional<std::int64_t> dayNumber = ReadIsoDay(line)) {
+            rows.day().jump(static_cast<DateTime>(*dayNumber - kDayZeroOffset), DateFields::AtMidnight(*dayNumber));
+        } else {
             if (!context) context = ReaderContextOf(env);
-            day = std::trunc(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), *context).value);
+            rows.day().jump(std::trunc(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), *context).value));
         }
-        rows.day().jump(day);
         rows.row();
         if (terminal) rows.flush();
     });

@@ -6,8 +6,9 @@ namespace quillory {
 
 // SplitDayAndMillisecond's fields, written here directly: the copy of its returned record would
 // cost as much again as the split itself.
-DateFields::DateFields(DateTime value) : weekday_(Weekday::Sunday()) {
-    const DayAndMillisecond count = DayAndMillisecondOf(value);  // raises before 1 January 0001
+DateFields::DateFields(DateTime value) : DateFields(DayAndMillisecondOf(value)) {}  // raises before 1 January 0001
+
+DateFields::DateFields(DayAndMillisecond count) : weekday_(Weekday::Sunday()) {
     const Day day = Day::FromDayNumber(count.dayNumber);
     const CivilDate date = CivilOf(day);
     const auto ms = static_cast<std::uint32_t>(count.millisecond);  // [0, 86399999]

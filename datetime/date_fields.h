@@ -21,6 +21,9 @@ namespace quillory {
 class DateFields {
 public:
     explicit DateFields(DateTime value);
+    // The midnight of a day number (1 January 0001 is 1; date_time.h), as the split of its value
+    // gives it, for a caller that has the day's number already.
+    static DateFields AtMidnight(std::int64_t dayNumber) { return DateFields(DayAndMillisecond{dayNumber, 0}); }
 
     const DateTimeParts& parts() const { return parts_; }
     Weekday weekday() const { return weekday_; }
@@ -29,6 +32,8 @@ public:
     void NextDay();
 
 private:
+    explicit DateFields(DayAndMillisecond count);
+
     DateTimeParts parts_;
     Weekday weekday_;
 };
