@@ -24,44 +24,48 @@ constexpr std::array<const char*, 6> kOccurrences = {"1st", "2nd", "3rd", "4th",
 constexpr std::array<const char*, 7> kWeekdays = {"sunday",   "monday", "tuesday", "wednesday",
                                                   "thursday", "friday", "saturday"};
 
-int OccurrenceOf(const QString& text) {
-    for (std::size_t i = 0; i < kOccurrences.size(); ++i) {
-        if (text.compare(QLatin1String(kOccurrences[i]), Qt::CaseInsensitive) == 0) return static_cast<int>(i);
-    }
-    throw UsageError("the occurrence is 1st, 2nd, 3rd, 4th, 5th or last, not '" + text.toStdString() + "'");
+// The same letters in any case: the names compared with are ASCII.
+bool SameLetters(std::string_view text, std::string_view name) {
+    return text.size() == name.size() && std::ranges::equal(text, name, [](char a, char b) {
+               return (a >= 'A' && a <= 'Z' ? a + ('a' - 'A') : a) == b;
+           });
 }
 
-int WeekdayOf(const QString& text) {
-    for (std::size_t i = 0; i < kWeekdays.size(); ++i) {
-        const QLatin1String name(kWeekdays[i]);
-        if (text.compare(name, Qt::CaseInsensitive) == 0 ||
-            (text.size() == 3 && text.compare(name.left(3), Qt::CaseInsensitive) == 0)) {
-            return static_cast<int>(i);
-        }
+int OccurrenceOf(const std::string& text) {
+    for (std::size_t i = 0; i < kOccurrences.size(); ++i) {
+        if (SameLetters(text, kOccurrences[i])) return static_cast<int>(i);
     }
-    throw UsageError("the weekday is Sunday, Monday, ... or Saturday, not '" + text.toStdString() + "'");
+    throw UsageError("the occurrence is 1st, 2nd, 3rd, 4th, 5th or last, not '" + text + "'");
+}
+
+int WeekdayOf(const std::string& text) {
+    for (std::size_t i = 0; i < kWeekdays.size(); ++i) {
+        const std::string_view name(kWeekdays[i]);
+        if (SameLetters(text, name) || SameLetters(text, name.substr(0, 3))) return static_cast<int>(i);
+    }
+    throw UsageError("the weekday is Sunday, Monday, ... or Saturday, not '" + text + "'");
 }
 
 // A year the year box holds: 0 to 9999.
-int YearOf(const QString& text) {
-    bool digits = !text.isEmpty() && text.size() <= 4;
-    for (QChar c : text) digits = digits && c >= u'0' && c <= u'9';
-    if (!digits) throw UsageError("the year is a number from 0 to 9999, not '" + text.toStdString() + "'");
-    return text.toInt();
+int YearOf(const std::string& text) {
+    bool digits = !text.empty() && text.size() <= 4;
+    for (char c : text) digits = digits && c >= '0' && c <= '9';
+    if (!digits) throw UsageError("the year is a number from 0 to 9999, not '" + text + "'");
+    return std::stoi(text);
 }
 
 }  // namespace
 
 int RunAdd(const Invocation& run) {
-    if (run.arguments.isEmpty()) throw UsageError("add takes a date, or -");
-    const bool stream = run.arguments == QStringList{QStringLiteral("-")};
+    if (run.arguments.empty()) throw UsageError("add takes a date, or -");
+    const bool stream = IsStream(run.arguments);
     std::array<double, 6> offsets{};
     const char* const units[] = {"years", "months", "days", "hours", "minutes", "seconds"};
     for (std::size_t i = 0; i < offsets.size(); ++i) {
-        offsets[i] = NumberOption(run.parser, QLatin1String(units[i]), -9999, 9999);
+        offsets[i] = NumberOption(run.parser, units[i], -9999, 9999);
     }
-    const QString workingDaysOption = QStringLiteral("working-days");
-    const bool workingDays = run.parser.optionNames().contains(workingDaysOption);
+    constexpr std::string_view workingDaysOption = "working-days";
+    const bool workingDays = run.parser.isSet(workingDaysOption);
     if (workingDays && std::ranges::any_of(offsets, [](double offset) { return offset != 0; })) {
         throw UsageError("--working-days stands alone, without --years ... --seconds");
     }
@@ -107,8 +111,7 @@ int RunAdd(const Invocation& run) {
         const DateReaderContext context = ReaderContextOf(run.env);  // one for all the lines
         return ForEachInputLine(stdin, [&](std::string_view line) {
             views::RecordSink values, machine;
-            answer(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), context), values,
-                   machine);
+            answer(ReadDateArgument(line, context), values, machine);
             RaiseMessages(values);
             rows.row({machineForm ? machine : values, &values});
         });

@@ -1,14 +1,11 @@
 // quillory calendars [DATE] [--calendar ID,...] | --in ID Y-M-D [--leap-month] [--era N]
-#include <QString>
-#include <QStringList>
-
 #include <string>
 #include <vector>
 
 #include "cli/output.h"
+#include "cli/plain_text.h"
 #include "cli/subcommands.h"
 #include "datetime/errors.h"
-#include "services/user_locale.h"
 #include "toolkit/serial_days.h"
 #include "toolkit/world_calendars.h"
 #include "views/fact_sheet.h"
@@ -19,31 +16,33 @@ namespace {
 
 std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
 
-WorldCalendar CalendarNamed(const QString& key) {
-    if (const auto calendar = CalendarOfKey(key.toStdString())) return *calendar;
+WorldCalendar CalendarNamed(const std::string& key) {
+    if (const auto calendar = CalendarOfKey(key)) return *calendar;
     std::string keys;
     for (const WorldCalendar c : kWorldCalendars) keys += (keys.empty() ? "" : ", ") + std::string(CalendarKey(c));
-    throw UsageError("unknown calendar '" + key.toStdString() + "' (one of " + keys + ")");
+    throw UsageError("unknown calendar '" + key + "' (one of " + keys + ")");
 }
 
-std::vector<WorldCalendar> CalendarsOf(const QCommandLineParser& parser) {
-    if (!parser.isSet(QStringLiteral("calendar"))) return {kWorldCalendars.begin(), kWorldCalendars.end()};
+std::vector<WorldCalendar> CalendarsOf(const Arguments& parser) {
+    if (!parser.isSet("calendar")) return {kWorldCalendars.begin(), kWorldCalendars.end()};
     std::vector<WorldCalendar> calendars;
-    for (const QString& values : parser.values(QStringLiteral("calendar")))
-        for (const QString& key : values.split(u',', Qt::SkipEmptyParts)) calendars.push_back(CalendarNamed(key.trimmed()));
+    for (const std::string& values : parser.values("calendar"))
+        for (const std::string& key : Split(values, ',', true)) calendars.push_back(CalendarNamed(Trimmed(key)));
     return calendars;
 }
 
 // Y-M-D of another calendar: digits, a year that may be negative or zero.
-CalendarDate DateOf(const QString& text) {
-    const QStringList parts = text.split(u'-');
-    bool ok = parts.size() == 3;
+CalendarDate DateOf(const std::string& text) {
+    const std::vector<std::string> parts = Split(text, '-', false);
+    std::optional<int> year, month, day;
+    if (parts.size() == 3) year = WholeNumber(parts[0]);
+    if (year) month = WholeNumber(parts[1]);
+    if (year) day = WholeNumber(parts[2]);
     CalendarDate date;
-    if (ok) date.year = parts[0].toInt(&ok);
-    bool okMonth = false, okDay = false;
-    if (ok) date.month = parts[1].toInt(&okMonth);
-    if (ok) date.day = parts[2].toInt(&okDay);
-    if (!ok || !okMonth || !okDay) throw UsageError("--in takes a calendar and its Y-M-D, such as --in hebrew 5787-04-06");
+    date.year = year.value_or(0);
+    date.month = month.value_or(0);
+    date.day = day.value_or(0);
+    if (!year || !month || !day) throw UsageError("--in takes a calendar and its Y-M-D, such as --in hebrew 5787-04-06");
     return date;
 }
 
@@ -132,15 +131,15 @@ int RunCalendars(const Invocation& run) {
     CalendarBook book(run.env.localeName.empty() ? "en" : run.env.localeName);
     std::vector<WorldCalendar> calendars = CalendarsOf(run.parser);
     std::int32_t day = 0;
-    if (run.parser.isSet(QStringLiteral("in"))) {
-        const WorldCalendar from = CalendarNamed(run.parser.value(QStringLiteral("in")));
+    if (run.parser.isSet("in")) {
+        const WorldCalendar from = CalendarNamed(run.parser.value("in"));
         if (run.arguments.size() != 1) throw UsageError("--in takes a calendar and its Y-M-D, such as --in hebrew 5787-04-06");
         CalendarDate date = DateOf(run.arguments[0]);
-        date.leapMonth = run.parser.isSet(QStringLiteral("leap-month"));
-        if (run.parser.isSet(QStringLiteral("era"))) {
-            bool ok = false;
-            date.era = run.parser.value(QStringLiteral("era")).toInt(&ok);
-            if (!ok || date.era < 0) throw UsageError("--era takes the era's number, such as 235 for Heisei");
+        date.leapMonth = run.parser.isSet("leap-month");
+        if (run.parser.isSet("era")) {
+            const std::optional<int> era = WholeNumber(run.parser.value("era"));
+            date.era = era.value_or(0);
+            if (!era || date.era < 0) throw UsageError("--era takes the era's number, such as 235 for Heisei");
         }
         try {
             day = book.FromCalendar(from, date);
@@ -149,10 +148,10 @@ int RunCalendars(const Invocation& run) {
             return 1;
         }
     } else {
-        if (run.parser.isSet(QStringLiteral("leap-month")) || run.parser.isSet(QStringLiteral("era")))
+        if (run.parser.isSet("leap-month") || run.parser.isSet("era"))
             throw UsageError("--leap-month and --era go with --in");
         const DateTime value =
-            run.arguments.isEmpty() ? TodayOf(run.env) : ReadDateArgument(JoinedArguments(run.arguments), run.env).value;
+            run.arguments.empty() ? TodayOf(run.env) : ReadDateArgument(JoinedArguments(run.arguments), run.env).value;
         if (!SerialDayOfValue(value, day)) {
             PrintError(u"Invalid argument to date encode");
             return 1;

@@ -1,11 +1,10 @@
 #include "cli/command_line.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/output.h"
 #include "cli/subcommands.h"
 #include "datetime/errors.h"
@@ -16,11 +15,17 @@
 namespace quillory::cli {
 namespace {
 
-const QString kProgram = QStringLiteral("quillory");
-
-void Silent(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// A decimal digit of any script (Unicode's Nd in the Basic Multilingual Plane): "-٣d" is a date too.
+bool IsDigit(std::string_view text) {
+    const std::u16string first = FromUtf8(text.substr(0, 4));
+    if (first.empty()) return false;
+    const char16_t c = first.front();
+    constexpr char16_t kZeros[] = {0x30,   0x660,  0x6F0,  0x7C0,  0x966,  0x9E6,  0xA66,  0xAE6,  0xB66,  0xBE6,
+                                   0xC66,  0xCE6,  0xD66,  0xDE6,  0xE50,  0xED0,  0xF20,  0x1040, 0x1090, 0x17E0,
+                                   0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620,
+                                   0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
+    return std::ranges::any_of(kZeros, [c](char16_t zero) { return c >= zero && c <= zero + 9; });
+}
 
 std::string Synopsis(const Subcommand& s) {
     std::string synopsis(s.name);
@@ -43,17 +48,6 @@ std::string ProgramHelp() {
         "a month name (16 Dec 2026), words (today, next friday, easter 2027) or an offset (+3w 2d,\n"
         "3 days ago). Put -- before a date that begins with \"-\".\n";
     return help;
-}
-
-// QCommandLineParser's help names the program after the application object's first argument:
-// here the program and the subcommand. The application object is made for the help alone: it
-// costs a few milliseconds (the logging rules, the event dispatcher), which nothing else needs.
-std::string HelpText(const QCommandLineParser& parser, const Subcommand& sub) {
-    int argc = 1;
-    std::string program = "quillory " + std::string(sub.name);
-    char* argv[] = {program.data(), nullptr};
-    const QCoreApplication app(argc, argv);
-    return parser.helpText().toStdString();
 }
 
 // The edits (insertions, deletions, substitutions, swaps of neighbours) from a to b.
@@ -101,15 +95,15 @@ std::string WithHint(std::string message, std::string_view hint) {
 
 // Why the parser refused the arguments, said for this command line: an unknown option with the
 // nearest the subcommand takes, or a date that begins with "-" with the "--" it needs.
-std::string ParseError(const QCommandLineParser& parser, const Subcommand& sub, const QStringList& arguments) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (unknown.isEmpty()) return parser.errorText().toStdString();
+std::string ParseError(const Arguments& parser, const Subcommand& sub, std::span<const std::string> arguments) {
+    const std::vector<std::string>& unknown = parser.unknownOptionNames();
+    if (unknown.empty()) return parser.errorText();
     // A short-option cluster such as -3d is a date beginning with "-", split by the parser.
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == QStringLiteral("--")) break;
-        if (argument.size() > 1 && argument[0] == u'-' && (argument[1].isDigit() || argument[1] == u' ')) {
-            return "'" + argument.toStdString() + "' is read as options; put -- before a date that begins with '-': quillory " +
-                   std::string(sub.name) + " -- " + argument.toStdString();
+    for (const std::string& argument : arguments.subspan(1)) {
+        if (argument == "--") break;
+        if (argument.size() > 1 && argument[0] == '-' && (IsDigit(argument.substr(1)) || argument[1] == ' ')) {
+            return "'" + argument + "' is read as options; put -- before a date that begins with '-': quillory " +
+                   std::string(sub.name) + " -- " + argument;
         }
     }
     std::vector<std::string> known = {"help", "version"};
@@ -117,44 +111,43 @@ std::string ParseError(const QCommandLineParser& parser, const Subcommand& sub, 
         if (sub.rows || o.name != "json-lines") known.emplace_back(o.name);
     }
     for (const OptionRow& o : sub.options) known.emplace_back(o.name);
-    const std::string name = unknown.first().toStdString();
-    const std::string typed = (name.size() == 1 ? "-" : "--") + name;
+    const std::string& name = unknown.front();
+    const std::string typed = (FromUtf8(name).size() == 1 ? "-" : "--") + name;
     const std::string nearest = Nearest(name, known);
     if (nearest.empty()) return "Unknown option '" + typed + "'";
     return "Unknown option '" + typed + "'; did you mean '--" + nearest + "'?";
 }
 
-const Subcommand* Find(const QString& name) {
+const Subcommand* Find(std::string_view name) {
     for (const Subcommand& s : Subcommands()) {
-        if (name == Qs(s.name)) return &s;
+        if (name == s.name) return &s;
     }
     return nullptr;
 }
 
-int RunSubcommand(const Subcommand& sub, const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(Qs(sub.description));
-    // -h and --help; Qt's --help-all would list options of Qt's that no subcommand takes.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+int RunSubcommand(const Subcommand& sub, const std::vector<std::string>& arguments) {
+    Arguments parser;
+    parser.setDescription(std::string(sub.description));
+    parser.addOption({{"h", "help"}, "", "Displays help on commandline options."});
+    parser.addOption({{"v", "version"}, "", "Displays version information."});
     AddCommonOptions(parser, sub.rows);
     AddOptions(parser, sub.options);
-    for (const ArgumentRow& a : sub.arguments) parser.addPositionalArgument(Qs(a.name), Qs(a.description), Qs(a.syntax));
+    for (const ArgumentRow& a : sub.arguments) {
+        parser.addPositional(std::string(a.name), std::string(a.description), std::string(a.syntax));
+    }
     const std::string hint = "quillory " + std::string(sub.name) + " --help";
-    QStringList afterName = arguments;
-    afterName.removeAt(1);  // the subcommand's name; the help shows it with the program's
+    std::vector<std::string> afterName = arguments;
+    afterName.erase(afterName.begin() + 1);  // the subcommand's name; the help shows it with the program's
     if (!parser.parse(afterName)) throw UsageError(WithHint(ParseError(parser, sub, afterName), hint));
-    if (parser.isSet(help)) {
-        WriteOut(HelpText(parser, sub));
+    if (parser.isSet("help")) {
+        WriteOut(parser.helpText("quillory " + std::string(sub.name)));
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet("version")) {
         WriteOut("quillory " QUILLORY_VERSION "\n");
         return 0;
     }
-    const QStringList positional = parser.positionalArguments();
+    const std::vector<std::string>& positional = parser.positionalArguments();
     try {
         return sub.run({parser, positional, EnvironmentFrom(parser), OutputFormFrom(parser)});
     } catch (const UsageError& e) {
@@ -162,13 +155,13 @@ int RunSubcommand(const Subcommand& sub, const QStringList& arguments) {
     }
 }
 
-int Dispatch(const QStringList& arguments) {
-    const QString first = arguments.value(1);
-    if (first == QStringLiteral("-h") || first == QStringLiteral("--help") || first == QStringLiteral("--help-all")) {
+int Dispatch(const std::vector<std::string>& arguments) {
+    const std::string first = arguments.size() > 1 ? arguments[1] : std::string();
+    if (first == "-h" || first == "--help" || first == "--help-all") {
         WriteOut(ProgramHelp());
         return 0;
     }
-    if (first == QStringLiteral("-v") || first == QStringLiteral("--version")) {
+    if (first == "-v" || first == "--version") {
         WriteOut("quillory " QUILLORY_VERSION "\n");
         return 0;
     }
@@ -176,9 +169,10 @@ int Dispatch(const QStringList& arguments) {
     if (!sub) {
         std::vector<std::string> names;
         for (const Subcommand& s : Subcommands()) names.emplace_back(s.name);
-        const std::string nearest = first.startsWith(u'-') ? std::string() : Nearest(first.toStdString(), names);
-        const std::string what = first.startsWith(u'-') ? "Unknown option '" : "Unknown subcommand '";
-        throw UsageError(WithHint(what + first.toStdString() + "'" + (nearest.empty() ? "" : "; did you mean '" + nearest + "'?"),
+        const bool option = first.starts_with('-');
+        const std::string nearest = option ? std::string() : Nearest(first, names);
+        const std::string what = option ? "Unknown option '" : "Unknown subcommand '";
+        throw UsageError(WithHint(what + first + "'" + (nearest.empty() ? "" : "; did you mean '" + nearest + "'?"),
                                   "quillory --help"));
     }
     return RunSubcommand(*sub, arguments);
@@ -187,11 +181,9 @@ int Dispatch(const QStringList& arguments) {
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
-    qInstallMessageHandler(Silent);
-    QCoreApplication::setApplicationName(kProgram);
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // Each argument as UTF-8 throughout: a byte that begins no character stands as U+FFFD.
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) arguments.push_back(ToUtf8(FromUtf8(argv[i])));
     int status = 0;
     bool writeFailed = false;
     const auto writeError = [&](const WriteError& e) {

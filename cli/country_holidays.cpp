@@ -4,6 +4,7 @@
 
 #include "cli/invocation.h"
 #include "cli/output.h"
+#include "cli/plain_text.h"
 #include "cli/subcommands.h"
 #include "datetime/errors.h"
 #include "services/text.h"
@@ -40,27 +41,25 @@ std::vector<std::string_view> CountryHolidays::languageViews() const {
     return std::vector<std::string_view>(languages.begin(), languages.end());
 }
 
-QLocale LocaleOfOption(const QCommandLineParser& parser) {
-    return parser.optionNames().contains(QStringLiteral("locale")) ? QLocale(parser.value(QStringLiteral("locale")))
-                                                                    : QLocale();
+QLocale LocaleOfOption(const Arguments& parser) {
+    return parser.isSet("locale") ? QLocale(QString::fromStdString(parser.value("locale"))) : QLocale();
 }
 
-std::optional<CountryHolidays> CountryHolidaysFrom(const QCommandLineParser& parser) {
-    const QStringList given = parser.optionNames();
-    if (!given.contains(QStringLiteral("country"))) {
-        if (given.contains(QStringLiteral("types"))) throw UsageError("--types goes with --country");
+std::optional<CountryHolidays> CountryHolidaysFrom(const Arguments& parser) {
+    if (!parser.isSet("country")) {
+        if (parser.isSet("types")) throw UsageError("--types goes with --country");
         return std::nullopt;
     }
-    const std::string code = parser.value(QStringLiteral("country")).toStdString();
+    const std::string code = parser.value("country");
     auto division = HolidayDivision::Load(code);
     if (!division) throw UsageError("unknown country or subdivision '" + code + "' (quillory countries lists them)");
     CountryHolidays out{std::move(*division), kPublicHolidays, {}};
-    if (given.contains(QStringLiteral("types"))) {
+    if (parser.isSet("types")) {
         out.daysOff = 0;
-        for (const QString& t : parser.value(QStringLiteral("types")).split(u',', Qt::SkipEmptyParts)) {
-            const auto type = HolidayTypeNamed(lower(t.trimmed().toStdString()));
+        for (const std::string& t : Split(parser.value("types"), ',', true)) {
+            const auto type = HolidayTypeNamed(lower(Trimmed(t)));
             if (!type) {
-                throw UsageError("unknown holiday type '" + t.toStdString() +
+                throw UsageError("unknown holiday type '" + t +
                                  "': use public, bank, school, optional or observance");
             }
             out.daysOff = static_cast<HolidayTypes>(out.daysOff | TypeBit(*type));
@@ -70,10 +69,9 @@ std::optional<CountryHolidays> CountryHolidaysFrom(const QCommandLineParser& par
     return out;
 }
 
-std::vector<std::string> LocaleLanguages(const QCommandLineParser& parser) {
+std::vector<std::string> LocaleLanguages(const Arguments& parser) {
     std::vector<std::string> languages;
-    const QStringList given = parser.optionNames();
-    if (given.contains(QStringLiteral("lang"))) languages.push_back(lower(parser.value(QStringLiteral("lang")).toStdString()));
+    if (parser.isSet("lang")) languages.push_back(lower(parser.value("lang")));
     const std::string localeLanguage = lower(QLocale::languageToCode(LocaleOfOption(parser).language()).toStdString());
     if (!localeLanguage.empty() && localeLanguage != "c") {
         // the data writes Japanese as "jp"
@@ -104,12 +102,12 @@ HolidaySet CountryHolidaySet(const CountryHolidays& country, int firstYear, int 
 int RunCountries(const Invocation& run) {
     if (run.arguments.size() > 1) throw UsageError("countries takes at most one search text");
     std::vector<std::string> langs;
-    if (run.parser.optionNames().contains(QStringLiteral("lang"))) langs.push_back(lower(run.parser.value(QStringLiteral("lang")).toStdString()));
+    if (run.parser.isSet("lang")) langs.push_back(lower(run.parser.value("lang")));
     const QLocale locale = LocaleOfOption(run.parser);
     const std::string localeLanguage = lower(QLocale::languageToCode(locale.language()).toStdString());
     if (!localeLanguage.empty() && localeLanguage != "c") langs.push_back(localeLanguage == "ja" ? "jp" : localeLanguage);
     const std::vector<std::string_view> views(langs.begin(), langs.end());
-    const std::string search = run.arguments.empty() ? std::string() : lower(run.arguments[0].toStdString());
+    const std::string search = run.arguments.empty() ? std::string() : lower(run.arguments[0]);
     auto matches = [&](std::string_view code, std::string_view names) {
         return search.empty() || lower(std::string(code)).find(search) != std::string::npos ||
                lower(std::string(names)).find(search) != std::string::npos;
@@ -118,8 +116,8 @@ int RunCountries(const Invocation& run) {
         std::string code, name;
     };
     std::vector<Row> rows;
-    if (run.parser.optionNames().contains(QStringLiteral("regions"))) {
-        const std::string code = run.parser.value(QStringLiteral("regions")).toStdString();
+    if (run.parser.isSet("regions")) {
+        const std::string code = run.parser.value("regions");
         const auto division = HolidayDivision::Load(code);
         if (!division) throw UsageError("unknown country '" + code + "' (quillory countries lists them)");
         for (const auto& sub : division->subdivisions())

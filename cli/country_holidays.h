@@ -1,13 +1,13 @@
 #pragma once
 // The holidays of a country or subdivision on the command line (--country CODE, --types LIST,
 // --lang LANG) and the subcommand that lists the countries and their subdivisions.
-#include <QCommandLineParser>
 #include <QLocale>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/world_holidays.h"
 
@@ -21,13 +21,13 @@ struct CountryHolidays {
 };
 
 // Nothing without --country; raises UsageError for an unknown code or type.
-std::optional<CountryHolidays> CountryHolidaysFrom(const QCommandLineParser& parser);
+std::optional<CountryHolidays> CountryHolidaysFrom(const Arguments& parser);
 
 // The languages of the names: --lang, then the locale's (as the data writes it).
-std::vector<std::string> LocaleLanguages(const QCommandLineParser& parser);
+std::vector<std::string> LocaleLanguages(const Arguments& parser);
 
 // The locale --locale names, else the user's.
-QLocale LocaleOfOption(const QCommandLineParser& parser);
+QLocale LocaleOfOption(const Arguments& parser);
 
 // The days off of the country in the years as single dates, for the working-day counts; every
 // day of a holiday of several days.

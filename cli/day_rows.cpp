@@ -10,6 +10,7 @@
 #include "cli/input_lines.h"
 #include "cli/machine_values.h"
 #include "cli/output.h"
+#include "cli/plain_text.h"
 #include "datetime/date_fields.h"
 #include "datetime/date_pattern.h"
 #include "datetime/errors.h"
@@ -381,11 +382,11 @@ std::vector<RowColumn> DefaultColumns() {
     return columns;
 }
 
-std::vector<RowColumn> ColumnsNamed(const QString& list) {
+std::vector<RowColumn> ColumnsNamed(std::string_view list) {
     std::vector<RowColumn> known = DefaultColumns();
     std::vector<RowColumn> columns;
-    for (const QString& part : list.split(u',')) {
-        const std::string key = part.trimmed().toStdString();
+    for (const std::string& part : Split(list, ',', false)) {
+        const std::string key = Trimmed(part);
         const auto found = std::find_if(known.begin(), known.end(), [&](const RowColumn& c) { return c.key == key; });
         if (found == known.end()) {
             std::string keys;
@@ -481,7 +482,7 @@ int WriteDayRowsOfLines(const Environment& env, std::FILE* in, std::span<const R
             rows.day().jump(static_cast<DateTime>(*dayNumber - kDayZeroOffset), DateFields::AtMidnight(*dayNumber));
         } else {
             if (!context) context = ReaderContextOf(env);
-            rows.day().jump(std::trunc(ReadDateArgument(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())), *context).value));
+            rows.day().jump(std::trunc(ReadDateArgument(line, *context).value));
         }
         rows.row();
         if (terminal) rows.flush();

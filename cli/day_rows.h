@@ -13,7 +13,6 @@
 // line between days). A day whose passes fail ends the rows after the days before it; the
 // failure reaches the caller.
 
-#include <QString>
 
 #include <cstdio>
 #include <functional>
@@ -40,7 +39,7 @@ struct RowColumn {
 // date, weekday, then every other fact of `facts` in its order.
 std::vector<RowColumn> DefaultColumns();
 // The columns of a comma-separated list of keys; raises UsageError for a key it does not know.
-std::vector<RowColumn> ColumnsNamed(const QString& list);
+std::vector<RowColumn> ColumnsNamed(std::string_view list);
 
 // The rows of the days first to last (midnights, first <= last) to `drain` (by default the
 // standard output), in blocks. Returns 0.

@@ -12,7 +12,7 @@
 namespace quillory::cli {
 namespace {
 
-const QString kFrom = QStringLiteral("from"), kTo = QStringLiteral("to"), kFields = QStringLiteral("fields");
+constexpr std::string_view kFrom = "from", kTo = "to", kFields = "fields";
 
 std::vector<RowColumn> ColumnsOf(const Invocation& run) {
     if (run.parser.isSet(kFields)) return ColumnsNamed(run.parser.value(kFields));
@@ -26,9 +26,9 @@ std::vector<RowColumn> ColumnsOf(const Invocation& run) {
 }
 
 int RunRows(const Invocation& run) {
-    const QCommandLineParser& p = run.parser;
+    const Arguments& p = run.parser;
     if (!p.isSet(kFrom) || !p.isSet(kTo)) throw UsageError("--from and --to go together");
-    if (!run.arguments.isEmpty()) throw UsageError("a DATE goes without --from and --to");
+    if (!run.arguments.empty()) throw UsageError("a DATE goes without --from and --to");
     const DateTime first = std::trunc(ReadDateArgument(p.value(kFrom), run.env).value);
     const DateTime last = std::trunc(ReadDateArgument(p.value(kTo), run.env).value);
     if (first > last) throw UsageError("--from is after --to");
@@ -91,23 +91,23 @@ int ListFields(const Invocation& run) {
 }  // namespace
 
 int RunFacts(const Invocation& run) {
-    const QCommandLineParser& p = run.parser;
-    if (p.isSet(QStringLiteral("list-fields"))) {
-        if (!run.arguments.isEmpty() || p.isSet(kFrom) || p.isSet(kTo) || p.isSet(kFields)) {
+    const Arguments& p = run.parser;
+    if (p.isSet("list-fields")) {
+        if (!run.arguments.empty() || p.isSet(kFrom) || p.isSet(kTo) || p.isSet(kFields)) {
             throw UsageError("--list-fields stands alone");
         }
         return ListFields(run);
     }
-    const bool rows = p.isSet(kFrom) || p.isSet(kTo) || p.isSet(kFields) || run.arguments == QStringList{QStringLiteral("-")};
-    if (rows && p.optionNames().contains(QStringLiteral("display"))) {
+    const bool rows = p.isSet(kFrom) || p.isSet(kTo) || p.isSet(kFields) || IsStream(run.arguments);
+    if (rows && p.isSet("display")) {
         throw UsageError("--display goes with the facts of a date, not with --fields, --from or -");
     }
     if (p.isSet(kFrom) || p.isSet(kTo)) return RunRows(run);
-    if (run.arguments == QStringList{QStringLiteral("-")}) {
+    if (IsStream(run.arguments)) {
         return WriteDayRowsOfLines(run.env, stdin, ColumnsOf(run), run.form);
     }
     // The calendar holds the moment the window opened, or the day picked.
-    const DateTime picked = run.arguments.isEmpty() ? run.env.now
+    const DateTime picked = run.arguments.empty() ? run.env.now
                                                     : ReadDateArgument(JoinedArguments(run.arguments), run.env).value;
     if (p.isSet(kFields)) {
         // One row; in JSON one object, not an array of one.

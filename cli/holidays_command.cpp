@@ -1,7 +1,6 @@
 // quillory holidays YEAR [--preset KEY|--holidays FILE.ics|--country CODE] [--ics]
-#include <QDateTime>
-
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 
 #include <string>
@@ -20,20 +19,20 @@
 namespace quillory::cli {
 namespace {
 
-int YearOf(const QString& text) {
-    bool digits = !text.isEmpty() && text.size() <= 4;
-    for (QChar c : text) digits = digits && c >= u'0' && c <= u'9';
-    const int year = digits ? text.toInt() : 0;
-    if (year < 1) throw UsageError("the year is a number from 1 to 9999, not '" + text.toStdString() + "'");
+int YearOf(const std::string& text) {
+    bool digits = !text.empty() && text.size() <= 4;
+    for (char c : text) digits = digits && c >= '0' && c <= '9';
+    const int year = digits ? std::stoi(text) : 0;
+    if (year < 1) throw UsageError("the year is a number from 1 to 9999, not '" + text + "'");
     return year;
 }
 
 // The moment of an export, as its DTSTAMP says.
 DateTime UtcNow() {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return ComposeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), 0);
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    gmtime_r(&now, &t);
+    return ComposeDateTime(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, 0);
 }
 
 std::string Utf8(std::u16string_view text) { return ToUtf8(text); }
@@ -61,7 +60,7 @@ std::string IsoDate(std::int32_t day) {
 int RunCountryHolidays(const Invocation& run, int year) {
     const WorkCalendar& work = run.env.work;
     const CountryHolidays& country = *work.country;
-    if (run.parser.optionNames().contains(QStringLiteral("ics"))) {
+    if (run.parser.isSet("ics")) {
         WriteOut(ics_on_demand::HolidaysAsIcs(CountryHolidaySet(country, year, year), work.week, year, year, UtcNow()));
         return 0;
     }
@@ -127,7 +126,7 @@ int RunHolidays(const Invocation& run) {
     const int year = YearOf(run.arguments[0]);
     const WorkCalendar& work = run.env.work;
     if (work.country) return RunCountryHolidays(run, year);
-    if (run.parser.optionNames().contains(QStringLiteral("ics"))) {
+    if (run.parser.isSet("ics")) {
         WriteOut(ics_on_demand::HolidaysAsIcs(work.holidays, work.week, year, year, UtcNow()));
         return 0;
     }

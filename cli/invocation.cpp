@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -26,18 +27,18 @@
 namespace quillory::cli {
 namespace {
 
-const QString kFormat = QStringLiteral("format");
-const QString kLocale = QStringLiteral("locale");
-const QString kText = QStringLiteral("text");
-const QString kCsv = QStringLiteral("csv");
-const QString kJson = QStringLiteral("json");
-const QString kJsonLines = QStringLiteral("json-lines");
+constexpr std::string_view kFormat = "format";
+constexpr std::string_view kLocale = "locale";
+constexpr std::string_view kText = "text";
+constexpr std::string_view kCsv = "csv";
+constexpr std::string_view kJson = "json";
+constexpr std::string_view kJsonLines = "json-lines";
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
-QLocale LocaleNamed(const QCommandLineParser& parser) {
+QLocale LocaleNamed(const Arguments& parser) {
     if (!parser.isSet(kLocale)) return QLocale::system();
-    const QString name = parser.value(kLocale);
+    const QString name = QString::fromStdString(parser.value(kLocale));
     const QLocale locale(name);
     // Qt gives the C locale for a name it does not know.
     const bool asked = name == QStringLiteral("C") || name == QStringLiteral("POSIX");
@@ -46,13 +47,13 @@ QLocale LocaleNamed(const QCommandLineParser& parser) {
 }
 
 // An entry of the date-format list (0 to 10) or a pattern of its own.
-std::u16string DisplayFormatOf(const QCommandLineParser& parser, const SavedSettings& saved) {
+std::u16string DisplayFormatOf(const Arguments& parser, const SavedSettings& saved) {
     if (!parser.isSet(kFormat)) return EntryPattern(saved.dateFormat, saved);
-    const QString value = parser.value(kFormat);
-    bool isNumber = !value.isEmpty();
-    for (QChar c : value) isNumber = isNumber && c >= u'0' && c <= u'9';
-    if (!isNumber) return services::u16(value);
-    const int entry = value.size() <= 2 ? value.toInt() : -1;
+    const std::string value = parser.value(kFormat);
+    bool isNumber = !value.empty();
+    for (char c : value) isNumber = isNumber && c >= '0' && c <= '9';
+    if (!isNumber) return FromUtf8(value);
+    const int entry = value.size() <= 2 ? std::stoi(value) : -1;
     if (entry < 0 || entry > kCustomFormatIndex) {
         throw UsageError("--format takes an entry of the date-format list (0 to 10) or a pattern");
     }
@@ -86,7 +87,7 @@ void WarnOfUnreadSettings(const std::filesystem::path& file, const services::Set
 
 }  // namespace
 
-Environment EnvironmentFrom(const QCommandLineParser& parser) {
+Environment EnvironmentFrom(const Arguments& parser) {
     const QLocale locale = LocaleNamed(parser);
     // The one reading of the settings file in a run.
     const std::filesystem::path file = services::ExistingSettingsFile();
@@ -114,17 +115,16 @@ Environment EnvironmentFrom(const QCommandLineParser& parser) {
     return env;
 }
 
-OutputForm OutputFormFrom(const QCommandLineParser& parser) {
+OutputForm OutputFormFrom(const Arguments& parser) {
     const struct {
-        const QString& option;
+        std::string_view option;
         OutputForm form;
     } forms[] = {{kText, OutputForm::Text}, {kCsv, OutputForm::Csv}, {kJson, OutputForm::Json},
                  {kJsonLines, OutputForm::JsonLines}};
-    const QStringList given = parser.optionNames();
     bool chosen = false;
     OutputForm form = OutputForm::Text;
     for (const auto& f : forms) {
-        if (!given.contains(f.option)) continue;
+        if (!parser.isSet(f.option)) continue;
         if (chosen) throw UsageError("choose one of --text, --csv, --json and --json-lines");
         chosen = true;
         form = f.form;
@@ -132,33 +132,40 @@ OutputForm OutputFormFrom(const QCommandLineParser& parser) {
     return form;
 }
 
-DateReading ReadDateArgument(const QString& text, const Environment& env) { return ReadDateArgument(text, ReaderContextOf(env)); }
+DateReading ReadDateArgument(std::string_view text, const Environment& env) { return ReadDateArgument(text, ReaderContextOf(env)); }
 
-DateReading ReadDateArgument(const QString& text, const DateReaderContext& context) {
+DateReading ReadDateArgument(std::string_view text, const DateReaderContext& context) {
+    const std::u16string wide = FromUtf8(text);
     try {
-        return ReadDate(services::u16(text), context);
+        return ReadDate(wide, context);
     } catch (const DateReadError& e) {
-        throw DateReadError(u"'" + services::u16(text) + u"': " + e.message(), e.column());
+        throw DateReadError(u"'" + wide + u"': " + e.message(), e.column());
     }
 }
 
-double NumberOption(const QCommandLineParser& parser, const QString& name, double low, double high) {
+double NumberOption(const Arguments& parser, std::string_view name, double low, double high) {
     if (!parser.isSet(name)) return 0;
     // Whole numbers only: 1.5 days would be cut to 1 without a word.
-    const QString text = parser.value(name);
-    bool ok = !text.isEmpty();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        ok = ok && ((text[i] >= u'0' && text[i] <= u'9') || (i == 0 && (text[i] == u'-' || text[i] == u'+') && text.size() > 1));
+    const std::string text = parser.value(name);
+    bool ok = !text.empty();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ok = ok && ((text[i] >= '0' && text[i] <= '9') || (i == 0 && (text[i] == '-' || text[i] == '+') && text.size() > 1));
     }
-    const double value = ok ? text.toDouble(&ok) : 0;
+    const double value = ok ? std::strtod(text.c_str(), nullptr) : 0;
     if (!ok || !(value >= low && value <= high)) {
-        throw UsageError("--" + Utf8(name) + " takes a whole number from " + std::to_string(static_cast<long>(low)) +
-                         " to " + std::to_string(static_cast<long>(high)) + ", not '" + Utf8(text) + "'");
+        throw UsageError("--" + std::string(name) + " takes a whole number from " + std::to_string(static_cast<long>(low)) +
+                         " to " + std::to_string(static_cast<long>(high)) + ", not '" + text + "'");
     }
     return value;
 }
 
-QString JoinedArguments(const QStringList& arguments) { return arguments.join(u' '); }
+std::string JoinedArguments(std::span<const std::string> arguments) {
+    std::string joined;
+    for (std::size_t i = 0; i < arguments.size(); ++i) joined += (i == 0 ? "" : " ") + arguments[i];
+    return joined;
+}
+
+bool IsStream(std::span<const std::string> arguments) { return arguments.size() == 1 && arguments.front() == "-"; }
 
 int PrintSheet(const Invocation& run, const views::RecordSink& values, std::span<const views::Field> facts,
                const views::RecordSink* machine) {

@@ -4,14 +4,13 @@
 // the standard output and status 0; a message the window would show, on the standard error
 // stream, and status 1; a usage error (UsageError, a one-line hint), status 2.
 
-#include <QCommandLineParser>
-#include <QStringList>
-
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/arguments.h"
 #include "cli/environment.h"
 #include "cli/usage_error.h"
 #include "toolkit/date_reader.h"
@@ -23,29 +22,32 @@ namespace quillory::cli {
 enum class OutputForm { Text, Csv, Json, JsonLines };
 
 struct Invocation {
-    const QCommandLineParser& parser;
-    QStringList arguments;  // the positional arguments after the subcommand's name
+    const Arguments& parser;
+    std::vector<std::string> arguments;  // the positional arguments after the subcommand's name
     Environment env;
     OutputForm form;
 };
 
 // The environment of the options: --locale (else the user's), --format (else the saved entry),
 // the clock, the local zone and the saved first day of the week.
-Environment EnvironmentFrom(const QCommandLineParser& parser);
-OutputForm OutputFormFrom(const QCommandLineParser& parser);
+Environment EnvironmentFrom(const Arguments& parser);
+OutputForm OutputFormFrom(const Arguments& parser);
 
 // A DATE or DATE-TIME argument read by the date reader. Raises DateReadError, its message
 // naming the argument.
-DateReading ReadDateArgument(const QString& text, const Environment& env);
+DateReading ReadDateArgument(std::string_view text, const Environment& env);
 // The same with a reader context made once (ReaderContextOf), for a stream's many lines.
-DateReading ReadDateArgument(const QString& text, const DateReaderContext& context);
+DateReading ReadDateArgument(std::string_view text, const DateReaderContext& context);
 
 // A whole-number option's value, between low and high; 0 when it is not given. Raises UsageError for
 // a fraction or another text.
-double NumberOption(const QCommandLineParser& parser, const QString& name, double low, double high);
+double NumberOption(const Arguments& parser, std::string_view name, double low, double high);
 
 // The positional arguments joined by blanks: a date may be given as several words (next friday).
-QString JoinedArguments(const QStringList& arguments);
+std::string JoinedArguments(std::span<const std::string> arguments);
+
+// Whether the arguments are "-" alone: the inputs come from the standard input.
+bool IsStream(std::span<const std::string> arguments);
 
 // Ends a run of one pass: the messages of the pass's input checks on the standard error stream
 // (status 1), or the facts as a sheet on the standard output (status 0).

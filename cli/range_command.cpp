@@ -9,6 +9,7 @@
 #include "cli/input_lines.h"
 #include "cli/machine_values.h"
 #include "cli/output.h"
+#include "cli/plain_text.h"
 #include "cli/sheet_rows.h"
 #include "cli/subcommands.h"
 #include "cli/zone_commands.h"
@@ -92,7 +93,7 @@ void MeasureForMachines(const Environment& machine, const BetweenOptions& option
 }
 
 // A line of a stream: the start and the end, separated by a tab or by "--".
-std::pair<QString, QString> PairOf(std::string_view line) {
+std::pair<std::string, std::string> PairOf(std::string_view line) {
     std::size_t at = line.find('\t');
     std::size_t after = at + 1;
     if (at == std::string_view::npos) {
@@ -102,18 +103,15 @@ std::pair<QString, QString> PairOf(std::string_view line) {
     if (at == std::string_view::npos) {
         throw ConversionError(u"'" + FromUtf8(line) + u"': a start and an end, separated by a tab or by --");
     }
-    const auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).trimmed(); };
-    return {q(line.substr(0, at)), q(line.substr(after))};
+    return {Trimmed(line.substr(0, at)), Trimmed(line.substr(after))};
 }
 
 }  // namespace
 
 int RunBetween(const Invocation& run) {
-    const bool stream = run.arguments == QStringList{QStringLiteral("-")};
+    const bool stream = IsStream(run.arguments);
     if (!stream && run.arguments.size() != 2) throw UsageError("between takes two dates, the start and the end, or -");
-    const QStringList given = run.parser.optionNames();
-    const BetweenOptions options{given.contains(QStringLiteral("working-days")),
-                                 given.contains(QStringLiteral("include-end-date"))};
+    const BetweenOptions options{run.parser.isSet("working-days"), run.parser.isSet("include-end-date")};
     if (options.includeEndDate && !options.workingDays) throw UsageError("--include-end-date goes with --working-days");
     const std::vector<Column> columns = ChosenColumns(run, BetweenColumns(options));
     const AnswerForm form = AnswerFormOf(run);

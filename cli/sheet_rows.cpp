@@ -4,6 +4,7 @@
 
 #include "cli/input_lines.h"
 #include "cli/machine_values.h"
+#include "cli/plain_text.h"
 #include "datetime/errors.h"
 #include "views/fact_sheet.h"
 
@@ -76,7 +77,7 @@ std::vector<Column> ColumnsOf(std::span<const views::Field> facts) {
 }
 
 AnswerForm AnswerFormOf(const Invocation& run) {
-    const bool display = run.parser.optionNames().contains(QStringLiteral("display"));
+    const bool display = run.parser.isSet("display");
     if (display && run.form != OutputForm::Json && run.form != OutputForm::JsonLines) {
         throw UsageError("--display goes with --json or --json-lines");
     }
@@ -138,11 +139,10 @@ void SheetRows::row(const Answer& answer) {
 }
 
 std::vector<Column> ChosenColumns(const Invocation& run, std::vector<Column> columns) {
-    const QString fields = QStringLiteral("fields");
-    if (!run.parser.isSet(fields)) return columns;
+    if (!run.parser.isSet("fields")) return columns;
     std::vector<Column> named;
-    for (const QString& part : run.parser.value(fields).split(u',')) {
-        const std::string key = part.trimmed().toStdString();
+    for (const std::string& part : Split(run.parser.value("fields"), ',', false)) {
+        const std::string key = Trimmed(part);
         const auto found = std::find_if(columns.begin(), columns.end(), [&](const Column& c) { return c.key == key; });
         if (found == columns.end()) {
             std::string keys;

@@ -7,7 +7,6 @@
 //         object per line.
 // Rows of a stream reach the standard output in blocks, or each at once on a terminal.
 
-#include <QString>
 
 #include <optional>
 #include <span>

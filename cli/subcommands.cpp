@@ -236,16 +236,11 @@ std::string OptionDescription(const OptionRow& option) {
     return description;
 }
 
-void AddOptions(QCommandLineParser& parser, std::span<const OptionRow> options) {
-    const auto qs = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
-    for (const OptionRow& o : options) {
-        const QString description = QString::fromStdString(OptionDescription(o));
-        parser.addOption(o.valueName.empty() ? QCommandLineOption(qs(o.name), description)
-                                             : QCommandLineOption(qs(o.name), description, qs(o.valueName)));
-    }
+void AddOptions(Arguments& parser, std::span<const OptionRow> options) {
+    for (const OptionRow& o : options) parser.addOption({{std::string(o.name)}, std::string(o.valueName), OptionDescription(o)});
 }
 
-void AddCommonOptions(QCommandLineParser& parser, bool rows) {
+void AddCommonOptions(Arguments& parser, bool rows) {
     for (const OptionRow& o : kCommonOptions) {
         if (rows || o.name != kRowsOnly) AddOptions(parser, {&o, 1});
     }

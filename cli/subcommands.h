@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/invocation.h"
 
 namespace quillory::cli {
@@ -43,8 +44,8 @@ std::span<const Subcommand> Subcommands();
 std::span<const OptionRow> CommonOptions();
 // The description of an option as its help shows it: with the values it takes.
 std::string OptionDescription(const OptionRow& option);
-void AddOptions(QCommandLineParser& parser, std::span<const OptionRow> options);
-void AddCommonOptions(QCommandLineParser& parser, bool rows);
+void AddOptions(Arguments& parser, std::span<const OptionRow> options);
+void AddCommonOptions(Arguments& parser, bool rows);
 
 // The runs, one per subcommand.
 int RunFacts(const Invocation& run);

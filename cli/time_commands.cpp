@@ -1,6 +1,7 @@
 // quillory zone [DATE-TIME] (zone ZONE ... in zone_commands.cpp)
 // quillory time-diff HH:MM:SS HH:MM:SS
-#include <QRegularExpression>
+#include <algorithm>
+#include <string_view>
 
 #include "cli/fact_passes.h"
 #include "cli/machine_values.h"
@@ -11,12 +12,28 @@ namespace quillory::cli {
 namespace {
 
 // A time of day as the tab's three number boxes hold it: H:MM or H:MM:SS, hours 0 to 23.
-views::TimeOfDay TimeOfDayOf(const QString& text) {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
-    const QRegularExpressionMatch m = form.match(text);
-    const views::TimeOfDay time{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
-    if (!m.hasMatch() || time.hour > 23 || time.minute > 59 || time.second > 59) {
-        throw UsageError("a time of day is HH:MM:SS, from 00:00:00 to 23:59:59, not '" + text.toStdString() + "'");
+views::TimeOfDay TimeOfDayOf(const std::string& text) {
+    // ASCII digits only; a final newline is let through, as it always was.
+    std::string_view rest = text;
+    if (rest.ends_with('\n')) rest.remove_suffix(1);
+    int parts[3] = {0, 0, 0};
+    std::size_t count = 0;
+    bool ok = true;
+    for (std::size_t part = 0; ok && count < 3; ++part) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view digits = rest.substr(0, colon);
+        ok = (part == 0 ? !digits.empty() && digits.size() <= 2 : digits.size() == 2) &&
+             std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+        for (char c : digits) parts[count] = parts[count] * 10 + (c - '0');
+        ++count;
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+        ok = ok && count < 3;
+    }
+    ok = ok && count >= 2;
+    const views::TimeOfDay time{parts[0], parts[1], parts[2]};
+    if (!ok || time.hour > 23 || time.minute > 59 || time.second > 59) {
+        throw UsageError("a time of day is HH:MM:SS, from 00:00:00 to 23:59:59, not '" + text + "'");
     }
     return time;
 }
@@ -26,7 +43,7 @@ views::TimeOfDay TimeOfDayOf(const QString& text) {
 int RunZone(const Invocation& run) {
     if (ZoneFormAsked(run)) return RunNamedZone(run);
     // The calendar holds the moment the window opened, or the day picked.
-    const DateTime picked = run.arguments.isEmpty() ? run.env.now
+    const DateTime picked = run.arguments.empty() ? run.env.now
                                                     : ReadDateArgument(JoinedArguments(run.arguments), run.env).value;
     views::RecordSink values, machine;
     ZoneFacts(run.env, picked, values);

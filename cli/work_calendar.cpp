@@ -20,8 +20,8 @@
 namespace quillory::cli {
 namespace {
 
-const QString kPreset = QStringLiteral("preset");
-const QString kHolidays = QStringLiteral("holidays");
+constexpr std::string_view kPreset = "preset";
+constexpr std::string_view kHolidays = "holidays";
 
 // The largest calendar file read, as the window's import takes it.
 constexpr qint64 kMaxIcsSize = 16 * 1024 * 1024;
@@ -57,14 +57,13 @@ std::vector<std::string> PresetKeys() {
     return keys;
 }
 
-WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::Settings& saved) {
+WorkCalendar WorkCalendarFrom(const Arguments& parser, const services::Settings& saved) {
     WorkCalendar work{saved.workingWeek(), saved.holidays, std::nullopt, nullptr};
     bool savedWeek = false;  // a working week set by hand in the window
     for (const services::Setting day : services::kWorkingDayKeys) savedWeek = savedWeek || saved.stored(day);
     // Only options the subcommand defines can have been given.
-    const QStringList given = parser.optionNames();
-    const bool preset = given.contains(kPreset);
-    const bool calendar = given.contains(kHolidays);
+    const bool preset = parser.isSet(kPreset);
+    const bool calendar = parser.isSet(kHolidays);
     work.country = CountryHolidaysFrom(parser);
     if (int(preset) + int(calendar) + int(work.country.has_value()) > 1) {
         throw UsageError("choose one of --preset, --holidays and --country");
@@ -79,8 +78,8 @@ WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::
             work.days = std::make_shared<CountryDaysOff>(std::move(*division), daysOff, LocaleLanguages(parser));
         }
     }
-    if (preset) work.holidays = PresetHolidays(parser.value(kPreset));
-    if (calendar) work.holidays = IcsHolidays(parser.value(kHolidays));
+    if (preset) work.holidays = PresetHolidays(QString::fromStdString(parser.value(kPreset)));
+    if (calendar) work.holidays = IcsHolidays(QString::fromStdString(parser.value(kHolidays)));
     if (work.country) {
         // Every year the data's rules give, evaluated as the counts reach it.
         work.holidays.clear();

@@ -4,8 +4,6 @@
 // the subcommands that take the options, the holidays of a built-in preset (--preset KEY) or of an
 // iCalendar file (--holidays FILE.ics) in their place. The saved ones come from the run's one
 // reading of the settings file, its default week the locale's.
-#include <QCommandLineParser>
-
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/arguments.h"
 #include "cli/country_holidays.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/working_week.h"
@@ -30,7 +29,7 @@ struct WorkCalendar {
 
 // Raises UsageError for an unknown preset or country, or two of the options at once, DateError for an iCalendar
 // file that cannot be read or holds an event that is no holiday (its message names the event).
-WorkCalendar WorkCalendarFrom(const QCommandLineParser& parser, const services::Settings& saved);
+WorkCalendar WorkCalendarFrom(const Arguments& parser, const services::Settings& saved);
 
 // The keys --preset takes, in the order of the presets' table.
 std::vector<std::string> PresetKeys();

@@ -19,7 +19,7 @@
 #include "cli/zone_commands.h"
 #include "datetime/errors.h"
 #include "datetime/system_zone.h"
-#include "services/text.h"
+#include "cli/plain_text.h"
 #include "toolkit/icu_zone_names.h"
 #include "toolkit/world_cities.h"
 #include "toolkit/zone_lines.h"
@@ -113,9 +113,7 @@ int ShowingZoneErrors(const std::function<int()>& run) {
 }
 
 Zones::Zones(const Invocation& run) : run_(run), folder_(ZoneFolder()) {
-    const QString locale =
-        run.parser.isSet(QStringLiteral("locale")) ? run.parser.value(QStringLiteral("locale")) : QLocale::system().name();
-    locale_ = locale.toStdString();
+    locale_ = run.parser.isSet("locale") ? run.parser.value("locale") : QLocale::system().name().toStdString();
 }
 
 Zones::~Zones() = default;
@@ -164,7 +162,7 @@ const NamedZone& Zones::Local() {
     return *local_;
 }
 
-const NamedZone& Zones::Named(const QString& text) { return Zone(Resolve(text.toStdString())); }
+const NamedZone& Zones::Named(std::string_view text) { return Zone(Resolve(text)); }
 
 Zones::Reading Zones::ReadWall(std::u16string_view text, bool quiet) {
     const ZoneOfWords zoneOf = [this, quiet](std::string_view words, bool strict) -> std::optional<std::string> {
@@ -254,9 +252,9 @@ BetweenMoments ReadBetweenMoments(const Invocation& run) {
     return ReadBetweenMoments(zones, run.arguments[0], run.arguments[1]);
 }
 
-BetweenMoments ReadBetweenMoments(Zones& zones, const QString& startText, const QString& endText) {
-    const Zones::Reading start = zones.ReadWall(services::u16(startText), true);
-    const Zones::Reading end = zones.ReadWall(services::u16(endText), true);
+BetweenMoments ReadBetweenMoments(Zones& zones, std::string_view startText, std::string_view endText) {
+    const Zones::Reading start = zones.ReadWall(FromUtf8(startText), true);
+    const Zones::Reading end = zones.ReadWall(FromUtf8(endText), true);
     BetweenMoments moments{start.reading.value, end.reading.value, false, {}};
     const std::int64_t startWall = MillisecondCount(start.reading.value) - kEpochCount;
     const std::int64_t endWall = MillisecondCount(end.reading.value) - kEpochCount;
@@ -358,7 +356,7 @@ std::string ConversionCsv(const Conversion& c, bool header) {
 }
 
 RepeatedTime RepeatedOf(const Invocation& run) {
-    return run.parser.isSet(QStringLiteral("later")) ? RepeatedTime::Later : RepeatedTime::Earlier;
+    return run.parser.isSet("later") ? RepeatedTime::Later : RepeatedTime::Earlier;
 }
 
 }  // namespace
@@ -366,20 +364,18 @@ RepeatedTime RepeatedOf(const Invocation& run) {
 namespace {
 
 int ConvertRun(const Invocation& run) {
-    if (run.arguments.isEmpty()) throw UsageError("convert takes a moment (quoted when it has blanks) and --to ZONE");
+    if (run.arguments.empty()) throw UsageError("convert takes a moment (quoted when it has blanks) and --to ZONE");
     Zones zones(run);
-    const NamedZone& fromZone = run.parser.isSet(QStringLiteral("from"))
-                                    ? zones.Named(run.parser.value(QStringLiteral("from")))
-                                    : zones.Local();
+    const NamedZone& fromZone = run.parser.isSet("from") ? zones.Named(run.parser.value("from")) : zones.Local();
     // --to takes one value; the zones after it come as further arguments.
-    QStringList targetNames = run.parser.values(QStringLiteral("to"));
-    targetNames += run.arguments.mid(1);
-    if (!run.parser.isSet(QStringLiteral("to"))) throw UsageError("convert needs --to ZONE");
+    std::vector<std::string> targetNames = run.parser.values("to");
+    targetNames.insert(targetNames.end(), run.arguments.begin() + 1, run.arguments.end());
+    if (!run.parser.isSet("to")) throw UsageError("convert needs --to ZONE");
     std::vector<const NamedZone*> targets;
-    for (const QString& name : targetNames) targets.push_back(&zones.Named(name));
+    for (const std::string& name : targetNames) targets.push_back(&zones.Named(name));
     const RepeatedTime repeated = RepeatedOf(run);
 
-    if (run.arguments.front() == QStringLiteral("-")) {
+    if (run.arguments.front() == "-") {
         // One moment a line; a line that does not read is named on the standard error stream
         // and the rest go on.
         RowBuffer out;
@@ -454,7 +450,7 @@ int ConvertRun(const Invocation& run) {
         return status;
     }
     if (run.form == OutputForm::JsonLines) throw UsageError("--json-lines goes with - (moments on the standard input)");
-    const Conversion c = Convert(zones, services::u16(run.arguments.front()), fromZone, targets, repeated);
+    const Conversion c = Convert(zones, FromUtf8(run.arguments.front()), fromZone, targets, repeated);
     switch (run.form) {
         case OutputForm::Json: WriteOut(ConversionJson(c) + '\n'); break;
         case OutputForm::Csv: WriteOut(ConversionCsv(c, true)); break;
@@ -499,13 +495,12 @@ std::string ChangeText(const ZoneChange& c) {
            IsoText(c.instant * 1000, false, ' ') + " UTC";
 }
 
-bool NamesAZone(Zones& zones, const QString& text, const Invocation& run) {
-    const std::string t = text.toStdString();
+bool NamesAZone(Zones& zones, const std::string& t, const Invocation& run) {
     if (ReadNamedZone(t, ZoneFolder())) return true;
     if (t.find('/') != std::string::npos) return true;  // a name, perhaps mistyped
     // A date comes first; a word that reads as none may be a city.
     try {
-        ReadDate(services::u16(JoinedArguments(run.arguments)), ReaderContextOf(run.env));
+        ReadDate(FromUtf8(JoinedArguments(run.arguments)), ReaderContextOf(run.env));
         return false;
     } catch (const DateReadError&) {
     }
@@ -515,8 +510,8 @@ bool NamesAZone(Zones& zones, const QString& text, const Invocation& run) {
 }  // namespace
 
 bool ZoneFormAsked(const Invocation& run) {
-    if (run.parser.isSet(QStringLiteral("changes"))) return true;
-    if (run.arguments.isEmpty()) return false;
+    if (run.parser.isSet("changes")) return true;
+    if (run.arguments.empty()) return false;
     Zones zones(run);
     return NamesAZone(zones, run.arguments.front(), run);
 }
@@ -525,14 +520,13 @@ namespace {
 
 int NamedZoneRun(const Invocation& run) {
     Zones zones(run);
-    const bool changes = run.parser.isSet(QStringLiteral("changes"));
-    const bool named = !run.arguments.isEmpty() && (!changes || run.arguments.size() == 1);
+    const bool changes = run.parser.isSet("changes");
+    const bool named = !run.arguments.empty() && (!changes || run.arguments.size() == 1);
     const NamedZone& zone = named ? zones.Named(run.arguments.front()) : zones.Local();
     if (changes) {
         if (run.arguments.size() > 1) throw UsageError("zone --changes YEAR takes one zone at most");
-        bool ok = false;
-        const int year = run.parser.value(QStringLiteral("changes")).toInt(&ok);
-        if (!ok || year < 1 || year > 9999) throw UsageError("--changes takes a year from 1 to 9999");
+        const int year = WholeNumber(run.parser.value("changes")).value_or(0);
+        if (year < 1 || year > 9999) throw UsageError("--changes takes a year from 1 to 9999");
         const std::vector<ZoneChange> list = ChangesInYear(zone.rules, year);
         if (run.form == OutputForm::Json) {
             std::string out = "{\"zone\": " + JsonString(zone.name) + ", \"year\": " + std::to_string(year) + ", \"changes\": [";
@@ -561,7 +555,8 @@ int NamedZoneRun(const Invocation& run) {
     ZonedInstant at = AtInstant(zone.rules, nowMs());
     bool millis = false;
     if (run.arguments.size() > 1) {
-        const Zones::Moment moment = zones.Read(services::u16(JoinedArguments(run.arguments.mid(1))), zone, RepeatedOf(run));
+        const Zones::Moment moment =
+            zones.Read(FromUtf8(JoinedArguments(std::span(run.arguments).subspan(1))), zone, RepeatedOf(run));
         at = AtInstant(zone.rules, moment.at.instantMs);
         millis = moment.millis;
     }

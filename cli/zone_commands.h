@@ -2,8 +2,6 @@
 // The zones of one run of convert, zone or between: the list and the search, read only when a
 // zone is not named by its file; the zones read, each once; the local one.
 
-#include <QString>
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,7 +25,7 @@ public:
     Zones& operator=(const Zones&) = delete;
 
     // The zone a text names (a name, a link, a city ...); raises ConversionError as ResolveZone.
-    const NamedZone& Named(const QString& text);
+    const NamedZone& Named(std::string_view text);
     const NamedZone& Local();
 
     struct Moment {
@@ -82,7 +80,7 @@ struct BetweenMoments {
 };
 BetweenMoments ReadBetweenMoments(const Invocation& run);
 // The same for a start and an end read with zones kept from line to line (a stream of pairs).
-BetweenMoments ReadBetweenMoments(Zones& zones, const QString& startText, const QString& endText);
+BetweenMoments ReadBetweenMoments(Zones& zones, std::string_view startText, std::string_view endText);
 
 // A run whose zone errors are shown as they are written (ZoneError), with status 1.
 int ShowingZoneErrors(const std::function<int()>& run);

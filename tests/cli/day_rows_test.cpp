@@ -35,7 +35,7 @@ Environment EnvironmentIn(const char* locale) {
 
 std::string Rows(const Environment& env, DateTime first, DateTime last, const char* fields, OutputForm form) {
     std::string out;
-    WriteDayRows(env, first, last, ColumnsNamed(QString::fromLatin1(fields)), form,
+    WriteDayRows(env, first, last, ColumnsNamed(fields), form,
                  [&out](std::string_view block) { out += block; });
     return out;
 }
@@ -128,7 +128,7 @@ TEST(DayRows, TheDaysOf9999PastAHolidayLeaveItsNextDateOut) {
     std::string out;
     // From 2 January 9999 New Year has passed, and the next one would fall in 10000.
     WriteDayRows(env, ComposeDate(9998, 12, 31), ComposeDate(9999, 1, 2),
-                 ColumnsNamed(QStringLiteral("date,new_year,days_until_new_year")), OutputForm::Csv,
+                 ColumnsNamed("date,new_year,days_until_new_year"), OutputForm::Csv,
                  [&out](std::string_view block) { out += block; });
     EXPECT_EQ(out,
               "date,new_year,days_until_new_year\r\n"
@@ -138,7 +138,7 @@ TEST(DayRows, TheDaysOf9999PastAHolidayLeaveItsNextDateOut) {
 }
 
 TEST(DayRows, UnknownFieldsAreAUsageErrorAndTheDefaultColumnsBeginWithTheDay) {
-    EXPECT_THROW(ColumnsNamed(QStringLiteral("date,colour")), UsageError);
+    EXPECT_THROW(ColumnsNamed("date,colour"), UsageError);
     const std::vector<RowColumn> columns = DefaultColumns();
     ASSERT_GE(columns.size(), 2u);
     EXPECT_EQ(columns[0].key, "date");

@@ -5,8 +5,6 @@
 // and times of day, under an English and a German locale; and Copy all is the --text form.
 #include <gtest/gtest.h>
 
-#include <QCommandLineParser>
-
 #include <string>
 #include <vector>
 
@@ -41,11 +39,11 @@ struct ParityTest : FixedClockWindowTest {
 
     // The environment of `quillory ... --format <the window's entry> --locale <name>`.
     cli::Environment commandLine(const char* locale) {
-        QCommandLineParser parser;
+        cli::Arguments parser;
         cli::AddCommonOptions(parser, false);
-        EXPECT_TRUE(parser.parse({QStringLiteral("quillory"), QStringLiteral("--format"),
-                                  QString::number(f().cbDateFormat->currentIndex()), QStringLiteral("--locale"),
-                                  QString::fromLatin1(locale)}));
+        const std::vector<std::string> arguments = {"quillory", "--format", std::to_string(f().cbDateFormat->currentIndex()),
+                                                    "--locale", locale};
+        EXPECT_TRUE(parser.parse(arguments));
         return cli::EnvironmentFrom(parser);
     }
 
