@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cli/plain_text.h"
 #include "datetime/utf8.h"
+#include "services/unicode_text.h"
 
 namespace quillory::cli {
 namespace {
@@ -27,7 +27,7 @@ std::u16string Wrapped(std::u16string_view names, std::size_t width, std::u16str
     for (std::size_t i = 0; i < size; ++i) {
         ++x;
         const char16_t c = text[i];
-        if (IsSpace(c)) lastBlank = static_cast<std::ptrdiff_t>(i);
+        if (services::IsSpace(c)) lastBlank = static_cast<std::ptrdiff_t>(i);
         std::ptrdiff_t breakAt = -1;
         std::size_t next = 0;
         if (x > max && lastBlank != -1) {
@@ -49,7 +49,7 @@ std::u16string Wrapped(std::u16string_view names, std::size_t width, std::u16str
         x = 0;
         lastBlank = -1;
         lineStart = next;
-        if (lineStart < size && IsSpace(text[lineStart])) ++lineStart;
+        if (lineStart < size && services::IsSpace(text[lineStart])) ++lineStart;
         // The character at the line's start is taken as counted: the loop goes on after it.
         i = lineStart;
     }

@@ -12,6 +12,7 @@
 #include "cli/sheet_rows.h"
 #include "cli/subcommands.h"
 #include "datetime/errors.h"
+#include "services/unicode_text.h"
 #include "toolkit/working_days.h"
 #include "views/working_days_offset.h"
 
@@ -24,11 +25,8 @@ constexpr std::array<const char*, 6> kOccurrences = {"1st", "2nd", "3rd", "4th",
 constexpr std::array<const char*, 7> kWeekdays = {"sunday",   "monday", "tuesday", "wednesday",
                                                   "thursday", "friday", "saturday"};
 
-// The same letters in any case: the names compared with are ASCII.
 bool SameLetters(std::string_view text, std::string_view name) {
-    return text.size() == name.size() && std::ranges::equal(text, name, [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? a + ('a' - 'A') : a) == b;
-           });
+    return services::SameIgnoringCase(services::DecodeUtf8(text), services::DecodeUtf8(name));
 }
 
 int OccurrenceOf(const std::string& text) {
@@ -41,7 +39,9 @@ int OccurrenceOf(const std::string& text) {
 int WeekdayOf(const std::string& text) {
     for (std::size_t i = 0; i < kWeekdays.size(); ++i) {
         const std::string_view name(kWeekdays[i]);
-        if (SameLetters(text, name) || SameLetters(text, name.substr(0, 3))) return static_cast<int>(i);
+        if (SameLetters(text, name) || (services::DecodeUtf8(text).size() == 3 && SameLetters(text, name.substr(0, 3)))) {
+            return static_cast<int>(i);
+        }
     }
     throw UsageError("the weekday is Sunday, Monday, ... or Saturday, not '" + text + "'");
 }

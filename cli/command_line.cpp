@@ -9,7 +9,7 @@
 #include "cli/subcommands.h"
 #include "datetime/errors.h"
 #include "services/event_relay.h"
-#include "services/text.h"
+#include "services/unicode_text.h"
 #include "datetime/utf8.h"
 
 namespace quillory::cli {
@@ -17,7 +17,7 @@ namespace {
 
 // A decimal digit of any script (Unicode's Nd in the Basic Multilingual Plane): "-٣d" is a date too.
 bool IsDigit(std::string_view text) {
-    const std::u16string first = FromUtf8(text.substr(0, 4));
+    const std::u16string first = services::DecodeUtf8(text.substr(0, 4));
     if (first.empty()) return false;
     const char16_t c = first.front();
     constexpr char16_t kZeros[] = {0x30,   0x660,  0x6F0,  0x7C0,  0x966,  0x9E6,  0xA66,  0xAE6,  0xB66,  0xBE6,
@@ -112,7 +112,7 @@ std::string ParseError(const Arguments& parser, const Subcommand& sub, std::span
     }
     for (const OptionRow& o : sub.options) known.emplace_back(o.name);
     const std::string& name = unknown.front();
-    const std::string typed = (FromUtf8(name).size() == 1 ? "-" : "--") + name;
+    const std::string typed = (services::DecodeUtf8(name).size() == 1 ? "-" : "--") + name;
     const std::string nearest = Nearest(name, known);
     if (nearest.empty()) return "Unknown option '" + typed + "'";
     return "Unknown option '" + typed + "'; did you mean '--" + nearest + "'?";
@@ -181,9 +181,10 @@ int Dispatch(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
-    // Each argument as UTF-8 throughout: a byte that begins no character stands as U+FFFD.
+    // Each argument as valid UTF-8 throughout, as the settings file's texts are read: a byte that
+    // begins no character stands as U+FFFD.
     std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) arguments.push_back(ToUtf8(FromUtf8(argv[i])));
+    for (int i = 0; i < argc; ++i) arguments.push_back(services::EncodeUtf8(services::DecodeUtf8(argv[i])));
     int status = 0;
     bool writeFailed = false;
     const auto writeError = [&](const WriteError& e) {

@@ -3,27 +3,18 @@
 #include <charconv>
 #include <limits>
 
-#include "datetime/utf8.h"
+#include "services/unicode_text.h"
 
 namespace quillory::cli {
 
-bool IsSpace(char16_t c) {
-    if (c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x85 || c == 0xA0) return true;
-    return c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
-}
-
 std::string Trimmed(std::string_view text) {
     // ASCII at both ends, the common case, needs no decoding.
-    const auto ascii = [](unsigned char c) { return c < 0x80; };
-    if (text.empty() || (ascii(text.front()) && ascii(text.back()) && !IsSpace(text.front()) && !IsSpace(text.back()))) {
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (text.empty() || (ascii(text.front()) && ascii(text.back()) && !services::IsSpace(static_cast<unsigned char>(text.front())) &&
+                         !services::IsSpace(static_cast<unsigned char>(text.back())))) {
         return std::string(text);
     }
-    const std::u16string wide = FromUtf8(text);
-    std::size_t first = 0, end = wide.size();
-    while (first < end && IsSpace(wide[first])) ++first;
-    while (end > first && IsSpace(wide[end - 1])) --end;
-    return ToUtf8(std::u16string_view(wide).substr(first, end - first));
+    return services::EncodeUtf8(services::Trimmed(services::DecodeUtf8(text)));
 }
 
 std::vector<std::string> Split(std::string_view text, char separator, bool skipEmpty) {

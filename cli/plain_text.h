@@ -1,7 +1,7 @@
 #pragma once
 // Small text routines of the command line on UTF-8 arguments, in the forms the command line has
-// always read them: white space as Unicode's (tabs and line ends, U+00A0, the space separators),
-// lists split at a character, whole numbers in ASCII digits.
+// always read them: white space as the settings file's (services/unicode_text.h), lists split at
+// a character, whole numbers in ASCII digits.
 
 #include <optional>
 #include <string>
@@ -9,8 +9,6 @@
 #include <vector>
 
 namespace quillory::cli {
-
-bool IsSpace(char16_t c);
 
 // Without white space at either end.
 std::string Trimmed(std::string_view text);

@@ -1,8 +1,5 @@
 #include "cli/work_calendar.h"
 
-#include <QByteArray>
-#include <QFile>
-
 #include <algorithm>
 
 #include <string>
@@ -10,7 +7,6 @@
 #include "cli/invocation.h"
 #include "datetime/errors.h"
 #include "services/file_bytes.h"
-#include "services/text.h"
 #include "services/unicode_text.h"
 #include "toolkit/holiday_days_off.h"
 #include "toolkit/holiday_ics_on_demand.h"
@@ -24,19 +20,19 @@ constexpr std::string_view kPreset = "preset";
 constexpr std::string_view kHolidays = "holidays";
 
 // The largest calendar file read, as the window's import takes it.
-constexpr qint64 kMaxIcsSize = 16 * 1024 * 1024;
+constexpr std::int64_t kMaxIcsSize = 16 * 1024 * 1024;
 
-HolidaySet PresetHolidays(const QString& key) {
-    if (const HolidayPreset* preset = FindHolidayPreset(services::u16(key))) return HolidaySetOf(*preset);
+HolidaySet PresetHolidays(const std::string& key) {
+    if (const HolidayPreset* preset = FindHolidayPreset(services::DecodeUtf8(key))) return HolidaySetOf(*preset);
     std::string keys;
     for (const std::string& k : PresetKeys()) keys += (keys.empty() ? "" : ", ") + k;
-    throw UsageError("unknown preset '" + key.toStdString() + "': use one of " + keys);
+    throw UsageError("unknown preset '" + key + "': use one of " + keys);
 }
 
-HolidaySet IcsHolidays(const QString& path) {
+HolidaySet IcsHolidays(const std::string& path) {
     std::string bytes;
-    if (services::ReadFileBytes(QFile::encodeName(path).toStdString(), kMaxIcsSize, &bytes) != services::ReadStatus::Read) {
-        throw DateError(u"Unable to read " + services::u16(path) + u".");
+    if (services::ReadFileBytes(path, kMaxIcsSize, &bytes) != services::ReadStatus::Read) {
+        throw DateError(u"Unable to read " + services::DecodeUtf8(path) + u".");
     }
     IcsImport imported = ics_on_demand::HolidaysFromIcs(bytes);
     // Counting with part of a calendar would give a wrong count without a word: refused events
@@ -70,16 +66,16 @@ WorkCalendar WorkCalendarFrom(const Arguments& parser, const services::Settings&
     }
     if (!preset && !calendar && !work.country) {
         // The country the window chose ([WorldHolidays]) counts beside the saved rules, as there.
-        const QString code = services::qs(saved.text(services::Setting::HolidayCountry)).trimmed();
-        if (auto division = code.isEmpty() ? std::nullopt : HolidayDivision::Load(code.toStdString())) {
+        const std::string code = services::EncodeUtf8(services::Trimmed(saved.text(services::Setting::HolidayCountry)));
+        if (auto division = code.empty() ? std::nullopt : HolidayDivision::Load(code)) {
             HolidayTypes daysOff = DaysOffNamed(services::EncodeUtf8(saved.text(services::Setting::HolidayDaysOff)));
             if (daysOff == 0) daysOff = UsualDaysOff(division->code());
             if (!savedWeek) work.week = division->workingWeek();
             work.days = std::make_shared<CountryDaysOff>(std::move(*division), daysOff, LocaleLanguages(parser));
         }
     }
-    if (preset) work.holidays = PresetHolidays(QString::fromStdString(parser.value(kPreset)));
-    if (calendar) work.holidays = IcsHolidays(QString::fromStdString(parser.value(kHolidays)));
+    if (preset) work.holidays = PresetHolidays(parser.value(kPreset));
+    if (calendar) work.holidays = IcsHolidays(parser.value(kHolidays));
     if (work.country) {
         // Every year the data's rules give, evaluated as the counts reach it.
         work.holidays.clear();
