@@ -7,7 +7,6 @@
 #include "cli/plain_text.h"
 #include "cli/subcommands.h"
 #include "datetime/errors.h"
-#include "services/text.h"
 #include "toolkit/serial_days.h"
 #include "views/fact_sheet.h"
 #include "datetime/utf8.h"
@@ -41,8 +40,8 @@ std::vector<std::string_view> CountryHolidays::languageViews() const {
     return std::vector<std::string_view>(languages.begin(), languages.end());
 }
 
-QLocale LocaleOfOption(const Arguments& parser) {
-    return parser.isSet("locale") ? QLocale(QString::fromStdString(parser.value("locale"))) : QLocale();
+services::LocaleFacts LocaleOfOption(const Arguments& parser) {
+    return parser.isSet("locale") ? services::LocaleFactsNamed(parser.value("locale")) : services::SystemLocaleFacts();
 }
 
 std::optional<CountryHolidays> CountryHolidaysFrom(const Arguments& parser) {
@@ -72,7 +71,7 @@ std::optional<CountryHolidays> CountryHolidaysFrom(const Arguments& parser) {
 std::vector<std::string> LocaleLanguages(const Arguments& parser) {
     std::vector<std::string> languages;
     if (parser.isSet("lang")) languages.push_back(lower(parser.value("lang")));
-    const std::string localeLanguage = lower(QLocale::languageToCode(LocaleOfOption(parser).language()).toStdString());
+    const std::string localeLanguage = lower(LocaleOfOption(parser).languageCode);
     if (!localeLanguage.empty() && localeLanguage != "c") {
         // the data writes Japanese as "jp"
         languages.push_back(localeLanguage == "ja" ? "jp" : localeLanguage);
@@ -103,8 +102,7 @@ int RunCountries(const Invocation& run) {
     if (run.arguments.size() > 1) throw UsageError("countries takes at most one search text");
     std::vector<std::string> langs;
     if (run.parser.isSet("lang")) langs.push_back(lower(run.parser.value("lang")));
-    const QLocale locale = LocaleOfOption(run.parser);
-    const std::string localeLanguage = lower(QLocale::languageToCode(locale.language()).toStdString());
+    const std::string localeLanguage = lower(LocaleOfOption(run.parser).languageCode);
     if (!localeLanguage.empty() && localeLanguage != "c") langs.push_back(localeLanguage == "ja" ? "jp" : localeLanguage);
     const std::vector<std::string_view> views(langs.begin(), langs.end());
     const std::string search = run.arguments.empty() ? std::string() : lower(run.arguments[0]);

@@ -1,13 +1,12 @@
 #pragma once
 // The holidays of a country or subdivision on the command line (--country CODE, --types LIST,
 // --lang LANG) and the subcommand that lists the countries and their subdivisions.
-#include <QLocale>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "services/locale_table.h"
 #include "toolkit/holiday_rules.h"
 #include "toolkit/world_holidays.h"
 
@@ -27,7 +26,7 @@ std::optional<CountryHolidays> CountryHolidaysFrom(const Arguments& parser);
 std::vector<std::string> LocaleLanguages(const Arguments& parser);
 
 // The locale --locale names, else the user's.
-QLocale LocaleOfOption(const Arguments& parser);
+services::LocaleFacts LocaleOfOption(const Arguments& parser);
 
 // The days off of the country in the years as single dates, for the working-day counts; every
 // day of a holiday of several days.

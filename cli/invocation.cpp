@@ -1,8 +1,5 @@
 #include "cli/invocation.h"
 
-#include <QFile>
-#include <QLocale>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +13,11 @@
 #include "datetime/errors.h"
 #include "datetime/format_settings.h"
 #include "services/ini_file.h"
+#include "services/locale_table.h"
 #include "services/settings.h"
 #include "services/settings_path.h"
 #include "services/system_time_zone.h"
-#include "services/text.h"
 #include "services/unicode_text.h"
-#include "services/user_locale.h"
 #include "datetime/utf8.h"
 
 namespace quillory::cli {
@@ -34,15 +30,13 @@ constexpr std::string_view kCsv = "csv";
 constexpr std::string_view kJson = "json";
 constexpr std::string_view kJsonLines = "json-lines";
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
-
-QLocale LocaleNamed(const Arguments& parser) {
-    if (!parser.isSet(kLocale)) return QLocale::system();
-    const QString name = QString::fromStdString(parser.value(kLocale));
-    const QLocale locale(name);
-    // Qt gives the C locale for a name it does not know.
-    const bool asked = name == QStringLiteral("C") || name == QStringLiteral("POSIX");
-    if (locale.language() == QLocale::C && !asked) throw UsageError("unknown locale '" + Utf8(name) + "'");
+services::LocaleFacts LocaleNamed(const Arguments& parser) {
+    if (!parser.isSet(kLocale)) return services::SystemLocaleFacts();
+    const std::string name = parser.value(kLocale);
+    services::LocaleFacts locale = services::LocaleFactsNamed(name);
+    // A name the table does not know gives the C locale.
+    const bool asked = name == "C" || name == "POSIX";
+    if (locale.isC && !asked) throw UsageError("unknown locale '" + name + "'");
     return locale;
 }
 
@@ -63,45 +57,45 @@ std::u16string DisplayFormatOf(const Arguments& parser, const SavedSettings& sav
 // Settings that cannot be read would change the counts without a word: one line names them.
 void WarnOfUnreadSettings(const std::filesystem::path& file, const services::Settings& settings) {
     if (file.empty()) return;
-    const QString path = QFile::decodeName(file.c_str());
+    const std::u16string path = services::DecodeUtf8(file.native());
     if (settings.fileUnreadable()) {  // as the one reading found it
-        PrintError(u"quillory: warning: " + services::u16(path) + u" cannot be read; its settings are not used");
+        PrintError(u"quillory: warning: " + path + u" cannot be read; its settings are not used");
         return;
     }
     const services::UnreadLines& unread = settings.holidaysRead().unread;
     if (unread.empty()) return;
     constexpr std::size_t kNamed = 3;
-    QString line = QStringLiteral("quillory: warning: %1 line(s) of [Holidays] in %2 cannot be read and are left out: ")
-                       .arg(unread.count)
-                       .arg(path);
+    const auto decimal = [](std::size_t n) { return services::DecimalText(static_cast<long long>(n)); };
+    std::u16string line = u"quillory: warning: " + decimal(unread.count) + u" line(s) of [Holidays] in " + path +
+                          u" cannot be read and are left out: ";
     const std::size_t named = std::min(kNamed, unread.first.size());
     for (std::size_t i = 0; i < named; ++i) {
-        const QString shown = services::qs(unread.first[i].line);
-        const QString text = shown.size() > 60 ? shown.left(60) + QChar(0x2026) : shown;
-        line += (i > 0 ? QStringLiteral("; ") : QString()) + text + QStringLiteral(" (") + services::qs(unread.first[i].why) + u')';
+        const std::u16string_view shown = unread.first[i].line;
+        const std::u16string text = shown.size() > 60 ? std::u16string(shown.substr(0, 60)) + u'\u2026' : std::u16string(shown);
+        line += (i > 0 ? u"; " : u"") + text + u" (" + unread.first[i].why + u')';
     }
-    if (unread.count > named) line += QStringLiteral("; %1 more").arg(unread.count - named);
-    line.replace(u'\n', u' ');
-    PrintError(services::u16(line));
+    if (unread.count > named) line += u"; " + decimal(unread.count - named) + u" more";
+    std::ranges::replace(line, u'\n', u' ');
+    PrintError(line);
 }
 
 }  // namespace
 
 Environment EnvironmentFrom(const Arguments& parser) {
-    const QLocale locale = LocaleNamed(parser);
+    const services::LocaleFacts locale = LocaleNamed(parser);
     // The one reading of the settings file in a run.
     const std::filesystem::path file = services::ExistingSettingsFile();
     services::Settings settings = services::ReadSettingsFile(file);
     WarnOfUnreadSettings(file, settings);
-    settings.setDefaultWorkingWeek(services::LocaleWorkingWeek(locale));
+    settings.setDefaultWorkingWeek(locale.workingWeek);
     const SavedSettings saved = SavedSettingsOf(settings);
     Environment env;
-    env.locale = services::FormatSettingsFromLocale(locale);
-    env.localeName = Utf8(locale.name());
+    env.locale = locale.record;
+    env.localeName = locale.name;
     env.displayFormat = DisplayFormatOf(parser, saved);
     env.now = NowValue();
     env.zone = std::make_shared<const services::SystemTimeZone>(env.locale);
-    env.firstDayOfWeek = saved.firstDayOfWeek != 0 ? saved.firstDayOfWeek : static_cast<int>(locale.firstDayOfWeek());
+    env.firstDayOfWeek = saved.firstDayOfWeek != 0 ? saved.firstDayOfWeek : locale.firstDayOfWeek;
     env.work = WorkCalendarFrom(parser, settings);
     env.calendars = env.localeName.empty() || settings.stored(services::Setting::CalendarsShown)
                         ? CalendarsOfList(services::EncodeUtf8(settings.text(services::Setting::CalendarsShown)))

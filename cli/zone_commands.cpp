@@ -1,8 +1,6 @@
 // quillory convert DATE-TIME [--from ZONE] --to ZONE [ZONE...] [--later]
 // quillory convert - [--from ZONE] --to ZONE...     (one moment a line from the standard input)
 // quillory zone ZONE [DATE-TIME] | zone [ZONE] --changes YEAR
-#include <QLocale>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -113,7 +111,8 @@ int ShowingZoneErrors(const std::function<int()>& run) {
 }
 
 Zones::Zones(const Invocation& run) : run_(run), folder_(ZoneFolder()) {
-    locale_ = run.parser.isSet("locale") ? run.parser.value("locale") : QLocale::system().name().toStdString();
+    // --locale as given; else the run's, the user's.
+    locale_ = run.parser.isSet("locale") ? run.parser.value("locale") : run.env.localeName;
 }
 
 Zones::~Zones() = default;
