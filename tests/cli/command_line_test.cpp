@@ -1,7 +1,7 @@
 // The real program on a terminal without a display: each subcommand prints and exits 0 with
 // nothing on the standard error stream, its JSON parses, a date the window refuses gets the
 // window's message and status 1, a usage error one line and status 2; and the program loads no
-// GUI library of Qt's.
+// Qt.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -225,13 +225,39 @@ TEST(CommandLine, HelpAndVersionGoToTheStandardOutput) {
     EXPECT_NE(Quillory({"add", "--help"}).out.find("--months <N>"), std::string::npos);
 }
 
-TEST(CommandLine, TheProgramNeedsNoGuiLibraryOfQts) {
+// The program itself needs no Qt: the window's module brings it.
+TEST(CommandLine, TheProgramNeedsNoQt) {
     const ProgramRun run = RunProgram("/usr/bin/readelf", {"-d", kProgram});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("libQt6Core"), std::string::npos);
-    for (const char* gui : {"libQt6Gui", "libQt6Widgets", "libQt6Svg"}) {
-        EXPECT_EQ(run.out.find(gui), std::string::npos) << gui;
+    EXPECT_NE(run.out.find("(NEEDED)"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("libQt6"), std::string::npos) << run.out;
+}
+
+// ... nor do the subcommands scripts use most load it, a stream of moments in named zones
+// included.
+TEST(CommandLine, TheCommonSubcommandsLoadNoQt) {
+    const std::filesystem::path moments =
+        std::filesystem::temp_directory_path() / ("quillory-moments-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(moments) << "2026-12-16 09:00\n2026-07-01 12:00 Asia/Tokyo\n";
+    const std::vector<std::string> commands[] = {
+        {kProgram, "facts", "2026-12-16", "--fields", "date"},
+        {kProgram, "between", "2026-01-01", "2026-12-31"},
+        {kProgram, "add", "2026-01-31", "--months", "1"},
+        {"/bin/sh", "-c", "exec \"$0\" convert - --from UTC --to America/New_York Europe/Berlin <\"$1\"", kProgram,
+         moments.string()},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command[1]);
+        const ProgramRun run = RunProgram(command[0], {command.begin() + 1, command.end()}, {"LD_DEBUG=libs"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("calling init: "), std::string::npos) << "no report of the loader";
+        std::istringstream lines(run.err);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("calling init: ") == std::string::npos) continue;
+            EXPECT_EQ(line.find("/libQt6"), std::string::npos) << line;
+        }
     }
+    std::filesystem::remove(moments);
 }
 
 // What the loader does at a subcommand's start: libical only once an .ics text is read or written,

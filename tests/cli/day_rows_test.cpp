@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +13,7 @@
 #include "cli/fact_passes.h"
 #include "datetime/date_format.h"
 #include "datetime/errors.h"
-#include "services/user_locale.h"
+#include "services/locale_table.h"
 #include "views/day_refresh.h"
 #include "views/record_sink.h"
 #include "datetime/utf8.h"
@@ -27,7 +25,7 @@ using views::Field;
 
 Environment EnvironmentIn(const char* locale) {
     Environment env;
-    env.locale = services::FormatSettingsFromLocale(QLocale(QString::fromLatin1(locale)));
+    env.locale = services::LocaleFactsNamed(locale).record;
     env.displayFormat = u"dddd d of mmmm yyyy";
     env.now = ComposeDateTime(2013, 2, 5, 10, 30, 15, 250);
     return env;
