@@ -1,7 +1,7 @@
 // The real program on a terminal without a display: each subcommand prints and exits 0 with
 // nothing on the standard error stream, its JSON parses, a date the window refuses gets the
-// window's message and status 1, a usage error one line and status 2; and the program loads no
-// Qt.
+// window's message and status 1, a usage error one line and status 2; and the program loads
+// neither Qt nor ICU.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -225,17 +225,18 @@ TEST(CommandLine, HelpAndVersionGoToTheStandardOutput) {
     EXPECT_NE(Quillory({"add", "--help"}).out.find("--months <N>"), std::string::npos);
 }
 
-// The program itself needs no Qt: the window's module brings it.
-TEST(CommandLine, TheProgramNeedsNoQt) {
+// The program itself needs neither Qt nor ICU: the window's module brings Qt, and ICU comes in a
+// module of its own when a subcommand needs it.
+TEST(CommandLine, TheProgramNeedsNeitherQtNorIcu) {
     const ProgramRun run = RunProgram("/usr/bin/readelf", {"-d", kProgram});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("(NEEDED)"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("libQt6"), std::string::npos) << run.out;
+    for (const char* library : {"libQt6", "libicu"}) EXPECT_EQ(run.out.find(library), std::string::npos) << run.out;
 }
 
-// ... nor do the subcommands scripts use most load it, a stream of moments in named zones
+// ... nor do the subcommands scripts use most load them, a stream of moments in named zones
 // included.
-TEST(CommandLine, TheCommonSubcommandsLoadNoQt) {
+TEST(CommandLine, TheCommonSubcommandsLoadNeitherQtNorIcu) {
     const std::filesystem::path moments =
         std::filesystem::temp_directory_path() / ("quillory-moments-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(moments) << "2026-12-16 09:00\n2026-07-01 12:00 Asia/Tokyo\n";
@@ -255,6 +256,7 @@ TEST(CommandLine, TheCommonSubcommandsLoadNoQt) {
         for (std::string line; std::getline(lines, line);) {
             if (line.find("calling init: ") == std::string::npos) continue;
             EXPECT_EQ(line.find("/libQt6"), std::string::npos) << line;
+            EXPECT_EQ(line.find("/libicu"), std::string::npos) << line;
         }
     }
     std::filesystem::remove(moments);

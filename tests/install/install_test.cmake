@@ -151,17 +151,17 @@ if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "Central European (S
   fail("quillory zone of the installed program gives no long name of the zone (${rc}):\n${out}${err}")
 endif()
 
-# The installed program needs no Qt itself (the window's module brings it), and a subcommand's
-# run loads none.
-if(READELF AND dynamic MATCHES "NEEDED\\)[^\n]*\\[libQt6")
-  fail("the installed program needs Qt itself:\n${dynamic}")
+# The installed program needs neither Qt nor ICU itself (the window's module brings Qt, ICU has a
+# module of its own), and a subcommand's run loads neither.
+if(READELF AND dynamic MATCHES "NEEDED\\)[^\n]*\\[lib(Qt6|icu)")
+  fail("the installed program needs Qt or ICU itself:\n${dynamic}")
 endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM LD_DEBUG=libs
           XDG_CONFIG_HOME=${config} ${PREFIX}/bin/quillory facts 2013-02-05 --fields date
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT rc EQUAL 0 OR NOT err MATCHES "calling init: " OR err MATCHES "calling init: [^\n]*/libQt6")
-  fail("quillory facts --fields date of the installed program loads Qt (${rc}):\n${out}${err}")
+if(NOT rc EQUAL 0 OR NOT err MATCHES "calling init: " OR err MATCHES "calling init: [^\n]*/lib(Qt6|icu)")
+  fail("quillory facts --fields date of the installed program loads Qt or ICU (${rc}):\n${out}${err}")
 endif()
 
 # The manual page renders without a warning.
