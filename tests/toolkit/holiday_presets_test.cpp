@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -103,4 +106,57 @@ TEST(HolidayPresets, RulesAreValidAndKeysFound) {
         }
     }
     EXPECT_EQ(FindHolidayPreset(u"atlantis"), nullptr);
+}
+
+namespace {
+
+// A digest of the dated holidays of one span: their count and the FNV-1a hash of their serial
+// days and names (UTF-16 code units), in order.
+struct Digest {
+    std::size_t count = 0;
+    std::uint64_t hash = 14695981039346656037ull;
+
+    void add(std::uint32_t unit) { hash = (hash ^ unit) * 1099511628211ull; }
+    void add(const DatedHoliday& h) {
+        ++count;
+        add(static_cast<std::uint32_t>(static_cast<std::int32_t>(h.date)));
+        for (char16_t c : h.name) add(c);
+    }
+};
+
+std::string digestLine(const std::string& key, WorkingWeek week, int first, int last) {
+    Digest digest;
+    for (const DatedHoliday& h : HolidaysFromTo(HolidaySetOf(*FindHolidayPreset(FromUtf8(key))), week,
+                                                Date(first, 1, 1), Date(last, 12, 31)))
+        digest.add(h);
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(digest.hash));
+    return key + "\t" + std::to_string(week.bits()) + "\t" + std::to_string(first) + "\t" + std::to_string(last) +
+           "\t" + std::to_string(digest.count) + "\t" + hash;
+}
+
+}  // namespace
+
+// Every preset's holidays of every year 1..9999, in two working weeks (substitute days depend on
+// the week), against the digest of the dates and names they had when written
+// (data/holidays/preset_dates.tsv, one line a preset, week and thousand years). To write the
+// file afresh after a deliberate change: QUILLORY_WRITE_PRESET_DATES=<file> ./test_holiday_presets.
+TEST(HolidayPresets, EveryYearsDatesAsDigested) {
+    std::vector<std::string> lines;
+    for (const HolidayPreset& preset : HolidayPresets())
+        for (const WorkingWeek week : {WorkingWeek::MondayToFriday(), WorkingWeek::FromBits(0b1001111)})
+            for (int first = kFirstYear; first <= kLastYear; first += 1000)
+                lines.push_back(digestLine(ToUtf8(preset.key), week, first, std::min(first + 999, kLastYear)));
+    if (const char* path = std::getenv("QUILLORY_WRITE_PRESET_DATES")) {
+        std::ofstream out(path);
+        out << "# preset\tworking week (bits, Monday = 1)\tfirst year\tlast year\tholidays\tFNV-1a of their days and names\n";
+        for (const std::string& line : lines) out << line << "\n";
+        return;
+    }
+    std::ifstream file(QUILLORY_TEST_DATA_DIR "/holidays/preset_dates.tsv");
+    ASSERT_TRUE(file.good()) << "preset_dates.tsv not found";
+    std::vector<std::string> expected;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '#') expected.push_back(line);
+    EXPECT_EQ(lines, expected);
 }
