@@ -47,13 +47,16 @@ struct Reach {
 // that shape, and their count of distinct working days.
 class YearPlacer {
 public:
-    YearPlacer(const HolidaySet& set, WorkingWeek week) : set_(set), week_(week) {}
+    YearPlacer(const HolidaySet& set, WorkingWeek week) : set_(set), week_(week) {
+        for (const HolidayRule& rule : set)
+            classDays_.push_back(rule.day.kind == RuleKind::SingleDate ? nullptr : &RuleClassDays(rule.day));
+    }
 
     std::int32_t count(const std::vector<std::int32_t>& rules, const YearShape& year, Reach* reach) {
         placements_.clear();
         for (std::int32_t i : rules) {
             const DayRule& rule = set_[i].day;
-            const std::int32_t day = RuleDayIn(rule, year);
+            const std::int32_t day = dayIn(i, year);
             if (day == kNoDay) continue;
             placements_.push_back({day, i, 0, rule.observance == Observance::NextWorkingDay && !week_.isWorkingDay(day)});
         }
@@ -79,12 +82,21 @@ public:
     }
 
 private:
+    // A recurring rule's day by its class, a single date's by the engine.
+    std::int32_t dayIn(std::int32_t rule, const YearShape& year) const {
+        const ClassDays* days = classDays_[static_cast<std::size_t>(rule)];
+        if (!days) return RuleDayIn(set_[static_cast<std::size_t>(rule)].day, year);
+        const std::int16_t offset = (*days)[static_cast<std::size_t>(ClassOfShape(year))];
+        return offset == kNoClassDay ? kNoDay : year.jan1 + offset;
+    }
+
     struct Memo {
         std::vector<std::int32_t> rules;
         std::array<std::int32_t, kYearClassCount> counts;
     };
     const HolidaySet& set_;
     WorkingWeek week_;
+    std::vector<const ClassDays*> classDays_;  // by rule, null for a single date
     std::vector<Placement> placements_;
     std::vector<Memo> memos_;
 };

@@ -2,34 +2,85 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <deque>
 #include <map>
+#include <mutex>
+#include <vector>
 
 namespace quillory {
 
-std::int32_t RuleDayIn(const DayRule& rule, const YearShape& year) {
-    switch (rule.kind) {
-        case RuleKind::FixedDate: {
-            if (rule.month == 2 && rule.day == 29 && !year.leap) return kNoDay;
-            const std::int32_t day = year.jan1 + DaysBeforeMonth(rule.month, year.leap) + rule.day - 1;
-            if (rule.observance != Observance::FridayOrMonday) return day;
-            const int weekday = IsoWeekdayOf(day);
-            return weekday == 6 ? day - 1 : weekday == 7 ? day + 1 : day;
-        }
-        case RuleKind::NthWeekday: {
-            const std::int32_t first = year.jan1 + DaysBeforeMonth(rule.month, year.leap);
-            if (rule.nth == kLastOfMonth) {
-                const std::int32_t last = first + DaysInMonth(rule.month, year.leap) - 1;
-                return last - (IsoWeekdayOf(last) - rule.weekday + 7) % 7;
-            }
-            return first + (rule.weekday - IsoWeekdayOf(first) + 7) % 7 + 7 * (rule.nth - 1);
-        }
-        case RuleKind::EasterRelative: return year.jan1 + year.easter + rule.easterOffset;
-        case RuleKind::SingleDate:
-            return year.jan1 + DaysBeforeMonth(rule.month, IsLeapYear(rule.year)) + rule.day - 1;
+namespace {
+
+// Recurring rules by the fields their engine form holds, numbered densely: a fixed day (with or
+// without the Friday-or-Monday move), an nth weekday of a month, an Easter offset. -1 for a rule
+// that is not checked, which gives no days.
+constexpr int kFixedForms = 12 * 31 * 2, kNthForms = 12 * 7 * 5;
+constexpr int kEasterForms = kLatestEasterOffset - kEarliestEasterOffset + 1;
+constexpr int kRecurringForms = kFixedForms + kNthForms + kEasterForms;  // 1495
+
+int formIndex(const DayRule& r) {
+    const bool month = r.month >= 1 && r.month <= 12;
+    switch (r.kind) {
+        case RuleKind::FixedDate:
+            if (!month || r.day < 1 || r.day > 31) return -1;
+            return ((r.month - 1) * 31 + r.day - 1) * 2 + (r.observance == Observance::FridayOrMonday ? 1 : 0);
+        case RuleKind::NthWeekday:
+            if (!month || r.weekday < 1 || r.weekday > 7 || (r.nth != kLastOfMonth && (r.nth < 1 || r.nth > 4))) return -1;
+            return kFixedForms + ((r.month - 1) * 7 + r.weekday - 1) * 5 + (r.nth == kLastOfMonth ? 4 : r.nth - 1);
+        case RuleKind::EasterRelative:
+            if (r.easterOffset < kEarliestEasterOffset || r.easterOffset > kLatestEasterOffset) return -1;
+            return kFixedForms + kNthForms + r.easterOffset - kEarliestEasterOffset;
+        default: return -1;
     }
-    return kNoDay;
+}
+
+ClassDays dateClasses(const DayRule& rule) {
+    const WorldRuleForm form = EngineForm(rule);
+    ClassDays days;
+    for (int c = 0; c < kYearClassCount; ++c) {
+        const int year = RepresentativeYear(c);
+        const std::int32_t day = EngineDayOf(form, year);
+        days[static_cast<std::size_t>(c)] =
+            day == kNoRuleDay ? kNoClassDay : static_cast<std::int16_t>(day - YearStartDay(year));  // [-1, 366]
+    }
+    return days;
+}
+
+}  // namespace
+
+const ClassDays& RuleClassDays(const DayRule& rule) {
+    // Each form's days once, when first asked for, shared by the threads: 1495 forms at most,
+    // 209 kB. Read without a lock once dated; dated under one.
+    static ClassDays days[kRecurringForms];
+    static std::atomic<bool> dated[kRecurringForms];
+    static std::mutex dating;
+    static constexpr ClassDays kNone = [] {
+        ClassDays none{};
+        none.fill(kNoClassDay);
+        return none;
+    }();
+    const int index = formIndex(rule);
+    if (index < 0) return kNone;
+    const auto i = static_cast<std::size_t>(index);
+    if (!dated[i].load(std::memory_order_acquire)) {
+        const std::lock_guard lock(dating);
+        if (!dated[i].load(std::memory_order_relaxed)) {
+            days[i] = dateClasses(rule);
+            dated[i].store(true, std::memory_order_release);
+        }
+    }
+    return days[i];
+}
+
+std::int32_t RuleDayIn(const DayRule& rule, const YearShape& year) {
+    if (rule.kind == RuleKind::SingleDate) {
+        const std::int32_t day = EngineDayOf(EngineForm(rule), rule.year);
+        return day == kNoRuleDay ? kNoDay : year.jan1 + (day - YearStartDay(rule.year));
+    }
+    const std::int16_t day = RuleClassDays(rule)[static_cast<std::size_t>(ClassOfShape(year))];
+    return day == kNoClassDay ? kNoDay : year.jan1 + day;
 }
 
 bool RuleCoversYear(const DayRule& rule, int year) {
@@ -145,8 +196,9 @@ private:
         for (std::size_t i = 0; i < set_.size(); ++i) {
             const DayRule& rule = set_[i].day;
             if (rule.kind == RuleKind::SingleDate) continue;
-            const std::int32_t day = RuleDayIn(rule, like);
-            if (day == kNoDay) continue;
+            const std::int16_t offset = RuleClassDays(rule)[static_cast<std::size_t>(yearClass)];
+            if (offset == kNoClassDay) continue;
+            const std::int32_t day = like.jan1 + offset;
             const bool moves = rule.observance == Observance::NextWorkingDay && !week_.empty() && !week_.isWorkingDay(day);
             pattern.push_back({static_cast<std::int16_t>(day - like.jan1), static_cast<std::int32_t>(i), moves});
         }

@@ -8,6 +8,7 @@
 // how many. The rules are assumed checked (CheckHolidaySet); nothing here raises but
 // HolidaysFromTo, which checks them.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,8 +20,20 @@ namespace quillory {
 
 constexpr std::int32_t kNoDay = INT32_MIN;
 
+// A recurring rule's day in each class of year (toolkit/year_classes.h), as days from the year's
+// 1 January (kNoClassDay for none: 29 February of a common year), dated by the rule engine
+// (EngineDayOf) in the class's representative year. Every year of a class has its holidays on
+// the same days of the year, so these are the rule's days in every year: the classes are a cache
+// over the engine. Each form is dated once, when first asked for (its 70 years cost a few
+// microseconds), and kept for the program's run, for every thread. A rule that is not checked
+// gives no days.
+using ClassDays = std::array<std::int16_t, kYearClassCount>;
+inline constexpr std::int16_t kNoClassDay = INT16_MIN;
+const ClassDays& RuleClassDays(const DayRule& rule);
+
 // The day of a rule in a year of that shape, after a FridayOrMonday move, or kNoDay (29 February
-// of a common year). The rule's years and a single date's year are not looked at.
+// of a common year): by its class (RuleClassDays), a single date by the engine in its own year.
+// The rule's years and a single date's year are not looked at.
 std::int32_t RuleDayIn(const DayRule& rule, const YearShape& year);
 
 // Whether a rule gives a day in a rule year at all: within its first and last year, or the year

@@ -1,5 +1,6 @@
 #pragma once
-// The built-in holiday sets, written as rules (toolkit/holiday_rules.h) in tables.
+// The built-in holiday sets, written as rules (toolkit/holiday_rules.h) in tables: data only,
+// dated by the rule engine as every rule is (toolkit/rule_engine.h).
 //
 // Each preset holds the days off that its title names, as they are observed (a United States
 // holiday on a Saturday is kept on the Friday), and one-off holidays as single dates. A holiday

@@ -93,6 +93,47 @@ void CheckHolidaySet(const HolidaySet& set) {
     for (const HolidayRule& rule : set) CheckHolidayRule(rule);
 }
 
+WorldRuleForm EngineForm(const DayRule& r) {
+    constexpr std::uint8_t kSaturday = 1u << 5, kSunday = 1u << 6;
+    WorldRuleForm f;
+    f.month = r.month;
+    f.day = r.day;
+    switch (r.kind) {
+        case RuleKind::FixedDate:
+            if (r.observance == Observance::FridayOrMonday)
+                f.moves = {WorldMove{kSaturday, false, 5, false}, WorldMove{kSunday, true, 1, false}};
+            break;
+        case RuleKind::NthWeekday:
+            f.day = 1;
+            if (r.nth != kLastOfMonth) {
+                f.steps = {WorldStep{0, r.nth, r.weekday}};
+            } else if (r.month < 12) {
+                f.month = static_cast<std::int8_t>(r.month + 1);
+                f.steps = {WorldStep{0, -1, r.weekday}};
+            } else {  // the last such weekday before 1 January of the next year, in this rule year
+                f.day = 31;
+                f.steps = {WorldStep{0, -1, r.weekday}, WorldStep{1, 0, 0}};
+            }
+            break;
+        case RuleKind::EasterRelative:
+            f.base = WorldBase::Easter;
+            f.offset = r.easterOffset;
+            break;
+        case RuleKind::SingleDate:
+            f.base = WorldBase::Dated;
+            f.year = r.year;
+            break;
+    }
+    return f;
+}
+
+std::int32_t EngineDayOf(const WorldRuleForm& form, int year) {
+    std::int32_t base = 0;
+    if (!GregorianBaseDay(form, year, base)) return kNoRuleDay;
+    WorldRuleDay days[2];
+    return OccurrenceDays(form, base, days) == 1 ? days[0].day : kNoRuleDay;
+}
+
 std::vector<DatedHoliday> HolidaysOfYear(const HolidaySet& set, WorkingWeek week, int year) {
     if (year < kFirstYear || year > kLastYear) throw ConversionError(u"Invalid argument to date encode");
     return HolidaysFromTo(set, week, YearStartDay(year), YearStartDay(year + 1) - 1);

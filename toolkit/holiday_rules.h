@@ -20,6 +20,12 @@
 //                   Christmas on a Saturday goes to Monday 27 and Boxing Day on the Sunday to
 //                   Tuesday 28. With an empty working week nothing moves.
 // A holiday that moves is kept on its new day only (the day it is observed, not its date).
+//
+// The days are the rule engine's (toolkit/rule_engine.h): a rule is a view on one of its forms
+// (EngineForm), dated from its base day in the rule year. What the engine's form does not hold
+// belongs to the set: the first and last year, which count rule years, and the move to the next
+// working day, which depends on the working week and the other holidays
+// (toolkit/holiday_placement.h).
 // Two holidays may share a day; the counts of working days count such a day once.
 //
 // A holiday belongs to the year its day lies in: HolidaysOfYear(2021) holds New Year's Day of
@@ -37,6 +43,7 @@
 
 #include "datetime/date_time.h"
 #include "datetime/errors.h"
+#include "toolkit/rule_engine.h"
 #include "toolkit/serial_days.h"
 #include "toolkit/working_week.h"
 
@@ -131,6 +138,18 @@ struct DatedHoliday {
 // field ("There is no month 13.", "February has no day 30.").
 void CheckHolidayRule(const HolidayRule& rule);
 void CheckHolidaySet(const HolidaySet& set);
+
+// The rule as a form of the rule engine: a fixed date, one date or Easter with its offset as its
+// base; the nth weekday as a step from the 1st of the month, the last one as a step back from the
+// 1st of the next month (from the day after 31 December for December); observed on Friday or
+// Monday as the moves of Saturday and Sunday.
+WorldRuleForm EngineForm(const DayRule& rule);
+
+// The day of a form EngineForm gave in a rule year (1..9999), as the engine dates it, before any move to the next
+// working day; kNoRuleDay when the year has none (29 February of a common year, a single date of
+// another year). Its first and last year are not looked at.
+inline constexpr std::int32_t kNoRuleDay = INT32_MIN;
+std::int32_t EngineDayOf(const WorldRuleForm& form, int year);
 
 // The holidays whose (observed) day lies in the year, 1..9999.
 std::vector<DatedHoliday> HolidaysOfYear(const HolidaySet& set, WorkingWeek week, int year);

@@ -450,27 +450,7 @@ bool parseModifiers(Cursor& c, WorldRuleForm& f) {
 
 // ---- dating -----------------------------------------------------------------------------------
 
-std::int32_t nthWeekdayFrom(std::int32_t day, const WorldStep& s) {
-    if (s.weekday == 0) return day + s.days;
-    if (s.nth > 0) {  // the N-th from `day` on
-        const int ahead = (s.weekday - IsoWeekdayOf(day) + 7) % 7;
-        return day + ahead + 7 * (s.nth - 1);
-    }
-    const int back = (IsoWeekdayOf(day) - s.weekday + 6) % 7 + 1;  // strictly before: 1..7
-    return day - back - 7 * (-s.nth - 1);
-}
-
 // The base days of the form whose rule-days can end in [first, last].
-// Easter of a year, kept for the next rules: a country's Easter rules ask for the same few years
-// again and again (each looks at the year before and after as well).
-template <DateTime (*Compute)(std::int32_t)>
-std::int32_t memoEaster(int year) {
-    static thread_local std::array<std::pair<int, std::int32_t>, 8> memo{};
-    auto& slot = memo[static_cast<std::size_t>(year) % memo.size()];
-    if (slot.first != year) slot = {year, static_cast<std::int32_t>(Compute(year))};
-    return slot.second;
-}
-
 void baseDays(const WorldRuleForm& f, int year, std::int32_t first, std::int32_t last, std::vector<std::int32_t>& out,
               ZoneOffsetAt zoneOffset, bool& dated) {
     dated = true;
@@ -482,19 +462,17 @@ void baseDays(const WorldRuleForm& f, int year, std::int32_t first, std::int32_t
     };
     switch (f.base) {
     case WorldBase::Fixed:
+    case WorldBase::Easter:
+    case WorldBase::Orthodox:
         gregorian([&](int y) {
-            return f.day <= DaysInMonth(f.month, IsLeapYear(y)) ? SerialDayOf(y, f.month, f.day) : INT32_MIN;
+            std::int32_t d = INT32_MIN;
+            GregorianBaseDay(f, y, d);
+            return d;
         });
         return;
     case WorldBase::Dated:
-        if (f.year >= kFirstYear && f.year <= kLastYear && f.day <= DaysInMonth(f.month, IsLeapYear(f.year)))
-            out.push_back(SerialDayOf(f.year, f.month, f.day));
-        return;
-    case WorldBase::Easter:
-        gregorian([&](int y) { return memoEaster<EasterSunday>(y) + f.offset; });
-        return;
-    case WorldBase::Orthodox:
-        gregorian([&](int y) { return memoEaster<OrthodoxEaster>(y) + f.offset; });
+        if (std::int32_t d = 0; f.year >= kFirstYear && f.year <= kLastYear && GregorianBaseDay(f, f.year, d))
+            out.push_back(d);
         return;
     case WorldBase::Equinox:
         gregorian([&](int y) {
@@ -568,39 +546,11 @@ bool WorldRuleDaysOf(const WorldRuleForm& f, int year, ZoneOffsetAt zoneOffset, 
     bool dated = true;
     baseDays(f, year, std::max(kFirstSerialDay, first - kReach), std::min(kLastSerialDay, last + kReach), bases,
              zoneOffset, dated);
-    for (std::int32_t d : bases) {
-        for (auto it = f.steps.rbegin(); it != f.steps.rend(); ++it) d = nthWeekdayFrom(d, *it);
-        const int weekday = IsoWeekdayOf(d);
-        if (!(f.onWeekdays >> (weekday - 1) & 1)) continue;
-        if (f.yearClass || f.every) {
-            const int y = YearOfSerialDay(d);
-            if (f.yearClass == 1 && y % 2 != 0) continue;
-            if (f.yearClass == 2 && y % 2 == 0) continue;
-            if (f.yearClass == 3 && !IsLeapYear(y)) continue;
-            if (f.yearClass == 4 && IsLeapYear(y)) continue;
-            if (f.every && (y - f.everySince) % f.every != 0) continue;  // the years before count back
-        }
-        const WorldMove* move = nullptr;
-        for (const auto& m : f.moves)
-            if (m.when >> (weekday - 1) & 1) {
-                move = &m;
-                break;
-            }
-        auto keep = [&](std::int32_t day, bool moved) {
-            if (day >= first && day <= last && day >= f.since && day < f.priorTo) out.push_back({day, moved});
-        };
-        if (!move) {
-            if (!f.substitutes || f.keepDay) keep(d, false);
-            continue;
-        }
-        std::int32_t to = d;
-        if (move->next) {
-            to = d + (move->weekday - weekday + 6) % 7 + 1;
-        } else {
-            to = d - ((weekday - move->weekday + 6) % 7 + 1);
-        }
-        if (move->keepDay) keep(d, false);
-        keep(to, f.substitutes || move->keepDay);  // a plain move gives the holiday, not a substitute
+    for (std::int32_t base : bases) {
+        WorldRuleDay days[2];
+        const int n = OccurrenceDays(f, base, days);
+        for (int i = 0; i < n; ++i)
+            if (days[i].day >= first && days[i].day <= last) out.push_back(days[i]);
     }
     std::sort(out.begin(), out.end(), [](const WorldRuleDay& a, const WorldRuleDay& b) { return a.day < b.day; });
     return dated;

@@ -1,6 +1,6 @@
 #pragma once
-// One rule of the world's holiday data (data/holidays/holidays.txt): its text read into a form,
-// and the days that form gives around a year.
+// One rule of the world's holiday data (data/holidays/holidays.txt): its text read into a form
+// of the rule engine (toolkit/rule_engine.h), and the days that form gives around a year.
 //
 // The text grammar, read left to right (words case-insensitive, blanks and commas between them):
 //   [substitutes] {OFFSET (after|before|in)}* BASE [TIME] {MODIFIER}*
@@ -34,72 +34,11 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/rule_engine.h"
+
 namespace quillory {
 
-enum class WorldBase : std::uint8_t {
-    Fixed,      // month-day every year
-    Dated,      // one date: year-month-day
-    Easter,     // Gregorian Easter + offset
-    Orthodox,   // Orthodox (Julian-reckoned) Easter + offset, as a Gregorian day
-    Julian,     // a month-day of the Julian calendar
-    Islamic,    // day, month 1..12 of the Islamic calendar
-    Hebrew,     // day, month 1..13 (Nisan = 1 .. Adar = 12, Adar II = 13)
-    Persian,    // day, month 1..12 (Farvardin = 1)
-    Bengali,    // the revised Bengali calendar, month-day
-    Lunisolar,  // Chinese, Korean or Vietnamese lunar month (leap flag), day
-    SolarTerm,  // the day-th day from the start of a solar term 1..24
-    Equinox,    // month 3, 6, 9, 12: the equinox or solstice of that month
-};
-
-enum class LunisolarKind : std::uint8_t { Chinese, Korean, Vietnamese };
-
-struct WorldStep {          // one OFFSET, applied to the day the rest of the rule gives
-    std::int8_t days = 0;   // N days after (+) or before (-); 0 when a weekday step
-    std::int8_t nth = 0;    // the N-th weekday: N > 0 after/in, N < 0 before
-    std::int8_t weekday = 0;  // 1 = Monday .. 7 = Sunday
-};
-
-struct WorldMove {
-    std::uint8_t when = 0;  // weekday bits, bit 0 = Monday
-    bool next = true;
-    std::int8_t weekday = 1;
-    bool keepDay = false;   // "and if": the day stays a holiday beside its move
-};
-
-struct WorldRuleForm {
-    WorldBase base = WorldBase::Fixed;
-    LunisolarKind lunisolar = LunisolarKind::Chinese;
-    bool leapMonth = false;
-    std::int16_t year = 0;            // Dated
-    std::int8_t month = 1, day = 1;   // Fixed, Dated, Julian, Islamic, Hebrew, Persian, Bengali, Lunisolar; Equinox: month
-    std::int16_t offset = 0;          // Easter, Orthodox: days; SolarTerm: the term
-    std::int16_t zoneMinutes = 0;     // Equinox: a fixed zone
-    std::string_view zoneName;        // Equinox: a named zone (empty: zoneMinutes)
-    std::vector<WorldStep> steps;     // outermost first
-    bool substitutes = false;
-    bool keepDay = false;             // some move keeps its day ("and if")
-    std::vector<WorldMove> moves;
-    std::uint8_t onWeekdays = 0x7F;   // the weekdays on which the rule holds
-    std::uint8_t yearClass = 0;       // 0 any, 1 even, 2 odd, 3 leap, 4 non-leap
-    std::int16_t every = 0, everySince = 0;
-    std::int32_t since = INT32_MIN;   // first serial day the rule holds
-    std::int32_t priorTo = INT32_MAX; // the rule holds before this serial day
-    std::int8_t bridgeMonth[2] = {0, 0}, bridgeDay[2] = {0, 0};
-    std::int8_t bridgeType = -1;      // HolidayType of the days it needs; -1 any
-    bool moveIfTaken = false;         // if is [TYPE] holiday then next WEEKDAY
-    std::int8_t takenType = -1;
-    std::int8_t takenWeekday = 0;
-    std::int16_t startMinute = 0;     // TIME
-    std::int32_t lengthMinutes = -1;  // -1: to the end of the day
-};
-
 std::optional<WorldRuleForm> ParseWorldRule(std::string_view text);
-
-// A day a rule gives, before the in-force years and the holidays of the other rules are looked at.
-struct WorldRuleDay {
-    std::int32_t day;      // serial day (toolkit/serial_days.h)
-    bool moved;            // a substitute day: the move of a rule with "substitutes" or "and if"
-};
 
 // The days of the form's occurrences that end in the year (1..9999), sorted, and whether the
 // calendar layer could date the form at all. zoneOffset gives the offset in seconds east of

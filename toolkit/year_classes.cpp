@@ -15,6 +15,7 @@ struct ClassTable {
     // Counts of the years 1 .. k × 64 of each class, k = 0 .. 156: a count over any years is two
     // of these rows and at most 2 × 63 single years.
     std::vector<std::array<std::int32_t, kYearClassCount>> checkpoint;
+    std::array<std::int16_t, kYearClassCount> representative{};
 
     ClassTable() {
         std::array<std::int32_t, kYearClassCount> counts{};
@@ -23,6 +24,7 @@ struct ClassTable {
             const int easter = static_cast<int>(EasterSunday(year)) - SerialDayOf(year, 3, 22);  // [0, 34]
             classOf[year] = static_cast<std::uint8_t>(2 * easter + (IsLeapYear(year) ? 1 : 0));
             ++counts[classOf[year]];
+            if (representative[classOf[year]] == 0) representative[classOf[year]] = static_cast<std::int16_t>(year);
             if (year % kCheckpointYears == 0) checkpoint.push_back(counts);
         }
     }
@@ -50,6 +52,10 @@ YearShape ShapeOfClass(int yearClass) {
     // first of January positive: [26, 61].
     return {141 - easter, leap, static_cast<std::int16_t>(easter)};
 }
+
+int ClassOfShape(const YearShape& shape) { return 2 * (shape.easter - 80 - shape.leap) + shape.leap; }
+
+int RepresentativeYear(int yearClass) { return table().representative[yearClass]; }
 
 std::array<std::int32_t, kYearClassCount> YearClassCounts(int first, int last) {
     const ClassTable& t = table();

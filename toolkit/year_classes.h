@@ -30,6 +30,12 @@ int YearClassOf(int year);
 
 YearShape ShapeOfYear(int year);
 YearShape ShapeOfClass(int yearClass);
+// The class of a shape (of a year or of a class).
+int ClassOfShape(const YearShape& shape);
+
+// A year of the class (the first of 1..9999; every class has one): the year in which a class's
+// holidays are dated (toolkit/holiday_placement.h, RuleClassDays).
+int RepresentativeYear(int yearClass);
 
 // How many of the years from `first` to `last` (both 1..9999) are of each class.
 std::array<std::int32_t, kYearClassCount> YearClassCounts(int first, int last);

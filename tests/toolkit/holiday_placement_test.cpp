@@ -118,3 +118,26 @@ TEST(HolidayPlacement, TheSubstitutesAreThoseOfPlacingEveryDayInTurn) {
         }
     }
 }
+
+// The classes of year are a cache over the rule engine: a rule's day in each class, dated in the
+// class's representative year, is its day in every year of the class, as the engine dates it in
+// that year itself. Every year, for the rules near the turn of the year and of February, where
+// the length of the year and a move across 1 January meet, and Easter's ends.
+TEST(HolidayPlacement, EachClassOfYearIsTheEngineInEveryYearOfIt) {
+    std::vector<DayRule> rules;
+    for (const Observance o : {Observance::None, Observance::FridayOrMonday})
+        for (const auto& [month, day] : {std::pair{1, 1}, {1, 2}, {2, 28}, {2, 29}, {3, 1}, {12, 30}, {12, 31}})
+            rules.push_back(DayRule::Fixed(month, day, o));
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        for (const int month : {1, 2, 12})
+            for (const int nth : {1, 4, kLastOfMonth}) rules.push_back(DayRule::Nth(nth, weekday, month));
+    for (const int offset : {kEarliestEasterOffset, -2, 0, 50, kLatestEasterOffset}) rules.push_back(DayRule::Easter(offset));
+    for (const DayRule& rule : rules) {
+        const WorldRuleForm form = EngineForm(rule);
+        for (int year = kFirstYear; year <= kLastYear; ++year) {
+            const std::int32_t engine = EngineDayOf(form, year);
+            ASSERT_EQ(RuleDayIn(rule, ShapeOfYear(year)), engine == kNoRuleDay ? kNoDay : engine)
+                << "kind " << int(rule.kind) << " " << int(rule.month) << "-" << int(rule.day) << ", year " << year;
+        }
+    }
+}

@@ -21,6 +21,19 @@ TEST(YearClasses, EveryYearAgreesWithItsClass) {
         ASSERT_EQ(byClass.leap, shape.leap);
         ASSERT_EQ(byClass.easter, shape.easter);
         ASSERT_EQ(IsoWeekdayOf(byClass.jan1), IsoWeekdayOf(shape.jan1)) << year;
+        ASSERT_EQ(ClassOfShape(shape), YearClassOf(year));
+        ASSERT_EQ(ClassOfShape(byClass), YearClassOf(year));
+    }
+}
+
+// The year a class's holidays are dated in: one of the class, the first.
+TEST(YearClasses, EveryClassHasItsRepresentativeYear) {
+    for (int c = 0; c < kYearClassCount; ++c) {
+        const int year = RepresentativeYear(c);
+        ASSERT_GE(year, kFirstYear) << c;
+        ASSERT_LE(year, kLastYear) << c;
+        EXPECT_EQ(YearClassOf(year), c);
+        for (int before = kFirstYear; before < year; ++before) ASSERT_NE(YearClassOf(before), c) << c;
     }
 }
 
