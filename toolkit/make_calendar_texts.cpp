@@ -11,6 +11,7 @@
 #include <unicode/uloc.h>
 #include <unicode/uversion.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -119,7 +120,7 @@ void WriteString(std::ostream& out, const std::u16string& text) {
         } else {
             char buffer[8];
             std::snprintf(buffer, sizeof buffer, "\\x%04X", static_cast<unsigned>(c));
-            out << buffer << "\"u\"";  // a hex escape ends where the literal does
+            out << buffer << "\" u\"";  // a hex escape ends where the literal does
         }
     }
     out << '"';
@@ -132,8 +133,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: quillory_make_calendar_texts OUT.inc\n";
         return 2;
     }
-    // The locales ICU lists, and the names of the C locale a program may be given.
-    std::vector<std::string> locales = {"C", "POSIX"};
+    // The locales ICU lists. A name it does not (the C locale) reads as ICU falls back at the time
+    // of the run, and is left to ICU.
+    std::vector<std::string> locales;
     for (std::int32_t i = 0; i < uloc_countAvailable(); ++i) locales.emplace_back(uloc_getAvailable(i));
     std::map<std::string, std::array<int, 3>> table;
     for (const std::string& locale : locales) {
@@ -141,6 +143,11 @@ int main(int argc, char** argv) {
         table[locale] = {RecordOf(locale, "gregorian", 1), RecordOf(locale, "hebrew", 0), RecordOf(locale, "islamic-civil", 0)};
     }
 
+    // The table's indices are 16 bits wide.
+    if (strings.size() > 65535 || lists.size() > 65535 || records.size() > 65535) {
+        std::cerr << "quillory_make_calendar_texts: more texts than 16-bit indices reach\n";
+        return 1;
+    }
     std::ofstream out(argv[1]);
     out << "// Made by quillory_make_calendar_texts from ICU " << U_ICU_VERSION << "; not kept in the repository.\n";
     out << "inline constexpr std::u16string_view kTextStrings[] = {\n";

@@ -4,6 +4,7 @@
 
 #include "datetime/errors.h"
 #include "datetime/utf8.h"
+#include "toolkit/calendar_texts.h"
 #include "toolkit/hebrew_calendar.h"
 #include "toolkit/world_calendar_info.h"
 #include "toolkit/icu_on_demand.h"
@@ -80,7 +81,11 @@ std::optional<std::int32_t> CalendarBook::TryFromCalendar(WorldCalendar calendar
 }
 
 CalendarReading CalendarBook::Read(WorldCalendar calendar, std::int32_t serialDay) { return engine().read(calendar, serialDay); }
-std::u16string CalendarBook::Text(WorldCalendar calendar, std::int32_t serialDay) { return engine().text(calendar, serialDay); }
+std::u16string CalendarBook::Text(WorldCalendar calendar, std::int32_t serialDay) {
+    // The three calendars shown by default come from the table, where it has the day, without ICU.
+    if (std::optional<std::u16string> text = TableCalendarText(locale_, calendar, serialDay)) return std::move(*text);
+    return engine().text(calendar, serialDay);
+}
 bool CalendarBook::IsLeapYear(WorldCalendar calendar, const CalendarDate& date) { return engine().isLeapYear(calendar, date); }
 // A date of another calendar in a text of its own: "hebrew:5787-04-06" or a day, a month's
 // name of a calendar that has names of its own and a year ("6 Tevet 5787", "Rajab 6, 1448").

@@ -56,13 +56,17 @@ TEST(IcuOnDemand, NothingLinkedNeedsIcuAndTheFirstUseLoadsIt) {
     EXPECT_FALSE(Mapped("libicu"));
     EXPECT_FALSE(Mapped(kIcuModuleName));
 
-    // The first text loads the module, which maps ICU; the answers are ICU's.
+    // The texts of the three calendars shown by default come from the table made from ICU.
     const std::int32_t day = SerialDayOf(2026, 12, 16);
     EXPECT_EQ(book.Text(WorldCalendar::IslamicCivil, day), u"Rajab 6, 1448 AH");
-    EXPECT_TRUE(Mapped(kIcuModuleName));
-    EXPECT_TRUE(Mapped("libicui18n"));
     EXPECT_EQ(book.Text(WorldCalendar::Julian, day), u"December 3, 2026");
     EXPECT_EQ(book.Text(WorldCalendar::Hebrew, day), u"6 Tevet 5787");
+    EXPECT_FALSE(Mapped("libicu"));
+
+    // Any other text loads the module, which maps ICU; the answers are ICU's.
+    EXPECT_EQ(book.Text(WorldCalendar::Persian, day), u"Azar 25, 1405 AP");
+    EXPECT_TRUE(Mapped(kIcuModuleName));
+    EXPECT_TRUE(Mapped("libicui18n"));
     EXPECT_EQ(book.DisplayName(WorldCalendar::Persian), u"Persian Calendar");
     EXPECT_EQ(ToCalendarDate(WorldCalendar::Persian, day), (CalendarDate{1405, 9, 25}));
     EXPECT_EQ(FromCalendarDate(WorldCalendar::Coptic, {1743, 4, 7, false, 1}), day);
