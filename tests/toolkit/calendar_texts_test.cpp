@@ -42,10 +42,17 @@ const std::int32_t kDays[] = {
     SerialDayOf(5000, 6, 30), kLastSerialDay,
 };
 
+// The sanitizer build, which runs the same code ten times slower, takes every few locales.
+#ifndef QUILLORY_CALENDAR_TEXTS_SPARSER
+#define QUILLORY_CALENDAR_TEXTS_SPARSER 1
+#endif
+
 TEST(CalendarTexts, EveryLocaleAsIcuWritesIt) {
     const IcuFunctions& icu = RequireIcuModule();
     int compared = 0;
-    for (const std::string& locale : Locales()) {
+    const std::vector<std::string> locales = Locales();
+    for (std::size_t i = 0; i < locales.size(); i += QUILLORY_CALENDAR_TEXTS_SPARSER) {
+        const std::string& locale = locales[i];
         const std::unique_ptr<CalendarEngine> engine = icu.calendarEngine(locale);
         for (const C calendar : {C::Julian, C::Hebrew, C::IslamicCivil}) {
             for (const std::int32_t day : kDays) {
@@ -68,7 +75,7 @@ TEST(CalendarTexts, EveryLocaleAsIcuWritesIt) {
             }
         }
     }
-    EXPECT_GT(compared, 800 * 3 * 15);
+    EXPECT_GT(compared, 800 * 3 * 15 / QUILLORY_CALENDAR_TEXTS_SPARSER);
 }
 
 // The arithmetic over the whole range, a few locales' texts with it: each month's first and last
