@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -174,29 +175,32 @@ std::optional<std::int64_t> ZoneRules::PreviousChange(std::int64_t instant) cons
 // beside it (a change takes effect within ten days of its own year, posix_zone_rule.cpp), so
 // the span stops at the year's ends.
 ZoneRules::Span ZoneRules::SpanAt(std::int64_t instant) const {
-    Span span{instant, instant + 1, AtInstant(instant)};
-    if (instant >= kReach || instant <= -kReach) return span;
+    constexpr std::int64_t kFirst = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kLast = std::numeric_limits<std::int64_t>::max();
+    if (instant >= kReach) return {kReach, kLast, AtInstant(kReach)};
+    if (instant <= -kReach) return {kFirst, -kReach, AtInstant(-kReach)};
+    Span span{instant, instant, AtInstant(instant)};
     const bool ruleGoverns = rule_ && (transitions_.empty() || instant >= transitions_.back().at);
     if (!ruleGoverns) {
         const auto after = std::upper_bound(transitions_.begin(), transitions_.end(), instant,
                                             [](std::int64_t t, const Transition& tr) { return t < tr.at; });
-        span.from = after == transitions_.begin() ? -kReach : std::prev(after)->at;
-        span.until = after == transitions_.end() ? kReach : after->at;
+        span.from = after == transitions_.begin() ? kFirst : std::prev(after)->at;
+        span.last = after == transitions_.end() ? kLast : after->at - 1;
         return span;
     }
-    const std::int64_t ruleFrom = transitions_.empty() ? -kReach : transitions_.back().at;
+    const std::int64_t ruleFrom = transitions_.empty() ? kFirst : transitions_.back().at;
     if (!rule_->daylight) {
         span.from = ruleFrom;
-        span.until = kReach;
+        span.last = kLast;
         return span;
     }
     if (instant > kReach / 2 || instant < -kReach / 2) return span;
     const std::int64_t year = yearOf(instant);
     span.from = std::max(ruleFrom, DayOf(year, 1, 1).unixDays() * 86400);
-    span.until = DayOf(year + 1, 1, 1).unixDays() * 86400;
+    span.last = DayOf(year + 1, 1, 1).unixDays() * 86400 - 1;
     for (const std::int64_t change : ruleChangesAround(*rule_, year)) {
         if (change <= instant) span.from = std::max(span.from, change);
-        else span.until = std::min(span.until, change);
+        else span.last = std::min(span.last, change - 1);
     }
     return span;
 }

@@ -72,11 +72,11 @@ public:
     std::optional<std::int64_t> PreviousChange(std::int64_t instant) const;
 
     // The instants around one that read as it does, for a caller that keeps the reading while
-    // its instants stay inside: from <= instant < until, bounded by stored transitions or the
+    // its instants stay inside: from <= instant <= last, bounded by stored transitions or the
     // rule's changes (either may change nothing) and, where the rule governs, by the instant's
-    // year; beyond the reach above just the instant itself.
+    // year. Beyond the reach above the span runs to the end of the integers, as the reading does.
     struct Span {
-        std::int64_t from = 0, until = 0;
+        std::int64_t from = 0, last = -1;  // empty by default
         Reading reading;
     };
     Span SpanAt(std::int64_t instant) const;

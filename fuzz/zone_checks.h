@@ -8,7 +8,8 @@
 // Every reading has an offset within ±26 hours and an abbreviation that can be read; a local
 // reading's kind agrees with its daylight flag, an invalid one has no offset, and any other is the
 // zone's reading at the instant it names. A moment that names an instant (moment - offset reads
-// with that offset) is not invalid, and when it names only one, that is the one read.
+// with that offset) is not invalid, and when it names only one, that is the one read. The span
+// of instants that read alike holds its instant's reading at both ends and reaches over no change.
 
 #include <algorithm>
 #include <cstdint>
@@ -76,10 +77,14 @@ inline void CheckLocal(const ZoneRules& zone, std::int64_t local, std::initializ
     for (const std::int64_t near : {local - kMostOffset, local, local + kMostOffset}) check(zone.AtInstant(near).utcOffset);
 }
 
-// The reading at an instant, and the wall-clock moment it shows there.
+// The reading at an instant, and the wall-clock moment it shows there; the span around it holds
+// that reading at both its ends.
 inline void CheckInstant(const ZoneRules& zone, std::int64_t instant) {
     const ZoneRules::Reading r = zone.AtInstant(instant);
     CheckReading(r);
+    const ZoneRules::Span span = zone.SpanAt(instant);
+    Require(span.from <= instant && instant <= span.last && SameReading(span.reading, r));
+    Require(SameReading(zone.AtInstant(span.from), r) && SameReading(zone.AtInstant(span.last), r));
     if (instant >= -kReach && instant <= kReach) CheckLocal(zone, instant + r.utcOffset, {r.utcOffset});
 }
 
@@ -87,6 +92,8 @@ inline void CheckInstant(const ZoneRules& zone, std::int64_t instant) {
 // moments just before, at and after where each side's clock shows the change.
 inline void CheckChange(const ZoneRules& zone, std::int64_t at) {
     const std::int32_t before = zone.AtInstant(at - 1).utcOffset, after = zone.AtInstant(at).utcOffset;
+    // No span reaches over a change.
+    Require(zone.SpanAt(at - 1).last == at - 1 && zone.SpanAt(at).from == at);
     CheckInstant(zone, at - 1);
     CheckInstant(zone, at);
     for (const std::int32_t offset : {before, after})

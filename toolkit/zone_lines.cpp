@@ -97,7 +97,7 @@ std::size_t ZoneLineWriter::WritePlain(std::string_view text, char* out) {
     // As AtWallClock: the instants that may show the time lie within the reach; when the zone
     // reads the same through all of them, the one offset names the one instant.
     const ZoneRules::Span& span = source_.SpanAt(local - kOffsetReach);
-    if (span.until <= local + kOffsetReach) return 0;
+    if (span.last < local + kOffsetReach) return 0;
     return Write(wallMs - std::int64_t{span.reading.utcOffset} * 1000, wallMs % 1000 != 0, out);
 }
 

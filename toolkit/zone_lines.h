@@ -32,7 +32,7 @@ class ZoneReadingCache {
 public:
     explicit ZoneReadingCache(const ZoneRules& rules) : rules_(&rules) {}
     const ZoneRules::Span& SpanAt(std::int64_t instant) {
-        if (instant < span_.from || instant >= span_.until) span_ = rules_->SpanAt(instant);
+        if (instant < span_.from || instant > span_.last) span_ = rules_->SpanAt(instant);
         return span_;
     }
 

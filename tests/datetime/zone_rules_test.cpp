@@ -160,33 +160,37 @@ TEST(ZoneRules, ASpanHoldsOneReading) {
                 const ZoneRules::Span span = rules.SpanAt(t);
                 const ZoneRules::Reading at = rules.AtInstant(t), first = rules.AtInstant(span.from);
                 const std::optional<std::int64_t> next = rules.NextChange(span.from);
-                const bool holds = span.from <= t && t < span.until && span.reading.utcOffset == at.utcOffset &&
+                const bool holds = span.from <= t && t <= span.last && span.reading.utcOffset == at.utcOffset &&
                                    span.reading.abbreviation == at.abbreviation && first.utcOffset == at.utcOffset &&
                                    first.isDaylight == at.isDaylight && first.abbreviation == at.abbreviation &&
-                                   (!next || *next >= span.until);
+                                   (!next || *next > span.last);
                 if (!holds) {
                     ++failures;
-                    ADD_FAILURE() << "at " << t << ": span [" << span.from << ", " << span.until << ")";
+                    ADD_FAILURE() << "at " << t << ": span [" << span.from << ", " << span.last << "]";
                 }
             }
         }
     }
     // It reaches from one change to the next, within the year where the rule governs.
     const ZoneRules& newYork = zone("America/New_York");
+    constexpr std::int64_t kFirst = std::numeric_limits<std::int64_t>::min(), kLast = std::numeric_limits<std::int64_t>::max();
     const struct {
-        std::int64_t at, from, until;
+        std::int64_t at, from, last;
         const char* why;
     } cases[] = {
-        {Utc(2026, 7, 1), Utc(2026, 3, 8, 7), Utc(2026, 11, 1, 6), "stored transitions"},
-        {Utc(2050, 7, 1), Utc(2050, 3, 13, 7), Utc(2050, 11, 6, 6), "the rule"},
-        {Utc(2050, 1, 15), Utc(2050, 1, 1), Utc(2050, 3, 13, 7), "the rule, from the year's start"},
-        {Utc(1800, 1, 1), -1'000'000'000'000'000, Utc(1883, 11, 18, 17), "before the first transition"},
+        {Utc(2026, 7, 1), Utc(2026, 3, 8, 7), Utc(2026, 11, 1, 6) - 1, "stored transitions"},
+        {Utc(2050, 7, 1), Utc(2050, 3, 13, 7), Utc(2050, 11, 6, 6) - 1, "the rule"},
+        {Utc(2050, 1, 15), Utc(2050, 1, 1), Utc(2050, 3, 13, 7) - 1, "the rule, from the year's start"},
+        {Utc(1800, 1, 1), kFirst, Utc(1883, 11, 18, 17) - 1, "before the first transition"},
+        {kLast, 1'000'000'000'000'000, kLast, "beyond the reach"},
+        {kFirst, kFirst, -1'000'000'000'000'000, "before the reach"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const ZoneRules::Span span = newYork.SpanAt(c.at);
         EXPECT_EQ(span.from, c.from);
-        EXPECT_EQ(span.until, c.until);
+        EXPECT_EQ(span.last, c.last);
     }
-    EXPECT_EQ(zone("UTC").SpanAt(0).until - zone("UTC").SpanAt(0).from, 2'000'000'000'000'000);
+    const ZoneRules::Span utc = zone("UTC").SpanAt(0);
+    EXPECT_TRUE(utc.from == kFirst && utc.last == kLast);
 }
