@@ -378,7 +378,13 @@ int ConvertRun(const Invocation& run) {
         // One moment a line; a line that does not read is named on the standard error stream
         // and the rest go on.
         RowBuffer out;
-        ZoneLineWriter lines(fromZone, targets);
+        ZoneLineWriter lines(fromZone, targets, [&zones]() -> const ZoneRules* {
+            try {
+                return &zones.Utc().rules;
+            } catch (const ZoneError&) {
+                return nullptr;  // the reader says so for each such line
+            }
+        });
         int status = 0;
         bool header = true;
         long number = 0;

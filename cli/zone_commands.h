@@ -27,6 +27,8 @@ public:
     // The zone a text names (a name, a link, a city ...); raises ConversionError as ResolveZone.
     const NamedZone& Named(std::string_view text);
     const NamedZone& Local();
+    // The zone Z after a time names: the database's UTC; raises ConversionError without one.
+    const NamedZone& Utc() { return Zone("UTC"); }
 
     struct Moment {
         const NamedZone* zone = nullptr;  // the text's own, else `otherwise`

@@ -10,8 +10,8 @@
 # (OUT-DIR/moments.txt, OUT-DIR/dates.txt) is the same on every run: sorted and random moments
 # of 1900-2100 in the ISO forms the streams read directly, the hours around the changes of New
 # York, Berlin, Lord Howe and Sydney (skipped and repeated), beyond the zones' stored transitions
-# (2040, 2100), fractions, zones and offsets in the text, forms only the date reader takes, and
-# lines that fail (with their numbers).
+# (2040, 2100), fractions, Z and offsets after the time, zones in the text, forms only the date
+# reader takes, and lines that fail (with their numbers).
 set -euo pipefail
 program=$1
 out=$2
@@ -32,6 +32,17 @@ TZ=UTC awk 'BEGIN {
     else if (f == 4) printf "%s,5\n", strftime("%Y-%m-%dt%H:%M:%S", t, 1)
     else if (f == 5) printf " %s\t\r\n", strftime("%Y-%m-%d %H:%M:%S", t, 1)
     else printf "%s.000\n", strftime("%Y-%m-%d %H:%M:%S", t, 1)
+  }
+  # With Z or an offset right after the time, as logs write them.
+  for (i = 0; i < 6000; i++) {
+    t = 1774000000 + i * 1201
+    f = i % 6
+    if (f == 0) printf "%sZ\n", strftime("%Y-%m-%dT%H:%M:%S", t, 1)
+    else if (f == 1) printf "%s.250z\n", strftime("%Y-%m-%dT%H:%M:%S", t, 1)
+    else if (f == 2) printf "%s+05:30\n", strftime("%Y-%m-%dT%H:%M:%S", t, 1)
+    else if (f == 3) printf "%s-0800\n", strftime("%Y-%m-%dT%H:%M", t, 1)
+    else if (f == 4) printf "%s+13\n", strftime("%Y-%m-%d %H:%M:%S", t, 1)
+    else printf "%s -04:00\n", strftime("%Y-%m-%dT%H:%M:%S", t, 1)
   }
   # Random, 1900 to 2100.
   for (i = 0; i < 20000; i++) {
@@ -58,7 +69,7 @@ TZ=UTC awk 'BEGIN {
             "2026-13-01|2026-00-10|0000-01-01|12026-01-01|2026-12-16 14:30:05.|2026-12-16T|2026-12-16 14|" \
             "2026-12-16 14:3|2026-12-16 14:30:5|not a date|2026-12-16 09:00 Tokyp|2026-12-16 09:00 Europe/Berln|" \
             "2026-12-16 14:30:05.123456789|2026-12-16 14:30:05,25|2026-12-16T00:00:00.000|" \
-            "2026-12-16 09:00 Köln|１２:００|2026-12-16\t14:30|2026-12-16T14:30 ", odd, "|")
+            "2026-12-16 09:00 Köln|１２:００|2026-12-16\t14:30|2026-12-16T14:30 |2026-12-16T14:30+24|2026-12-16T14:30+1:|2026-12-16Z|2026-12-16+05", odd, "|")
   for (k = 1; k <= n; k++) print odd[k]
   print ""; print "   "; print "\t"
   printf "2026-12-16 23:59:59"

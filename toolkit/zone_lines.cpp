@@ -1,6 +1,8 @@
 #include "toolkit/zone_lines.h"
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "datetime/date_time.h"
 #include "toolkit/plain_iso.h"
@@ -62,6 +64,24 @@ std::size_t writeTime(char* out, std::int64_t inDay, bool millis) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// An offset right after a time, as the zoned reader takes it: +hh, +hhmm or +hh:mm (hours to
+// 23, minutes to 59), the sign the text's last + or -; its length and seconds east.
+std::optional<std::pair<std::size_t, std::int32_t>> trailingOffset(std::string_view text) {
+    const std::size_t sign = text.find_last_of("+-");
+    if (sign == std::string_view::npos) return std::nullopt;
+    const std::string_view d = text.substr(sign + 1);
+    const auto two = [&](std::size_t i) -> int {
+        const unsigned a = static_cast<unsigned char>(d[i]) - unsigned{'0'}, b = static_cast<unsigned char>(d[i + 1]) - unsigned{'0'};
+        return a < 10 && b < 10 ? static_cast<int>(a * 10 + b) : -1;
+    };
+    int h = -1, m = 0;
+    if (d.size() == 2) h = two(0);
+    else if (d.size() == 4) h = two(0), m = two(2);
+    else if (d.size() == 5 && d[2] == ':') h = two(0), m = two(3);
+    if (h < 0 || h > 23 || m < 0 || m > 59) return std::nullopt;
+    return std::pair{d.size() + 1, (h * 3600 + m * 60) * (text[sign] == '-' ? -1 : 1)};
+}
+
 }  // namespace
 
 std::size_t WriteIsoDateTime(char* out, std::int64_t ms, bool millis, char between) {
@@ -71,8 +91,8 @@ std::size_t WriteIsoDateTime(char* out, std::int64_t ms, bool millis, char betwe
     return n + writeTime(out + n, ms - day * kMsPerDay, millis);
 }
 
-ZoneLineWriter::ZoneLineWriter(const NamedZone& from, const std::vector<const NamedZone*>& targets)
-    : source_(from.rules) {
+ZoneLineWriter::ZoneLineWriter(const NamedZone& from, const std::vector<const NamedZone*>& targets, ZoneOfZ zoneOfZ)
+    : source_(from.rules), zoneOfZ_(std::move(zoneOfZ)) {
     targets_.reserve(targets.size());
     for (const NamedZone* zone : targets) {
         targets_.push_back({ZoneReadingCache(zone->rules), 0, {}, 0});
@@ -84,6 +104,27 @@ std::size_t ZoneLineWriter::WritePlain(std::string_view text, char* out) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     if (text.size() < 10) return 0;
+    // The zone right after the time, when there is one; a plain moment has no letter, + or - after its date.
+    ZoneReadingCache* zone = &source_;
+    std::optional<std::int32_t> offset;
+    if (text.size() > 16) {
+        const char last = text.back();
+        if (last == 'Z' || last == 'z') {
+            if (!zAsked_) {
+                zAsked_ = true;
+                if (const ZoneRules* rules = zoneOfZ_ ? zoneOfZ_() : nullptr) z_.emplace(*rules);
+            }
+            if (!z_) return 0;
+            zone = &*z_;
+            text.remove_suffix(1);
+        } else if (text.find_first_of("+-", 10) != std::string_view::npos) {
+            const std::optional<std::pair<std::size_t, std::int32_t>> found = trailingOffset(text);
+            if (!found) return 0;
+            offset = found->second;
+            text.remove_suffix(found->first);
+        }
+        if (text.size() < 16) return 0;  // the zone follows a time
+    }
     // Lines of the same day come together in most streams: the date read once for them.
     if (!lastDate_ || std::memcmp(text.data(), lastDateText_, 10) != 0) {
         lastDate_ = ReadPlainIsoDate(text.data());
@@ -93,12 +134,14 @@ std::size_t ZoneLineWriter::WritePlain(std::string_view text, char* out) {
     const std::int64_t time = ReadPlainIsoTime(text.substr(10));
     if (time < 0) return 0;
     const std::int64_t wallMs = *lastDate_ + time - kUnixEpochCount;
+    const bool millis = wallMs % 1000 != 0;
+    if (offset) return Write(wallMs - std::int64_t{*offset} * 1000, millis, out);
     const std::int64_t local = floorDiv(wallMs, 1000);
     // As AtWallClock: the instants that may show the time lie within the reach; when the zone
     // reads the same through all of them, the one offset names the one instant.
-    const ZoneRules::Span& span = source_.SpanAt(local - kOffsetReach);
+    const ZoneRules::Span& span = zone->SpanAt(local - kOffsetReach);
     if (span.last < local + kOffsetReach) return 0;
-    return Write(wallMs - std::int64_t{span.reading.utcOffset} * 1000, wallMs % 1000 != 0, out);
+    return Write(wallMs - std::int64_t{span.reading.utcOffset} * 1000, millis, out);
 }
 
 std::size_t ZoneLineWriter::Write(std::int64_t instantMs, bool millis, char* out) {

@@ -6,13 +6,16 @@
 //
 // A stream is mostly sorted or clustered, so each zone's reading is kept for the span of
 // instants that reads as it does (ZoneRules::SpanAt) and each target's date text for its day:
-// most lines ask no rule and split no date. A plain ISO moment (plain_iso.h) read in the source
-// zone more than a day from its changes is converted here whole; every other line is the date
-// reader's and AtWallClock's (zoned_reader.h, zone_time.h), which say what is wrong with it, and
-// comes back as an instant. Both give the same bytes for the same moment.
+// most lines ask no rule and split no date. A plain ISO moment (plain_iso.h) is converted here
+// whole: in the source zone, or with Z or an offset right after its time (2026-12-16T14:00:00Z,
+// 2026-12-16T14:00+05:30, +0530, +05) in UTC or at that offset, as the zoned reader reads those,
+// when its zone has no change within 26 hours. Every other line is the date reader's and
+// AtWallClock's (zoned_reader.h, zone_time.h), which say what is wrong with it, and comes back
+// as an instant. Both give the same bytes for the same moment.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -43,8 +46,11 @@ private:
 
 class ZoneLineWriter {
 public:
-    // The zones must outlive the writer.
-    ZoneLineWriter(const NamedZone& from, const std::vector<const NamedZone*>& targets);
+    // The zones must outlive the writer. `zoneOfZ` gives the zone a Z after the time names (the
+    // database's UTC), asked at the first such line; without it, or when it gives none, those
+    // lines are the reader's.
+    using ZoneOfZ = std::function<const ZoneRules*()>;
+    ZoneLineWriter(const NamedZone& from, const std::vector<const NamedZone*>& targets, ZoneOfZ zoneOfZ = {});
 
     // The room a line may take.
     std::size_t MaxLineBytes() const { return maxLine_; }
@@ -67,6 +73,9 @@ private:
     std::size_t writeLocal(Target& target, std::int64_t localMs, bool millis, char* out);
 
     ZoneReadingCache source_;
+    ZoneOfZ zoneOfZ_;
+    std::optional<ZoneReadingCache> z_;  // once asked, when there is one
+    bool zAsked_ = false;
     std::optional<std::int64_t> lastDate_;  // the millisecond count of the last line's date
     char lastDateText_[10] = {};
     std::vector<Target> targets_;

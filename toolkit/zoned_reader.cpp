@@ -32,7 +32,7 @@ std::optional<std::pair<std::size_t, std::int32_t>> trailingOffset(std::u16strin
     auto two = [&](std::size_t at) { return (digits[at] - u'0') * 10 + (digits[at + 1] - u'0'); };
     for (const char16_t c : digits)
         if (!isDigit(c) && c != u':') return std::nullopt;
-    if (digits.size() == 2) {
+    if (digits.size() == 2 && isDigit(digits[0]) && isDigit(digits[1])) {
         h = two(0);
     } else if (digits.size() == 4 && digits.find(u':') == std::u16string_view::npos) {
         h = two(0), m = two(2);

@@ -1,6 +1,6 @@
-// The lines of a stream of moments: a plain ISO line converted directly gives the bytes the date
-// reader and AtWallClock give for it, in zones with every kind of change, and is left to them
-// only within a day of a change of the source zone.
+// The lines of a stream of moments: a plain ISO line (with Z or an offset after its time, or
+// none) converted directly gives the bytes the date reader and AtWallClock give for it, in zones
+// with every kind of change, and is left to them only within a day of a change of its zone.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -37,7 +37,7 @@ std::string iso(std::int64_t ms, bool millis, char between = 'T') {
 std::string lineOf(std::int64_t seconds, int form) {
     const std::int64_t day = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
     std::string text = iso(seconds * 1000, false, form % 2 ? 'T' : ' ');  // 2026-12-16 09:00:05
-    switch (form % 8) {
+    switch (form % 12) {
         case 0: return text;
         case 1: return text.substr(0, 16);                 // 2026-12-16T09:00
         case 2: return iso(day * 86400 * 1000, false).substr(0, 10);  // 2026-12-16
@@ -45,7 +45,12 @@ std::string lineOf(std::int64_t seconds, int form) {
         case 4: return text + ",5";
         case 5: return " \t" + text + ".1234567 ";
         case 6: return text + ".000";
-        default: return text.substr(0, 16) + "\t";
+        case 7: return text.substr(0, 16) + "\t";
+        // A zone right after the time.
+        case 8: return text + "Z";
+        case 9: return text + ".5+05:30";
+        case 10: return text.substr(0, 16) + "-0800";
+        default: return text + "+13";
     }
 }
 
@@ -94,7 +99,8 @@ TEST(ZoneLines, PlainLinesAsTheReaderReadsThem) {
     const ZoneOfWords noZones = [](std::string_view, bool) -> std::optional<std::string> { return std::nullopt; };
     for (const NamedZone& source : sources) {
         SCOPED_TRACE(source.name);
-        ZoneLineWriter plain(source, targets), reference(source, targets);
+        const NamedZone utc = zone("UTC");
+        ZoneLineWriter plain(source, targets, [&utc] { return &utc.rules; }), reference(source, targets);
         std::vector<char> a(plain.MaxLineBytes()), b(reference.MaxLineBytes());
         int failures = 0, plainLines = 0;
         for (const std::string& line : lines) {
@@ -102,8 +108,10 @@ TEST(ZoneLines, PlainLinesAsTheReaderReadsThem) {
             const ZonedDateReading read = ReadZonedDate(FromUtf8(line), context, noZones);
             const std::int64_t wallMs = MillisecondCount(read.reading.value) - kUnixEpochCount;
             std::string expected;
+            const NamedZone fixed{"offset", ZoneRules({{read.utcOffset.value_or(0), false, "+00"}}, {}, std::nullopt)};
+            const NamedZone& from = read.zone == "UTC" ? utc : read.utcOffset ? fixed : source;
             try {
-                const ZonedInstant at = AtWallClock(source, wallMs);
+                const ZonedInstant at = AtWallClock(from, wallMs);
                 expected.assign(b.data(), reference.Write(at.instantMs, wallMs % 1000 != 0, b.data()));
             } catch (const ZoneError&) {
                 expected = "(skipped)";
@@ -119,7 +127,7 @@ TEST(ZoneLines, PlainLinesAsTheReaderReadsThem) {
             }
             // Left to the reader only near a change, or near a new year where the rule governs.
             const std::int64_t local = wallMs >= 0 ? wallMs / 1000 : (wallMs - 999) / 1000;
-            const std::optional<std::int64_t> next = source.rules.NextChange(local - 26 * 3600);
+            const std::optional<std::int64_t> next = from.rules.NextChange(local - 26 * 3600);
             const auto year = [](std::int64_t t) { return DateOfDayNumber((t - (t < 0) * 86399) / 86400 + 719'163).year; };
             const bool newYear = local > Utc(2037, 1, 1) && year(local - 26 * 3600) != year(local + 26 * 3600);
             if ((!next || *next > local + 26 * 3600) && !newYear) {
@@ -147,4 +155,9 @@ TEST(ZoneLines, OtherTextsAreTheReaders) {
     }
     const std::size_t n = writer.WritePlain(" 2026-12-16 14:30:05,25\t", out.data());
     EXPECT_EQ(std::string(out.data(), n), "2026-12-16T14:30:05.250 UTC\n");
+    // Without the zone of Z, and with offsets the zoned reader does not take, the reader's too.
+    for (const char* text : {"2026-12-16T14:30Z", "2026-12-16Z", "2026-12-16+05", "2026-12-16T14:30 +05:30",
+                             "2026-12-16T14:30+24", "2026-12-16T14:30+05:60", "2026-12-16T14:30+5", "2026-12-16T14:30+1:",
+                             "2026-12-16T14:30+05:3", "2026-12-16T14:30+0530Z", "2026-12-16T14:30-05-00"})
+        EXPECT_EQ(writer.WritePlain(text, out.data()), 0u) << text;
 }

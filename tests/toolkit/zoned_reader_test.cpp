@@ -67,4 +67,7 @@ TEST(ZonedReader, TheFaultIsTheZoneOnlyWhenTheDateReads) {
     EXPECT_THROW(ReadZonedDate(u"2026-13-16 09:00 Tokyo", context(), zoneOf), DateReadError);
     EXPECT_THROW(ReadZonedDate(u"2026-12-16T25:00Z", context(), zoneOf), DateReadError);
     EXPECT_THROW(ReadZonedDate(u"", context(), zoneOf), DateReadError);
+    // Two characters after the sign are an offset only when both are digits ("+1:" is no +20:00).
+    EXPECT_THROW(ReadZonedDate(u"2026-12-16T14:30+1:", context(), zoneOf), DateReadError);
+    EXPECT_THROW(ReadZonedDate(u"2026-12-16T14:30-:5", context(), zoneOf), DateReadError);
 }
