@@ -80,8 +80,10 @@ echo "== peak memory of a started program (target: under 60 MB resident)"
 awk -F': ' '/Maximum resident set size/ { printf "peak resident: %.1f MB (target < 60 MB)\n", $2 / 1024 }' "$run_dir/time.txt"
 fi
 
-# The command line runs without a display.
+# The command line runs without a display, in the locale of the README's examples (under C the
+# calendars shown by default ask ICU for their texts, which takes most of a run).
 unset QT_QPA_PLATFORM QUILLORY_QUIT_AFTER_SHOW
+export LANG=en_US.UTF-8 LC_ALL=
 rows=(facts --from 1601-01-01 --to 2099-12-31 --fields date,weekday,iso_week --csv --locale en_US)
 echo
 echo "== rows of days against dseq, side by side (target: at most 0.5x dseq's wall time)"
