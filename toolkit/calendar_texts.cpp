@@ -5,6 +5,7 @@
 
 #include "toolkit/hebrew_calendar.h"
 #include "toolkit/serial_days.h"
+#include "toolkit/world_calendar_info.h"
 
 namespace quillory {
 namespace {
@@ -199,6 +200,10 @@ CalendarDate IslamicCivilDateOf(std::int32_t serialDay) {
     const int month = static_cast<int>(FloorDiv(11 * prior + 330, 325));
     const int day = static_cast<int>(fixed - FixedOfIslamic(year, month, 1) + 1);
     return {static_cast<std::int32_t>(year), month, day};
+}
+
+bool MayBeCalendarMonthName(std::u16string_view name) {
+    return std::binary_search(std::begin(kCalendarMonthNames), std::end(kCalendarMonthNames), FoldedMonthName(name));
 }
 
 std::optional<std::u16string> TableCalendarText(std::string_view locale, WorldCalendar calendar, std::int32_t serialDay) {

@@ -21,6 +21,11 @@ namespace quillory {
 // calendar does not express, or a number written in Hebrew numerals beyond the table's.
 std::optional<std::u16string> TableCalendarText(std::string_view locale, WorldCalendar calendar, std::int32_t serialDay);
 
+// Whether `name` may be a month's name of a calendar with names of its own (Hebrew, Islamic,
+// Persian, Coptic, Ethiopic, Indian) in some locale ICU has, folded as the date reader folds
+// names: where not, no book reads it as one, and ICU need not be asked.
+bool MayBeCalendarMonthName(std::u16string_view name);
+
 // The proleptic Julian and the civil (arithmetic) Islamic dates of a serial day of the years
 // 1..9999; the Islamic one from 1 Muharram 1 (16 July 622 Julian) on.
 CalendarDate JulianDateOf(std::int32_t serialDay);

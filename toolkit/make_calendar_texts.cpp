@@ -4,7 +4,8 @@
 //   quillory_make_calendar_texts OUT.inc
 // For each locale and calendar: the long date's pattern, the month and era names it uses, and
 // for each number field the digits it is written in, or, where ICU writes Hebrew numerals, their
-// texts for 1 to 999. test_calendar_texts checks the table against ICU for every locale.
+// texts for 1 to 999; and every month name of the calendars with names of their own.
+// test_calendar_texts checks the table against ICU for every locale.
 #include <unicode/dtfmtsym.h>
 #include <unicode/rbnf.h>
 #include <unicode/smpdtfmt.h>
@@ -18,7 +19,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <set>
 #include <vector>
+
+#include "toolkit/world_calendar_info.h"
 
 namespace {
 
@@ -143,6 +147,30 @@ int main(int argc, char** argv) {
         table[locale] = {RecordOf(locale, "gregorian", 1), RecordOf(locale, "hebrew", 0), RecordOf(locale, "islamic-civil", 0)};
     }
 
+    // The month names the date reader looks other calendars' dates up by, in any locale (and root,
+    // where a locale ICU does not list falls back): a name of none of them needs no ICU.
+    std::set<std::u16string> monthNames;
+    locales.emplace_back("root");
+    for (const std::string& locale : locales) {
+        for (const char* calendar : {"hebrew", "islamic-civil", "persian", "coptic", "ethiopic", "indian"}) {
+            const std::string name = locale + "@calendar=" + calendar;
+            std::unique_ptr<icu::DateFormat> made(icu::DateFormat::createDateInstance(icu::DateFormat::kLong, icu::Locale(name.c_str())));
+            const auto* format = dynamic_cast<const icu::SimpleDateFormat*>(made.get());
+            if (!format) return 1;
+            for (const auto context : {icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::STANDALONE}) {
+                for (const auto width : {icu::DateFormatSymbols::WIDE, icu::DateFormatSymbols::ABBREVIATED}) {
+                    std::int32_t count = 0;
+                    const icu::UnicodeString* months = format->getDateFormatSymbols()->getMonths(count, context, width);
+                    for (std::int32_t i = 0; i < count; ++i) {
+                        const std::u16string_view text(reinterpret_cast<const char16_t*>(months[i].getBuffer()),
+                                                       static_cast<std::size_t>(months[i].length()));
+                        monthNames.insert(quillory::FoldedMonthName(text));
+                    }
+                }
+            }
+        }
+    }
+
     // The table's indices are 16 bits wide.
     if (strings.size() > 65535 || lists.size() > 65535 || records.size() > 65535) {
         std::cerr << "quillory_make_calendar_texts: more texts than 16-bit indices reach\n";
@@ -182,6 +210,14 @@ int main(int argc, char** argv) {
     out << "// By name, in byte order: the records of the Julian, Hebrew and civil Islamic calendars.\n";
     out << "inline constexpr LocaleTexts kLocaleTexts[] = {\n";
     for (const auto& [name, r] : table) out << "    {\"" << name << "\", {" << r[0] << ", " << r[1] << ", " << r[2] << "}},\n";
+    out << "};\n";
+    out << "// Folded as the date reader folds them, in the order of their code units.\n";
+    out << "inline constexpr std::u16string_view kCalendarMonthNames[] = {\n";
+    for (const std::u16string& name : monthNames) {
+        out << "    ";
+        WriteString(out, name);
+        out << ",\n";
+    }
     out << "};\n";
     return out ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // for them, the days each expresses. Shared by the calendars' front and the ICU module behind it.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "toolkit/serial_days.h"
@@ -48,5 +49,16 @@ inline constexpr CalendarInfo kCalendarInfo[kWorldCalendarCount] = {
 };
 
 constexpr const CalendarInfo& InfoOf(WorldCalendar calendar) { return kCalendarInfo[static_cast<std::size_t>(calendar)]; }
+
+// A month's name as the date reader compares them: lower case for ASCII, without the apostrophes
+// and the ʻayn mark ICU's English Islamic names carry ("Dhuʻl-Hijjah" reads as "dhul-hijjah").
+inline std::u16string FoldedMonthName(std::u16string_view text) {
+    std::u16string out;
+    for (char16_t c : text) {
+        if (c == u'\'' || c == u'\u02BB' || c == u'\u02BC' || c == u'\u2019') continue;
+        out += c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    }
+    return out;
+}
 
 }  // namespace quillory

@@ -127,6 +127,7 @@ std::optional<std::int32_t> CalendarBook::ReadDate(std::u16string_view text, Wor
     } else {
         return std::nullopt;
     }
+    if (!MayBeCalendarMonthName(name)) return std::nullopt;  // "16 Dec 2026", without ICU
     const std::optional<std::pair<WorldCalendar, int>> month = engine().monthNamed(name, islamic);
     if (!month) return std::nullopt;
     CalendarDate date{*year, month->second, *day};

@@ -238,16 +238,6 @@ int TableIndex(const ChineseYear& year, int month, bool leap) {
     return year.leapMonth && month > year.leapMonth ? month : month - 1;
 }
 
-// Lower case for ASCII, without the apostrophes and the ʻayn mark ICU's English Islamic names
-// carry ("Dhuʻl-Hijjah" reads as "dhul-hijjah").
-std::u16string Folded(std::u16string_view text) {
-    std::u16string out;
-    for (char16_t c : text) {
-        if (c == u'\'' || c == u'\u02BB' || c == u'\u02BC' || c == u'\u2019') continue;
-        out += c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-    }
-    return out;
-}
 
 
 
@@ -661,14 +651,14 @@ public:
                             std::int32_t count = 0;
                             const icu::UnicodeString* months = symbols->getMonths(count, context, width);
                             for (std::int32_t i = 0; i < count; ++i)
-                                names.try_emplace(Folded(FromIcu(months[i])), c, static_cast<int>(i));
+                                names.try_emplace(FoldedMonthName(FromIcu(months[i])), c, static_cast<int>(i));
                         }
                     }
                 }
             }
             monthNames = std::move(names);
         }
-        const auto found = monthNames->find(Folded(name));
+        const auto found = monthNames->find(FoldedMonthName(name));
         if (found == monthNames->end()) return std::nullopt;
         const auto [c, index] = found->second;
         return std::pair{c == WorldCalendar::IslamicCivil ? islamic : c, index};

@@ -115,6 +115,23 @@ TEST(CalendarTexts, TheJulianAndIslamicArithmeticIsIcus) {
     }
 }
 
+// Every month name a book may read a date by is one the table knows; the Gregorian ones are none.
+TEST(CalendarTexts, TheMonthNamesOfTheCalendarsWithNamesOfTheirOwn) {
+    const IcuFunctions& icu = RequireIcuModule();
+    for (const char* locale : {"en", "de", "he", "ar", "fa", "am", "hi", "ru", "zh", "xx_Unknown"}) {
+        const std::unique_ptr<CalendarEngine> engine = icu.calendarEngine(locale);
+        for (const C calendar : {C::Hebrew, C::IslamicCivil, C::Persian, C::Coptic, C::Ethiopic, C::Indian}) {
+            for (int month = 1; month <= (calendar == C::Hebrew || calendar == C::Coptic || calendar == C::Ethiopic ? 13 : 12); ++month) {
+                const std::u16string name = engine->monthName(calendar, {5784, month, 1});
+                EXPECT_TRUE(MayBeCalendarMonthName(name)) << locale << ' ' << CalendarKey(calendar) << ' ' << Utf8(name);
+                EXPECT_TRUE(engine->monthNamed(name, C::IslamicCivil)) << locale << ' ' << Utf8(name);
+            }
+        }
+    }
+    EXPECT_TRUE(MayBeCalendarMonthName(u"DHUL-HIJJAH"));
+    for (const char16_t* name : {u"Dec", u"December", u"Mai", u"tomorrow", u""}) EXPECT_FALSE(MayBeCalendarMonthName(name)) << Utf8(name);
+}
+
 TEST(CalendarTexts, NoneForWhatTheTableDoesNotHave) {
     const std::int32_t day = SerialDayOf(2026, 12, 16);
     EXPECT_FALSE(TableCalendarText("en", C::Persian, day));

@@ -51,7 +51,8 @@ TEST(IcuOnDemand, NothingLinkedNeedsIcuAndTheFirstUseLoadsIt) {
     const IcuZoneNames german("de_DE.UTF-8");
     EXPECT_EQ(book.DisplayName(WorldCalendar::Julian), u"Julian Calendar");
     // Texts that cannot be dates of another calendar are told without the month names.
-    for (const char16_t* text : {u"2026-12-16 09:00 America/New_York", u"9:00 Tokyo", u"tomorrow", u"Europe/Berlin: 9:00"})
+    for (const char16_t* text :
+         {u"2026-12-16 09:00 America/New_York", u"9:00 Tokyo", u"tomorrow", u"Europe/Berlin: 9:00", u"16 Dec 2026", u"May 1, 2027"})
         EXPECT_FALSE(book.ReadDate(text)) << Utf8(text);
     EXPECT_FALSE(Mapped("libicu"));
     EXPECT_FALSE(Mapped(kIcuModuleName));
