@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 
 #include "toolkit/hebrew_calendar.h"
 #include "toolkit/serial_days.h"
@@ -181,6 +184,28 @@ std::optional<std::u16string> Render(const TextRecord& record, WorldCalendar cal
     return out;
 }
 
+// Whether ICU's default locale, which it takes a name it does not list (C, POSIX) as, is
+// en_US_POSIX: ICU reads setlocale(LC_MESSAGES) and, where that is C or POSIX, the variables
+// LC_ALL, LC_MESSAGES and LANG, the first that is set, and takes C and POSIX with any codeset as
+// en_US_POSIX. Read once, as ICU reads it once.
+bool IcuDefaultIsPosix() {
+    static const bool posix = [] {
+        const auto isPosix = [](std::string_view id) {
+            if (id.find('@') != std::string_view::npos) return false;  // a modifier ICU keeps
+            id = id.substr(0, id.find('.'));
+            return id == "C" || id == "POSIX";
+        };
+        const char* id = std::setlocale(LC_MESSAGES, nullptr);
+        if (!id || std::strcmp(id, "C") == 0 || std::strcmp(id, "POSIX") == 0) {
+            id = std::getenv("LC_ALL");
+            if (!id) id = std::getenv("LC_MESSAGES");
+            if (!id) id = std::getenv("LANG");
+        }
+        return !id || isPosix(id);
+    }();
+    return posix;
+}
+
 }  // namespace
 
 CalendarDate JulianDateOf(std::int32_t serialDay) {
@@ -215,6 +240,10 @@ std::optional<std::u16string> TableCalendarText(std::string_view locale, WorldCa
         default: return std::nullopt;
     }
     if (serialDay < kFirstSerialDay || serialDay > kLastSerialDay) return std::nullopt;
+    if (locale == "C" || locale == "POSIX") {
+        if (!IcuDefaultIsPosix()) return std::nullopt;  // ICU's texts of the locale it falls back to
+        locale = "en_US_POSIX";
+    }
     const auto found = std::lower_bound(std::begin(kLocaleTexts), std::end(kLocaleTexts), locale,
                                         [](const LocaleTexts& entry, std::string_view name) { return entry.name < name; });
     if (found == std::end(kLocaleTexts) || found->name != locale || found->records[which] == 0) return std::nullopt;

@@ -17,7 +17,8 @@
 namespace quillory {
 
 // The text of the day in `calendar` for the ICU locale `locale` ("en_US", "de", "he_IL"), as
-// CalendarBook::Text gives it; none for another calendar, a locale the table lacks, a day the
+// CalendarBook::Text gives it (C and POSIX as ICU takes them: its default locale where that is
+// en_US_POSIX); none for another calendar, a locale the table lacks, a day the
 // calendar does not express, or a number written in Hebrew numerals beyond the table's.
 std::optional<std::u16string> TableCalendarText(std::string_view locale, WorldCalendar calendar, std::int32_t serialDay);
 

@@ -125,6 +125,18 @@ if(READELF)
     endif()
   endforeach()
 endif()
+# And a run maps ICU only when it asks for something only ICU has: not for the facts of a day (the
+# default calendars' texts come from a table), nor for moments with IANA zone names.
+file(WRITE ${PREFIX}-moments.txt "2026-12-16 09:00 America/New_York\n2026-12-16T14:00:00Z\n")
+foreach(run "facts;2026-12-16" "facts;2026-12-16;--fields;date,weekday" "convert;-;--to;Asia/Tokyo")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=libs XDG_CONFIG_HOME=${config} ${PREFIX}/bin/quillory ${run}
+    INPUT_FILE ${PREFIX}-moments.txt RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE loaded TIMEOUT 60)
+  if(NOT rc EQUAL 0 OR loaded MATCHES "libicu|quillory_icu")
+    string(REPLACE ";" " " shown "${run}")
+    fail("quillory ${shown} loaded ICU (${rc}):\n${out}${loaded}")
+  endif()
+endforeach()
 
 # The installed program finds the iCalendar module through its run path, which is the modules'
 # folder alone.

@@ -7,6 +7,7 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,25 @@ const std::int32_t kDays[] = {
     SerialDayOf(2026, 12, 16), SerialDayOf(2027, 1, 9),  SerialDayOf(2239, 9, 1),   SerialDayOf(2239, 9, 30),
     SerialDayOf(5000, 6, 30), kLastSerialDay,
 };
+
+// First, before ICU takes its default locale from the environment: the C locale is the POSIX
+// one there, as ICU takes it.
+TEST(CalendarTexts, TheCLocaleAsIcuTakesIt) {
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "C.UTF-8", 1);
+    const IcuFunctions& icu = RequireIcuModule();
+    for (const char* locale : {"C", "POSIX"}) {
+        const std::unique_ptr<CalendarEngine> engine = icu.calendarEngine(locale);
+        for (const C calendar : {C::Julian, C::Hebrew, C::IslamicCivil}) {
+            const std::int32_t day = SerialDayOf(2026, 12, 16);
+            const std::optional<std::u16string> table = TableCalendarText(locale, calendar, day);
+            ASSERT_TRUE(table) << locale;
+            EXPECT_EQ(*table, engine->text(calendar, day)) << locale << ' ' << Utf8(*table);
+        }
+    }
+    EXPECT_EQ(TableCalendarText("C", C::Julian, SerialDayOf(2026, 12, 16)), u"December 3, 2026");
+}
 
 // The sanitizer build, which runs the same code ten times slower, takes every few locales.
 #ifndef QUILLORY_CALENDAR_TEXTS_SPARSER
