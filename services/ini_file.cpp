@@ -175,6 +175,7 @@ IniFile::IniFile(const std::filesystem::path& path) {
     }
     file_ = DecodeFileText(std::move(bytes));
     newline_ = FirstLineEnd(file_.text);
+    if (file_.text.size() <= kMaxUnchangedCheck) asRead_ = file_.text;
 }
 
 std::u16string IniFile::path() const { return DecodeUtf8(path_.native()); }
@@ -448,7 +449,9 @@ void IniFile::WriteBool(std::u16string_view section, std::u16string_view key, bo
 
 void IniFile::UpdateFile() {
     // A file we could not read in full would lose what it holds if it were replaced.
-    if (unreadable_ || !SaveFileBytes(path_, EncodeFileText(file_))) throw IniFileError(WriteErrorText(path()));
+    if (unreadable_) throw IniFileError(WriteErrorText(path()));
+    if (asRead_ && *asRead_ == file_.text) return;
+    if (!SaveFileBytes(path_, EncodeFileText(file_))) throw IniFileError(WriteErrorText(path()));
 }
 
 bool IniFile::ParseInteger(std::u16string_view text, int* value) {

@@ -118,7 +118,9 @@ public:
     void ReplaceKeys(std::u16string_view section, const std::vector<std::u16string>& removed,
                      const std::vector<std::pair<std::u16string, std::u16string>>& added);
 
-    // Saves the file with every write made so far. Throws IniFileError when it cannot.
+    // Saves the file with every write made so far. Throws IniFileError when it cannot. A file
+    // that was read and whose writes left it as it was is not written again: each exit would
+    // otherwise replace (and sync) an unchanged file.
     void UpdateFile();
 
     // The integer reading of a value text, as ReadInteger applies it.
@@ -152,6 +154,10 @@ private:
     FileText file_;
     std::string newline_ = "\n";  // line end for added lines: the file's own when it has one
     bool unreadable_ = false;
+    // The text as read, for UpdateFile to see that nothing changed; kept for files up to
+    // kMaxUnchangedCheck bytes (larger ones are always written).
+    std::optional<std::string> asRead_;
+    static constexpr std::size_t kMaxUnchangedCheck = 1024 * 1024;
     mutable std::optional<std::vector<SectionStart>> sections_;
 };
 

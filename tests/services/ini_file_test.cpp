@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -504,5 +505,30 @@ TEST_F(IniFileTest, ReplacesKeysInOneWalkAsKeyByKey) {
         oneWalk.ReplaceKeys(u"H", c.removed, added);
         oneWalk.UpdateFile();
         EXPECT_EQ(Load(path), expected);
+    }
+}
+
+ino_t Inode(const QString& file) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A save that changes nothing leaves the file alone (the same file, not a copy renamed over it);
+// a save that changes a value replaces it.
+TEST_F(IniFileTest, AnUnchangedFileIsNotWrittenAgain) {
+    struct Case {
+        const char* why;
+        int top;
+        bool replaced;
+    };
+    for (const Case c : {Case{"the value it holds", 5, false}, Case{"another value", 6, true}}) {
+        const QByteArray before("[Settings]\r\nTop=5\r\n; a comment\r\n");
+        Store(path, before);
+        const auto inode = Inode(path);
+        IniFile ini(Fs(path));
+        ini.WriteInteger(kSection, u"Top", c.top);
+        ini.UpdateFile();
+        EXPECT_EQ(Inode(path) != inode, c.replaced) << c.why;
+        EXPECT_EQ(Load(path) != before, c.replaced) << c.why;
     }
 }
