@@ -139,19 +139,24 @@ TEST(ZoneRules, MomentsFarAwayReadAsAtTheBoundOfTenToTheFifteenSeconds) {
 }
 
 // A span holds one reading from its start to its end: the reading at the start is the
-// instant's, and the zone's next change after the start is at the end or later. Walked every
-// 397 hours (a different hour of the day each time) over 1900-2100 and 9990-9999, for zones with
-// stored transitions, with a rule after them, and with a rule alone (daylight time all year
-// less often: its next change is a thousand years of changes of nothing away).
+// instant's, and the zone's next change after the start is after its end. Walked every 397 hours
+// (a different hour of the day each time; the sanitizer build, ten times slower, every 1999)
+// over 1900-2100 and 9990-9999, for zones with stored transitions, with a rule after them, and
+// with a rule alone (daylight time all year less often: its next change is a thousand years of
+// changes of nothing away).
+#ifndef QUILLORY_SPAN_WALK_HOURS
+#define QUILLORY_SPAN_WALK_HOURS 397
+#endif
 TEST(ZoneRules, ASpanHoldsOneReading) {
+    constexpr std::int64_t kStep = QUILLORY_SPAN_WALK_HOURS * 3600;
     std::vector<std::tuple<std::string, ZoneRules, std::int64_t>> zones;
     for (const char* name : {"America/New_York", "Australia/Lord_Howe", "Europe/Dublin", "Antarctica/Troll",
                              "Africa/Casablanca", "Pacific/Apia", "Asia/Tokyo", "UTC"})
-        zones.emplace_back(name, zone(name), 397 * 3600);
+        zones.emplace_back(name, zone(name), kStep);
     for (const char* rule : {"EST5EDT,M3.2.0,M11.1.0", "<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45",
                              "XXX3YYY,J1/-167,J365/167", "<+0330>-3:30"})
-        zones.emplace_back(rule, ZoneRules(*ParsePosixZoneRule(rule)), 397 * 3600);
-    zones.emplace_back("EST5EDT,0/0,J365/25", ZoneRules(*ParsePosixZoneRule("EST5EDT,0/0,J365/25")), 9973 * 3600);
+        zones.emplace_back(rule, ZoneRules(*ParsePosixZoneRule(rule)), kStep);
+    zones.emplace_back("EST5EDT,0/0,J365/25", ZoneRules(*ParsePosixZoneRule("EST5EDT,0/0,J365/25")), 25 * kStep + 7);
     for (const auto& [name, rules, step] : zones) {
         SCOPED_TRACE(name);
         int failures = 0;
