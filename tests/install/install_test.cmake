@@ -112,10 +112,16 @@ execute_process(
 if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "\"iso_week_date\": \"2013-W06-2\"")
   fail("quillory facts without a display (${rc}):\n${out}${err}")
 endif()
-# Its calendars of the world come from ICU's module, found through the run path too; neither the
-# program nor the window's module names ICU itself.
+# Its calendars of the world other than the three shown by default come from ICU's module, found
+# through the run path too; neither the program nor the window's module names ICU itself.
 if(NOT out MATCHES "\"calendar_hebrew\": \"25 Shevat 5773\"")
   fail("quillory facts of the installed program without the Hebrew date:\n${out}")
+endif()
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env XDG_CONFIG_HOME=${config} ${PREFIX}/bin/quillory facts 2013-02-05 --fields calendar_persian --json
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "\"calendar_persian\": ?\"Bahman 17, 1391 AP\"")
+  fail("quillory facts of the installed program without ICU's Persian date (${rc}):\n${out}${err}")
 endif()
 if(READELF)
   foreach(binary ${PREFIX}/bin/quillory ${PREFIX}/${WINDOW_DIR}/quillory_window.so)
