@@ -8,7 +8,8 @@
 //   [Appearance]        Theme
 //   [WorkingDays]       Monday .. Sunday (the working week)
 //   [Holidays]          one holiday rule per key, any key name (services/holiday_section.h)
-//   [WorldClock]        Zones: the pinned zones of the world clock, IANA names separated by commas
+//   [WorldClock]        Zones: the pinned zones of the world clock, IANA names separated by commas;
+//                       Cities: the cities some of them were picked by, "zone:city" separated by "|"
 //   [WorldHolidays]     Country: the ISO 3166 code of the country or subdivision whose holidays
 //                       the working days skip besides [Holidays] (empty: none); DaysOff: the types
 //                       of its holidays that are days off, separated by commas (empty: the
@@ -87,6 +88,7 @@ inline constexpr int kNoHigh = 0x7FFFFFFF;
     ROW(WorkSunday,     u"WorkingDays",  u"Sunday",         Boolean,  0,               0,                  1,                 Kept,    WithSection) \
     ROW(Holidays,       u"Holidays",     nullptr,           Rules,    0,               0,                  0,                 Kept,    Always)      \
     ROW(WorldClockZones, u"WorldClock",  u"Zones",          Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
+    ROW(WorldClockCities, u"WorldClock", u"Cities",         Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
     ROW(HolidayCountry, u"WorldHolidays", u"Country",       Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
     ROW(HolidayDaysOff, u"WorldHolidays", u"DaysOff",       Text,     u"",             0,                  0,                 Kept,    OnceSet)     \
     ROW(CalendarsShown, u"Calendars",    u"Shown",          Text,     u"julian,hebrew,islamic-civil", 0,   0,                 Kept,    OnceSet)     \

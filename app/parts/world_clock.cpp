@@ -128,13 +128,25 @@ void Select(Form& f, int row) {
     if (row >= 0 && row < f.lvWorldClock->topLevelItemCount()) f.lvWorldClock->setCurrentItem(f.lvWorldClock->topLevelItem(row));
 }
 
-bool Pin(Form& f, NamedZone zone) {
+// place: the listed city the zone was picked by, or "" for the zone's own city.
+bool Pin(Form& f, NamedZone zone, const QString& place = QString()) {
     WorldClock& clock = *f.worldClock;
     for (const NamedZone& z : clock.pinned)
         if (z.name == zone.name) return false;
-    clock.cities.push_back(CityOf(clock, zone.name, UserNames()));
+    clock.cities.push_back(place.isEmpty() ? CityOf(clock, zone.name, UserNames()) : place);
+    clock.places.push_back(place);
     clock.pinned.push_back(std::move(zone));
     return true;
+}
+
+// The listed city that typed words name alone, as ResolveZone found `zone` through it; "" when
+// they name the zone itself, its own city, a country or an abbreviation.
+QString ListedCityTyped(WorldClock& clock, const QString& text, const std::string& zone) {
+    if (text.contains(u'/') || clock.catalog().Spelling(text.toStdString())) return QString();
+    const std::vector<ZoneMatch> found = clock.search().FindBest(services::u16(text));
+    if (found.size() != 1 || found.front().kind != ZoneMatchKind::ListedCity || found.front().zone->name != zone)
+        return QString();
+    return services::qs(found.front().matched);
 }
 
 void RowsChanged(Form& f, int select) {
@@ -229,13 +241,33 @@ QString PinnedZones(const Form& form) {
     return names.join(u',');
 }
 
-void SetPinnedZones(Form& form, const QString& zones) {
+QString PinnedCities(const Form& form) {
+    const WorldClock& clock = *form.worldClock;
+    QStringList entries;
+    for (std::size_t i = 0; i < clock.pinned.size(); ++i)
+        if (!clock.places[i].isEmpty()) entries << Qs(clock.pinned[i].name) + u':' + clock.places[i];
+    return entries.join(u'|');
+}
+
+void SetPinnedZones(Form& form, const QString& zones, const QString& cities) {
     WorldClock& clock = *form.worldClock;
+    // By zone, not by place in the list: a version that knows only Zones may have changed it.
+    std::vector<std::pair<QString, QString>> placeOf;
+    for (const QString& entry : cities.split(u'|', Qt::SkipEmptyParts)) {
+        const qsizetype colon = entry.indexOf(u':');  // zone names hold none; cities may ("S:t Michel")
+        if (colon > 0) placeOf.emplace_back(entry.left(colon).trimmed(), entry.mid(colon + 1).trimmed());
+    }
     clock.pinned.clear();
     clock.cities.clear();
-    for (const QString& name : zones.split(u',', Qt::SkipEmptyParts)) {
-        if (std::optional<NamedZone> zone = ReadNamedZone(name.trimmed().toStdString(), ZoneFolder()))
-            Pin(form, std::move(*zone));
+    clock.places.clear();
+    for (const QString& typed : zones.split(u',', Qt::SkipEmptyParts)) {
+        const QString name = typed.trimmed();
+        if (std::optional<NamedZone> zone = ReadNamedZone(name.toStdString(), ZoneFolder())) {
+            QString place;
+            for (const auto& [of, city] : placeOf)
+                if (of == name) place = city;
+            Pin(form, std::move(*zone), place);
+        }
     }
     RowsChanged(form, -1);
 }
@@ -283,6 +315,7 @@ void edZoneSearchEdited(Form& f) {
     WorldClock& clock = *f.worldClock;
     const QString text = f.edZoneSearch->text();
     QStringList entries;
+    clock.offeredPlaces.clear();
     if (!text.trimmed().isEmpty()) {
         for (const ZoneMatch& m : clock.search().Find(services::u16(text), 12)) {
             const QString name = Qs(m.zone->name);
@@ -292,6 +325,7 @@ void edZoneSearchEdited(Form& f) {
             entries << (matched.compare(name, Qt::CaseInsensitive) == 0 || name.endsWith(matched)
                             ? name
                             : name + kMatchSeparator + matched);
+            clock.offeredPlaces << (m.kind == ZoneMatchKind::ListedCity ? services::qs(m.matched) : QString());
         }
     }
     clock.completions->setStringList(entries);
@@ -301,14 +335,18 @@ void edZoneSearchEdited(Form& f) {
 void btnZoneAddClick(Form& f) {
     WorldClock& clock = *f.worldClock;
     QString text = f.edZoneSearch->text().trimmed();
-    if (const qsizetype at = text.indexOf(kMatchSeparator); at >= 0) text.truncate(at);  // a completion
+    // A completion offered names its zone before the separator, and perhaps the city it was found by.
+    const qsizetype offered = clock.completions->stringList().indexOf(text);
+    QString place = offered >= 0 && offered < clock.offeredPlaces.size() ? clock.offeredPlaces[offered] : QString();
+    if (const qsizetype at = text.indexOf(kMatchSeparator); at >= 0) text.truncate(at);
     if (text.isEmpty()) return;
     try {
         const std::string name = ResolveZone(text.toStdString(), clock.catalog(), ZoneFolder(),
                                              [&clock]() -> const ZoneSearch& { return clock.search(); });
         std::optional<NamedZone> zone = ReadNamedZone(name, ZoneFolder());
         if (!zone) throw ZoneError(FromUtf8("Unknown time zone '" + name + "'"));
-        if (!Pin(f, std::move(*zone))) {
+        if (offered < 0) place = ListedCityTyped(clock, text, name);
+        if (!Pin(f, std::move(*zone), place)) {
             Note(f, QStringLiteral("%1 is pinned already").arg(Qs(name)));
             return;
         }
@@ -326,6 +364,7 @@ void btnZoneRemoveClick(Form& f) {
     if (row < 0) return;
     clock.pinned.erase(clock.pinned.begin() + row);
     clock.cities.erase(clock.cities.begin() + row);
+    clock.places.erase(clock.places.begin() + row);
     RowsChanged(f, std::min(row, static_cast<int>(clock.pinned.size()) - 1));
 }
 
@@ -336,6 +375,7 @@ void btnZoneMoveClick(Form& f, int step) {
     if (row < 0 || to < 0 || to >= static_cast<int>(clock.pinned.size())) return;
     std::swap(clock.pinned[row], clock.pinned[to]);
     std::swap(clock.cities[row], clock.cities[to]);
+    std::swap(clock.places[row], clock.places[to]);
     RowsChanged(f, to);
 }
 

@@ -77,8 +77,15 @@ const Binding kBindings[] = {
          const auto& countryWeek = f.workingDaysState->countryWeek;
          if (!countryWeek || WorkingWeekOf(f) != *countryWeek) f.settings.setWorkingWeek(WorkingWeekOf(f));
      }},
-    {Setting::WorldClockZones, [](Form& f) { SetPinnedZones(f, qs(f.settings.text(Setting::WorldClockZones))); },
-     [](Form& f) { f.settings.setText(Setting::WorldClockZones, u16(PinnedZones(f))); }},
+    // [WorldClock] at once: the cities go with their zones.
+    {Setting::WorldClockZones,
+     [](Form& f) {
+         SetPinnedZones(f, qs(f.settings.text(Setting::WorldClockZones)), qs(f.settings.text(Setting::WorldClockCities)));
+     },
+     [](Form& f) {
+         f.settings.setText(Setting::WorldClockZones, u16(PinnedZones(f)));
+         f.settings.setText(Setting::WorldClockCities, u16(PinnedCities(f)));
+     }},
     // [WorldHolidays] at once; the record holds what the dialog chose.
     {Setting::HolidayCountry,
      [](Form& f) {

@@ -159,6 +159,73 @@ TEST_F(WorldClockTest, CitiesNoZoneIsNamedAfterAreFoundAndPinTheirZone) {
     EXPECT_EQ(zones(), L({"Europe/Berlin", "Europe/Zurich"}));
 }
 
+// A row shows the city the user picked, typed or chosen among the completions, and keeps it
+// through moves and restarts; the row is still its zone's, pinned once.
+TEST_F(WorldClockTest, ARowPinnedByAListedCityShowsThatCity) {
+    type(f().edZoneSearch, QStringLiteral("Koln"));
+    QAbstractItemView* offers = f().worldClock->completer->popup();
+    ASSERT_TRUE(offers->isVisible());
+    QTest::keyClick(offers, Qt::Key_Down);
+    QTest::keyClick(offers, Qt::Key_Return);  // "Europe/Berlin \u2014 K\u00f6ln (DE)" taken into the line
+    QTest::keyClick(f().edZoneSearch, Qt::Key_Return);
+    add(QStringLiteral("Tokyo"));
+    add(QStringLiteral("Osaka"));  // the zone's, Asia/Tokyo, pinned already
+    EXPECT_EQ(f().lblWorldClockNote->text(), QStringLiteral("Asia/Tokyo is pinned already"));
+    add(QStringLiteral("Geneve"));
+    add(QStringLiteral("Germany"));  // a country names its zone, not a city: the zone's own
+    EXPECT_EQ(zones(), L({"Europe/Berlin", "Asia/Tokyo", "Europe/Zurich"}));
+    EXPECT_EQ(row(0), L({"K\u00f6ln", "10:30:15", "\u00b100:00", "today", ""}));
+    EXPECT_EQ(row(1)[0], QStringLiteral("Tokyo"));
+    EXPECT_EQ(row(2)[0], QStringLiteral("Gen\u00e8ve"));
+    EXPECT_TRUE(f().lvWorldClock->topLevelItem(0)->toolTip(0).startsWith(QStringLiteral("Europe/Berlin: CET")));
+    f().lvWorldClock->setCurrentItem(f().lvWorldClock->topLevelItem(0));
+    QTest::mouseClick(f().btnZoneDown, Qt::LeftButton);
+    EXPECT_EQ(row(1)[0], QStringLiteral("K\u00f6ln"));
+    window->close();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    // Zones as before; the cities beside them, only for the rows that show one.
+    EXPECT_NE(saved.indexOf(QStringLiteral("[WorldClock]\nZones=Asia/Tokyo,Europe/Berlin,Europe/Zurich\n"
+                                           "Cities=Europe/Berlin:K\u00f6ln|Europe/Zurich:Gen\u00e8ve\n").toUtf8()),
+              -1)
+        << saved.toStdString();
+    file.close();
+    open();
+    EXPECT_EQ(row(0)[0], QStringLiteral("Tokyo"));
+    EXPECT_EQ(row(1)[0], QStringLiteral("K\u00f6ln"));
+    EXPECT_EQ(row(2)[0], QStringLiteral("Gen\u00e8ve"));
+    // Removed, its city goes with it.
+    f().lvWorldClock->setCurrentItem(f().lvWorldClock->topLevelItem(1));
+    QTest::mouseClick(f().btnZoneRemove, Qt::LeftButton);
+    EXPECT_EQ(app::PinnedCities(f()), QStringLiteral("Europe/Zurich:Gen\u00e8ve"));
+}
+
+// What the section held before the cities were kept reads as it did, and cities are taken by
+// their zone: a list of zones that changed since (another version, a hand edit) keeps each
+// city with its own zone, and what is not a zone's city is left out.
+TEST_F(WorldClockTest, CitiesAreReadByTheirZones) {
+    const struct {
+        const char* zones;
+        const char* cities;
+        const char* shown;  // the rows' names, separated by commas
+        const char* why;
+    } cases[] = {
+        {"Asia/Tokyo,Europe/Berlin", nullptr, "Tokyo,Berlin", "a file written before: the zones' own cities"},
+        {"Asia/Tokyo,Europe/Berlin", "", "Tokyo,Berlin", "none picked"},
+        {"Europe/Berlin,Asia/Tokyo", "Asia/Tokyo:Osaka|Europe/Berlin:K\u00f6ln", "K\u00f6ln,Osaka", "by zone, in any order"},
+        {"Asia/Tokyo", "Europe/Berlin:K\u00f6ln", "Tokyo", "a city whose zone is no longer pinned"},
+        {"Europe/Helsinki", "Europe/Helsinki:S:t Michel", "S:t Michel", "a colon in the city's name"},
+        {"Asia/Tokyo,Europe/Berlin", "Europe/Berlin|:Osaka|Asia/Tokyo:", "Tokyo,Berlin", "entries without a zone or a city"},
+    };
+    for (const auto& c : cases) {
+        app::SetPinnedZones(f(), QString::fromUtf8(c.zones), c.cities ? QString::fromUtf8(c.cities) : QString());
+        QStringList names;
+        for (int i = 0; i < f().lvWorldClock->topLevelItemCount(); ++i) names << row(i)[0];
+        EXPECT_EQ(names.join(u','), QString::fromUtf8(c.shown)) << c.why;
+    }
+}
+
 TEST_F(WorldClockTest, RowsMoveAndGo) {
     for (const QString& z : L({"Asia/Tokyo", "Europe/London", "America/Chicago"})) add(z);
     EXPECT_FALSE(f().btnZoneDown->isEnabled() && f().lvWorldClock->selectedItems().isEmpty());
