@@ -11,6 +11,7 @@
 
 #include "app/dialogs/date_reader_context.h"
 #include "app/handlers/display_format.h"
+#include "datetime/clock.h"
 #include "datetime/date_format.h"
 #include "services/event_relay.h"
 #include "services/text.h"
@@ -102,6 +103,7 @@ GoToDatePopup::GoToDatePopup(Form& form)
 }
 
 void GoToDatePopup::open(DateTarget target) {
+    context_ = ReaderContext(form_);
     target_ = target;
     title_->setText(TitleOf(target));
     line_->startLine();
@@ -111,7 +113,18 @@ void GoToDatePopup::open(DateTarget target) {
     line_->setFocus(Qt::PopupFocusReason);
 }
 
-// A reading of the moment: the clock and the settings are read again at each change.
+const DateReaderContext& GoToDatePopup::context() {
+    if (!context_) context_ = ReaderContext(form_);
+    context_->now = NowValue();
+    return *context_;
+}
+
+void GoToDatePopup::hideEvent(QHideEvent* event) {
+    context_.reset();  // the window's settings may change before the next opening
+    QFrame::hideEvent(event);
+}
+
+// A reading of the moment: the clock is read again at each change.
 void GoToDatePopup::showReading() {
     const QString text = line_->text();
     preview_->clear();
@@ -119,7 +132,7 @@ void GoToDatePopup::showReading() {
     note_->hide();
     if (!text.trimmed().isEmpty()) {
         try {
-            const DateReading reading = ReadDate(services::u16(text), ReaderContext(form_));
+            const DateReading reading = ReadDate(services::u16(text), context());
             preview_->setTextFormat(Qt::PlainText);
             preview_->setText(ValueText(form_, reading));
             if (reading.shortDateOrder) {
@@ -143,7 +156,7 @@ void GoToDatePopup::enter() {
     const QString text = line_->text();
     DateReading reading;
     try {
-        reading = ReadDate(services::u16(text), ReaderContext(form_));
+        reading = ReadDate(services::u16(text), context());
     } catch (const DateReadError& error) {
         showError(text, error.message(), error.column());
         adjustSize();

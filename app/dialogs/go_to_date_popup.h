@@ -16,9 +16,12 @@
 
 #include <QFrame>
 
+#include <optional>
+
 #include "app/dialogs/date_targets.h"
 #include "app/window/form.h"
 #include "controls/history_edit.h"
+#include "toolkit/date_reader.h"
 
 class QAction;
 
@@ -39,11 +42,16 @@ public:
     QLabel* preview() const { return preview_; }
     QLabel* note() const { return note_; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void showReading();
     void enter();
     void showError(const QString& text, const std::u16string& message, int column);
     void placeOver(const QRect& area);
+    // The context of this opening, with the clock read again.
+    const DateReaderContext& context();
 
     Form& form_;
     DateTarget target_ = DateTarget::Calendar1;
@@ -51,6 +59,10 @@ private:
     controls::HistoryEdit* line_;
     QLabel* preview_;
     QLabel* note_;
+    // Built at each opening: the settings it holds (the locale, the week, the holidays and their
+    // names) cannot change while the popup has the input, and their names cost a search of the
+    // holiday data to gather.
+    std::optional<DateReaderContext> context_;
 };
 
 // The window's popup, made at its first use.
