@@ -24,7 +24,9 @@ views::TimeOfDay TimeOfDayOf(const std::string& text) {
         const std::string_view digits = rest.substr(0, colon);
         ok = (part == 0 ? !digits.empty() && digits.size() <= 2 : digits.size() == 2) &&
              std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
-        for (char c : digits) parts[count] = parts[count] * 10 + (c - '0');
+        if (ok) {
+            for (char c : digits) parts[count] = parts[count] * 10 + (c - '0');  // [0, 99]
+        }
         ++count;
         if (colon == std::string_view::npos) break;
         rest.remove_prefix(colon + 1);
