@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -59,7 +58,7 @@ QTableWidget* MakeTable(QWidget* parent, QStringView name, const QStringList& he
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
     // Each column as wide as its texts (FitColumns): a stretched last column would be cut to the
-    // table's width.
+    // table's width. A table narrower than its columns scrolls sideways.
     table->setWordWrap(false);
     return table;
 }
@@ -71,15 +70,21 @@ QTableWidgetItem* WholeTextItem(const QString& text) {
     return item;
 }
 
-// The columns take the room their texts need, and the table asks the dialog for that room (up
-// to half the screen; beyond it, it scrolls sideways).
-void FitColumns(QTableWidget* table) {
-    table->resizeColumnsToContents();
-    int width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < table->columnCount(); ++c) width += table->horizontalHeader()->sectionSize(c);
-    const QScreen* screen = table->screen();
-    const int most = screen ? screen->availableGeometry().width() / 2 : width;
-    table->setMinimumWidth(std::min(width, most));
+// The columns take the room their texts need. The table asks the dialog for none of it: three
+// tables of long names side by side would push the dialog off a small screen.
+void FitColumns(QTableWidget* table) { table->resizeColumnsToContents(); }
+
+// The size the dialog is laid out for, within the free area of its screen less a window frame
+// (not known before a window manager adds it: a title bar and thin borders), so that it opens
+// whole on a 1024x768 screen beside the window.
+constexpr QSize kOpenSize(900, 720);
+constexpr QSize kFrameAllowance(16, 48);
+
+QSize OpenSize(const QWidget* dialog) {
+    const QWidget* window = dialog->parentWidget() ? dialog->parentWidget() : dialog;
+    const QScreen* screen = window->screen();
+    if (!screen) return kOpenSize;
+    return kOpenSize.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
 }
 
 QPushButton* MakeButton(QWidget* parent, QStringView name, const QString& caption) {
@@ -293,7 +298,7 @@ HolidaysDialog::HolidaysDialog(HolidaySet rules, WorkingWeek week, int year, std
     if (division_) code_ = QString::fromStdString(division_->code());
     findCountries();
     showCountryHolidays();
-    resize(820, 720);
+    resize(OpenSize(this));
 }
 
 void HolidaysDialog::addClicked() {

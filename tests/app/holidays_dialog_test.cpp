@@ -19,10 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/dialogs/holiday_rule_dialog.h"
 #include "app/handlers/work_calendar.h"
+#include "app/handlers/working_days_handlers.h"
 #include "services/event_relay.h"
 #include "services/settings_path.h"
 #include "tests/app/fixed_clock_window.h"
@@ -184,6 +186,29 @@ TEST_F(HolidaysDialogTest, HolidayNamesAreNotCutOff) {
             }
         }
     }
+    d->reject();
+}
+
+// Long names scroll in their tables instead of widening the dialog: it opens whole on the
+// screen (here the test platform's, 800x600) with room for a window frame, and stays that size as
+// longer names come in.
+TEST_F(HolidaysDialogTest, TheDialogOpensWithinTheScreenWhateverItsTablesHold) {
+    HolidaySet rules = HolidaySetOf(*FindHolidayPreset(u"us"));
+    for (const HolidayRule& r : HolidaySetOf(*FindHolidayPreset(u"england-wales"))) rules.push_back(r);
+    rules.front().name = u"The day of the year on which the long names of this table are tried";
+    app::SetHolidays(f(), rules, {QStringLiteral("DE-BY"), kPublicHolidays});
+    HolidaysDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    QApplication::processEvents();
+    const QSize free = d->screen()->availableGeometry().size();
+    const QSize opened = d->size();
+    EXPECT_LE(opened.width(), std::min(free.width(), 1024) - 16);
+    EXPECT_LE(opened.height(), std::min(free.height(), 768) - 48);
+    EXPECT_GT(rulesTable(d)->horizontalHeader()->length(), rulesTable(d)->viewport()->width()) << "it scrolls sideways";
+    d->usePreset(PresetIndex(u"germany"), Use::Add);
+    QApplication::processEvents();
+    EXPECT_EQ(d->size(), opened);
     d->reject();
 }
 
