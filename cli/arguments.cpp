@@ -130,29 +130,26 @@ bool Arguments::parse(std::span<const std::string> arguments) {
             ok = registerFound(name) && readValue(name, argument, at, arguments) && ok;
             continue;
         }
-        // One-letter options run together (-hv); the first that takes a value takes the rest.
+        // One-letter options run together (-hv); the first that takes a value takes the rest. A
+        // letter is a UTF-16 unit, as it always was: a character beyond them is two unknown halves.
+        const std::u16string units = services::DecodeUtf8(argument);
         std::string name;
         bool valueFound = false;
-        for (std::size_t pos = 1; pos < argument.size();) {
-            std::size_t end = pos + 1;
-            while (end < argument.size() && (static_cast<unsigned char>(argument[end]) & 0xC0) == 0x80) ++end;
-            name = argument.substr(pos, end - pos);
+        for (std::size_t pos = 1; pos < units.size(); ++pos) {
+            name = services::EncodeUtf8(units.substr(pos, 1));
             if (!registerFound(name)) {
                 ok = false;
-                pos = end;
                 continue;
             }
             const auto option = static_cast<std::size_t>(find(name));
             if (!options_[option].valueName.empty()) {
-                if (end < argument.size()) {
-                    if (argument[end] == '=') ++end;
-                    values_[option].push_back(argument.substr(end));
+                if (pos + 1 < units.size()) {
+                    values_[option].push_back(services::EncodeUtf8(units.substr(pos + (units[pos + 1] == u'=' ? 2 : 1))));
                     valueFound = true;
                 }
                 break;
             }
-            if (end < argument.size() && argument[end] == '=') break;
-            pos = end;
+            if (pos + 1 < units.size() && units[pos + 1] == u'=') break;
         }
         if (!valueFound && !readValue(name, argument, at, arguments)) ok = false;
     }

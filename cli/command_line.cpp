@@ -112,7 +112,7 @@ std::string ParseError(const Arguments& parser, const Subcommand& sub, std::span
     }
     for (const OptionRow& o : sub.options) known.emplace_back(o.name);
     const std::string& name = unknown.front();
-    const std::string typed = (services::DecodeUtf8(name).size() == 1 ? "-" : "--") + name;
+    const std::string typed = (name.size() == 1 ? "-" : "--") + name;  // bytes, as it always counted
     const std::string nearest = Nearest(name, known);
     if (nearest.empty()) return "Unknown option '" + typed + "'";
     return "Unknown option '" + typed + "'; did you mean '--" + nearest + "'?";

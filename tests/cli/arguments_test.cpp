@@ -74,6 +74,7 @@ TEST(Arguments, SaysWhyAParseFails) {
         {{"--dayz=3"}, "Unknown option 'dayz'.", "[dayz]", "its value left out of the name"},
         {{"-3d", "--x"}, "Unknown options: 3, d, x.", "[3][d][x]", "a run of letters is letter options"},
         {{"-hé"}, "Unknown option 'é'.", "[é]", "a letter is a character, not a byte"},
+        {{"-\U0001F600"}, "Unknown options: ?, ?.", "[?][?]", "a letter is a UTF-16 unit: a lone half is written ?"},
     };
     for (const auto& c : cases) {
         Arguments parser = Parser();
