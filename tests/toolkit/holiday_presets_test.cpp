@@ -117,18 +117,21 @@ struct Digest {
     std::uint64_t hash = 14695981039346656037ull;
 
     void add(std::uint32_t unit) { hash = (hash ^ unit) * 1099511628211ull; }
-    void add(const DatedHoliday& h) {
+    void add(std::int32_t day, const std::u16string& name) {
         ++count;
-        add(static_cast<std::uint32_t>(static_cast<std::int32_t>(h.date)));
-        for (char16_t c : h.name) add(c);
+        add(static_cast<std::uint32_t>(day));
+        for (char16_t c : name) add(c);
     }
 };
 
+// The holidays as HolidaysFromTo finds them, its placements named by their rules: a copy of the
+// name for each of the 900,000 would cost most of the time.
 std::string digestLine(const std::string& key, WorkingWeek week, int first, int last) {
+    const HolidaySet set = HolidaySetOf(*FindHolidayPreset(FromUtf8(key)));
     Digest digest;
-    for (const DatedHoliday& h : HolidaysFromTo(HolidaySetOf(*FindHolidayPreset(FromUtf8(key))), week,
-                                                Date(first, 1, 1), Date(last, 12, 31)))
-        digest.add(h);
+    for (const Placement& p : PlaceHolidaysOnDays(set, week, FirstRuleYearReaching(set, week, first), last + 1,
+                                                  YearStartDay(first), YearStartDay(last + 1) - 1))
+        digest.add(p.day, set[static_cast<std::size_t>(p.rule)].name);
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(digest.hash));
     return key + "\t" + std::to_string(week.bits()) + "\t" + std::to_string(first) + "\t" + std::to_string(last) +
@@ -137,16 +140,22 @@ std::string digestLine(const std::string& key, WorkingWeek week, int first, int 
 
 }  // namespace
 
-// Every preset's holidays of every year 1..9999, in two working weeks (substitute days depend on
-// the week), against the digest of the dates and names they had when written
+// Every preset's holidays of every year 1..9999, in two working weeks where it has substitute
+// days (they depend on the week), against the digest of the dates and names they had when written
 // (data/holidays/preset_dates.tsv, one line a preset, week and thousand years). To write the
 // file afresh after a deliberate change: QUILLORY_WRITE_PRESET_DATES=<file> ./test_holiday_presets.
 TEST(HolidayPresets, EveryYearsDatesAsDigested) {
     std::vector<std::string> lines;
-    for (const HolidayPreset& preset : HolidayPresets())
-        for (const WorkingWeek week : {WorkingWeek::MondayToFriday(), WorkingWeek::FromBits(0b1001111)})
+    for (const HolidayPreset& preset : HolidayPresets()) {
+        const bool substitutes = std::any_of(preset.rules.begin(), preset.rules.end(), [](const PresetRule& r) {
+            return r.day.observance == Observance::NextWorkingDay;
+        });
+        for (const WorkingWeek week : {WorkingWeek::MondayToFriday(), WorkingWeek::FromBits(0b1001111)}) {
+            if (week != WorkingWeek::MondayToFriday() && !substitutes) continue;  // the week moves none of its days
             for (int first = kFirstYear; first <= kLastYear; first += 1000)
                 lines.push_back(digestLine(ToUtf8(preset.key), week, first, std::min(first + 999, kLastYear)));
+        }
+    }
     if (const char* path = std::getenv("QUILLORY_WRITE_PRESET_DATES")) {
         std::ofstream out(path);
         out << "# preset\tworking week (bits, Monday = 1)\tfirst year\tlast year\tholidays\tFNV-1a of their days and names\n";
