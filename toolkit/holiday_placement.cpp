@@ -162,10 +162,13 @@ using Pattern = std::vector<PatternEntry>;
 class RuleYears {
 public:
     RuleYears(const HolidaySet& set, WorkingWeek week) : set_(set), week_(week) {
+        classDays_.reserve(set.size());
         for (std::size_t i = 0; i < set.size(); ++i) {
             const DayRule& rule = set[i].day;
-            if (rule.kind == RuleKind::SingleDate) singles_.emplace(int{rule.year}, static_cast<std::int32_t>(i));
+            const bool single = rule.kind == RuleKind::SingleDate;
+            if (single) singles_.emplace(int{rule.year}, static_cast<std::int32_t>(i));
             else everyYear_ = everyYear_ && rule.firstYear == kFirstYear && rule.lastYear == kLastYear;
+            classDays_.push_back(single ? nullptr : &RuleClassDays(rule));
         }
     }
 
@@ -193,10 +196,11 @@ private:
         made_[static_cast<std::size_t>(yearClass)] = true;
         const YearShape like = ShapeOfClass(yearClass);
         Pattern& pattern = patterns_[static_cast<std::size_t>(yearClass)];
+        pattern.reserve(set_.size());
         for (std::size_t i = 0; i < set_.size(); ++i) {
             const DayRule& rule = set_[i].day;
             if (rule.kind == RuleKind::SingleDate) continue;
-            const std::int16_t offset = RuleClassDays(rule)[static_cast<std::size_t>(yearClass)];
+            const std::int16_t offset = (*classDays_[i])[static_cast<std::size_t>(yearClass)];
             if (offset == kNoClassDay) continue;
             const std::int32_t day = like.jan1 + offset;
             const bool moves = rule.observance == Observance::NextWorkingDay && !week_.empty() && !week_.isWorkingDay(day);
@@ -211,6 +215,7 @@ private:
     WorkingWeek week_;
     bool everyYear_ = true;  // every recurring rule in force in every year
     std::multimap<int, std::int32_t> singles_;  // single dates by year
+    std::vector<const ClassDays*> classDays_;   // by rule, null for a single date
     std::array<Pattern, kYearClassCount> patterns_;
     std::array<bool, kYearClassCount> made_{};
 };
