@@ -392,7 +392,6 @@ int ConvertRun(const Invocation& run) {
         const auto convertLine = [&](std::string_view line) {
             ++number;
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (line.find_first_not_of(" \t") == std::string_view::npos) return;
             if (run.form == OutputForm::Text) {
                 // Most lines are plain ISO moments, converted without the reader.
                 if (const std::size_t n = lines.WritePlain(line, out.room(lines.MaxLineBytes()))) {
@@ -400,6 +399,7 @@ int ConvertRun(const Invocation& run) {
                     return;
                 }
             }
+            if (line.find_first_not_of(" \t") == std::string_view::npos) return;
             try {
                 // Most lines are ASCII: those are widened without a conversion.
                 if (std::all_of(line.begin(), line.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))

@@ -46,23 +46,27 @@ std::size_t writeDate(char* out, std::int64_t day) {
     return n + 5;
 }
 
-// "14:30:05" and ".250" of a millisecond of the day; its length.
+// "14:30:05" and ".250" of a millisecond of the day; its length. The eight bytes in one store.
 std::size_t writeTime(char* out, std::int64_t inDay, bool millis) {
-    const int seconds = static_cast<int>(inDay / 1000);
-    two(out, seconds / 3600);
-    out[2] = ':';
-    two(out + 3, seconds / 60 % 60);
-    out[5] = ':';
-    two(out + 6, seconds % 60);
+    const auto ms = static_cast<std::uint32_t>(inDay);  // [0, 86399999]
+    const std::uint32_t seconds = ms / 1000, hour = seconds / 3600, minute = seconds / 60 % 60, second = seconds % 60;
+    char text[8];
+    std::memcpy(text, kPairs.text + 2 * hour, 2);
+    text[2] = ':';
+    std::memcpy(text + 3, kPairs.text + 2 * minute, 2);
+    text[5] = ':';
+    std::memcpy(text + 6, kPairs.text + 2 * second, 2);
+    std::memcpy(out, text, 8);
     if (!millis) return 8;
-    const int ms = static_cast<int>(inDay % 1000);
+    const std::uint32_t fraction = ms % 1000;
     out[8] = '.';
-    out[9] = char('0' + ms / 100);
-    two(out + 10, ms % 100);
+    out[9] = char('0' + fraction / 100);
+    two(out + 10, static_cast<int>(fraction % 100));
     return 12;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 
 // An offset right after a time, as the zoned reader takes it: +hh, +hhmm or +hh:mm (hours to
 // 23, minutes to 59), the sign the text's last + or -; its length and seconds east.
@@ -104,10 +108,19 @@ std::size_t ZoneLineWriter::WritePlain(std::string_view text, char* out) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     if (text.size() < 10) return 0;
-    // The zone right after the time, when there is one; a plain moment has no letter, + or - after its date.
+    // Lines of the same day come together in most streams: the date read once for them.
+    if (!lastDate_ || std::memcmp(text.data(), lastDateText_, 10) != 0) {
+        lastDate_ = ReadPlainIsoDate(text.data());
+        if (!lastDate_) return 0;
+        std::memcpy(lastDateText_, text.data(), 10);
+    }
     ZoneReadingCache* zone = &source_;
     std::optional<std::int32_t> offset;
-    if (text.size() > 16) {
+    std::int64_t time = ReadPlainIsoTime(text.substr(10));
+    if (time < 0) {
+        // A zone right after the time: Z, or an offset (whose sign is the text's last + or -;
+        // the date's own come before it).
+        if (text.size() <= 16) return 0;
         const char last = text.back();
         if (last == 'Z' || last == 'z') {
             if (!zAsked_) {
@@ -117,22 +130,16 @@ std::size_t ZoneLineWriter::WritePlain(std::string_view text, char* out) {
             if (!z_) return 0;
             zone = &*z_;
             text.remove_suffix(1);
-        } else if (text.find_first_of("+-", 10) != std::string_view::npos) {
+        } else {
             const std::optional<std::pair<std::size_t, std::int32_t>> found = trailingOffset(text);
             if (!found) return 0;
             offset = found->second;
             text.remove_suffix(found->first);
         }
         if (text.size() < 16) return 0;  // the zone follows a time
+        time = ReadPlainIsoTime(text.substr(10));
+        if (time < 0) return 0;
     }
-    // Lines of the same day come together in most streams: the date read once for them.
-    if (!lastDate_ || std::memcmp(text.data(), lastDateText_, 10) != 0) {
-        lastDate_ = ReadPlainIsoDate(text.data());
-        if (!lastDate_) return 0;
-        std::memcpy(lastDateText_, text.data(), 10);
-    }
-    const std::int64_t time = ReadPlainIsoTime(text.substr(10));
-    if (time < 0) return 0;
     const std::int64_t wallMs = *lastDate_ + time - kUnixEpochCount;
     const bool millis = wallMs % 1000 != 0;
     if (offset) return Write(wallMs - std::int64_t{*offset} * 1000, millis, out);
