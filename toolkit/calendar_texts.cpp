@@ -18,7 +18,7 @@ struct TextList {
     std::uint32_t length;
 };
 
-// A locale's texts of one calendar; the numbers are indices into kTextStrings and kTextListAt.
+// A locale's texts of one calendar; the numbers are indices into kTextAt and kTextListAt.
 struct TextRecord {
     std::uint16_t pattern;
     std::uint16_t months, shortMonths;  // by ICU's month index
@@ -28,7 +28,8 @@ struct TextRecord {
 };
 
 struct LocaleTexts {
-    std::string_view name;
+    std::uint16_t nameStart;  // in kLocaleNamePool
+    std::uint8_t nameLength;
     std::uint16_t records[3];  // Julian, Hebrew, civil Islamic; 0: none
 };
 
@@ -64,7 +65,9 @@ int IcuHebrewMonthIndex(std::int64_t year, int month) {
     return month == 6 ? 5 : month == 7 ? 13 : month - 1;
 }
 
-std::u16string_view StringAt(std::size_t index) { return kTextStrings[index]; }
+std::u16string_view StringAt(std::size_t index) { return {kTextPool + kTextAt[index].start, kTextAt[index].length}; }
+
+std::string_view NameOf(const LocaleTexts& entry) { return {kLocaleNamePool + entry.nameStart, entry.nameLength}; }
 
 const std::uint16_t* ListAt(std::size_t index, std::size_t& length) {
     const TextList& list = kTextListAt[index];
@@ -228,7 +231,10 @@ CalendarDate IslamicCivilDateOf(std::int32_t serialDay) {
 }
 
 bool MayBeCalendarMonthName(std::u16string_view name) {
-    return std::binary_search(std::begin(kCalendarMonthNames), std::end(kCalendarMonthNames), FoldedMonthName(name));
+    const std::u16string folded = FoldedMonthName(name);
+    const auto found = std::lower_bound(std::begin(kCalendarMonthNames), std::end(kCalendarMonthNames), folded,
+                                        [](std::uint16_t index, const std::u16string& text) { return StringAt(index) < text; });
+    return found != std::end(kCalendarMonthNames) && StringAt(*found) == folded;
 }
 
 std::optional<std::u16string> TableCalendarText(std::string_view locale, WorldCalendar calendar, std::int32_t serialDay) {
@@ -245,8 +251,8 @@ std::optional<std::u16string> TableCalendarText(std::string_view locale, WorldCa
         locale = "en_US_POSIX";
     }
     const auto found = std::lower_bound(std::begin(kLocaleTexts), std::end(kLocaleTexts), locale,
-                                        [](const LocaleTexts& entry, std::string_view name) { return entry.name < name; });
-    if (found == std::end(kLocaleTexts) || found->name != locale || found->records[which] == 0) return std::nullopt;
+                                        [](const LocaleTexts& entry, std::string_view name) { return NameOf(entry) < name; });
+    if (found == std::end(kLocaleTexts) || NameOf(*found) != locale || found->records[which] == 0) return std::nullopt;
     const TextRecord& record = kTextRecords[found->records[which]];
     Reading date{};
     if (calendar == WorldCalendar::Julian) {

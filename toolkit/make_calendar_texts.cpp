@@ -171,6 +171,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::vector<int> monthNameIndices;  // in the order of the names' code units
+    for (const std::u16string& name : monthNames) monthNameIndices.push_back(Intern(name));
+
     // The table's indices are 16 bits wide.
     if (strings.size() > 65535 || lists.size() > 65535 || records.size() > 65535) {
         std::cerr << "quillory_make_calendar_texts: more texts than 16-bit indices reach\n";
@@ -178,12 +181,22 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[1]);
     out << "// Made by quillory_make_calendar_texts from ICU " << U_ICU_VERSION << "; not kept in the repository.\n";
-    out << "inline constexpr std::u16string_view kTextStrings[] = {\n";
+    // The texts one after another in one array, each known by its start and length: offsets need
+    // no relocation when the program is loaded, as pointers would.
+    out << "inline constexpr char16_t kTextPool[] =\n";
+    std::size_t offset = 0;
+    std::vector<std::size_t> offsets;
     for (const std::u16string& s : strings) {
+        offsets.push_back(offset);
+        offset += s.size();
+        if (s.empty()) continue;
         out << "    ";
         WriteString(out, s);
-        out << ",\n";
+        out << "\n";
     }
+    out << "    u\"\";\n";
+    out << "inline constexpr TextList kTextAt[] = {\n";
+    for (std::size_t i = 0; i < strings.size(); ++i) out << "    {" << offsets[i] << ", " << strings[i].size() << "},\n";
     out << "};\n";
     // The lists, one after another in one array, each known by its start and length.
     std::vector<std::size_t> starts;
@@ -207,17 +220,23 @@ int main(int argc, char** argv) {
             << ", " << r.numerals[2] << "}},\n";
     }
     out << "};\n";
-    out << "// By name, in byte order: the records of the Julian, Hebrew and civil Islamic calendars.\n";
+    out << "// By name, in byte order: the records of the Julian, Hebrew and civil Islamic calendars; the\n"
+           "// names one after another in kLocaleNamePool.\n";
+    std::string namePool;
     out << "inline constexpr LocaleTexts kLocaleTexts[] = {\n";
-    for (const auto& [name, r] : table) out << "    {\"" << name << "\", {" << r[0] << ", " << r[1] << ", " << r[2] << "}},\n";
-    out << "};\n";
-    out << "// Folded as the date reader folds them, in the order of their code units.\n";
-    out << "inline constexpr std::u16string_view kCalendarMonthNames[] = {\n";
-    for (const std::u16string& name : monthNames) {
-        out << "    ";
-        WriteString(out, name);
-        out << ",\n";
+    for (const auto& [name, r] : table) {
+        out << "    {" << namePool.size() << ", " << name.size() << ", {" << r[0] << ", " << r[1] << ", " << r[2] << "}},\n";
+        namePool += name;
     }
+    out << "};\n";
+    if (namePool.size() > 65535) {
+        std::cerr << "quillory_make_calendar_texts: more locale names than 16-bit offsets reach\n";
+        return 1;
+    }
+    out << "inline constexpr char kLocaleNamePool[] = \"" << namePool << "\";\n";
+    out << "// The month names, folded as the date reader folds them, in the order of their code units.\n";
+    out << "inline constexpr std::uint16_t kCalendarMonthNames[] = {\n";
+    for (int i : monthNameIndices) out << "    " << i << ",\n";
     out << "};\n";
     return out ? 0 : 1;
 }
