@@ -53,14 +53,7 @@ constexpr int DaysBeforeMonthJulian(int month) { return month == 4 ? 31 : 0; }
 DateTime EasterSunday(std::int32_t year) {
     // Outside these years the steps below could divide by zero before the date is composed.
     if (year < 1 || year > 9999) throw ConversionError(u"Invalid argument to date encode");
-    const int g = year % 19;                                                        // [0, 18]
-    const int c = year / 100;                                                       // [0, 99]
-    const int h = (c - c / 4 - (8 * c + 13) / 25 + 19 * g + 15) % 30;               // [0, 29]
-    const int i = h - (h / 28) * (1 - (h / 28) * (29 / (h + 1)) * ((21 - g) / 11));  // [0, 28]
-    const int j = (year + year / 4 + i + 2 - c + c / 4) % 7;                        // [0, 6]
-    const int l = i - j;                                                            // [-6, 28]
-    const int month = 3 + (l + 40) / 44;                                            // [3, 4]
-    const int day = l + 28 - 31 * (month / 4);                                      // [22, 31] or [1, 25]
+    const auto [month, day] = EasterMonthDay(year);
     DateTime date = ComposeDate(year, month, day);
     // The steps already give a Sunday; the walk keeps that a guarantee.
     while (WeekdaySundayFirst(date) != Weekday::Sunday().sundayOne()) date += 1;

@@ -20,6 +20,23 @@
 
 namespace quillory {
 
+// Easter Sunday of a Gregorian year 1..9999 as its month (3 or 4) and day, by the anonymous
+// Gregorian computus; constexpr so that tables of every year can be made at compile time.
+struct EasterDate {
+    int month;
+    int day;
+};
+constexpr EasterDate EasterMonthDay(std::int32_t year) {
+    const int g = year % 19;                                                        // [0, 18]
+    const int c = year / 100;                                                       // [0, 99]
+    const int h = (c - c / 4 - (8 * c + 13) / 25 + 19 * g + 15) % 30;               // [0, 29]
+    const int i = h - (h / 28) * (1 - (h / 28) * (29 / (h + 1)) * ((21 - g) / 11));  // [0, 28]
+    const int j = (year + year / 4 + i + 2 - c + c / 4) % 7;                        // [0, 6]
+    const int l = i - j;                                                            // [-6, 28]
+    const int month = 3 + (l + 40) / 44;                                            // [3, 4]
+    return {month, l + 28 - 31 * (month / 4)};                                      // [22, 31] or [1, 25]
+}
+
 // Easter Sunday of a Gregorian year, at midnight.
 DateTime EasterSunday(std::int32_t year);
 // Orthodox Easter: the Julian calendar's Easter Sunday of the year, as a Gregorian date at
