@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Makes the reference tables the world-calendar tests compare against, once, from independent
-implementations (Debian packages: hebcal, python3-convertdate, python3-lunardate). The tables are
+implementations (Debian packages: hebcal, python3-convertdate, python3-lunardate, python3-ephem). The tables are
 committed, so neither the build nor the tests need these packages.
 
-    sudo apt-get install hebcal python3-convertdate python3-lunardate
+    sudo apt-get install hebcal python3-convertdate python3-lunardate python3-ephem
     /usr/bin/python3 scripts/make_calendar_tables.py
 
 Writes tests/toolkit/data/calendars/:
