@@ -46,8 +46,8 @@ bool LongName(SystemZone::Source source, std::string_view name, bool daylight, s
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const quillory::services::ZoneLongNameFunctions*
-quillory_zone_long_name_functions() {
+// The table as the program's module loader takes every module's (toolkit/own_module.h).
+extern "C" __attribute__((visibility("default"))) const void* quillory_zone_long_name_functions() {
     static const quillory::services::ZoneLongNameFunctions functions{&LongName};
     return &functions;
 }
