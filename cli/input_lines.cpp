@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "cli/invocation.h"
@@ -32,8 +34,17 @@ int ForEachInputLine(std::FILE* in, const std::function<void(std::string_view li
             status = 1;
         }
     }
+    const int error = errno;
+    if (std::ferror(in)) {
+        PrintInputReadError(error);
+        status = 1;
+    }
     std::free(buffer);
     return status;
+}
+
+void PrintInputReadError(int error) {
+    PrintError(u"The standard input cannot be read: " + FromUtf8(std::strerror(error)));
 }
 
 bool OutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }

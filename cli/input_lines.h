@@ -11,8 +11,12 @@
 namespace quillory::cli {
 
 // Calls `answer` with each non-empty line, its blanks trimmed; returns 0, or 1 when any line
-// failed. `answer` raises DateError (or UsageError, which ends the run) for a line.
+// failed or the input could not be read to its end. `answer` raises DateError (or UsageError, which ends the run) for a line.
 int ForEachInputLine(std::FILE* in, const std::function<void(std::string_view line)>& answer);
+
+// Puts "The standard input cannot be read: <reason>" on the standard error stream: a stream whose
+// input fails (a folder in its place, a read error) must not end as if every line were answered.
+void PrintInputReadError(int error);
 
 // Whether the standard output is a terminal, where each answer is written before the next line
 // is read; to a pipe or a file they go in blocks.

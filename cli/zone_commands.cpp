@@ -434,7 +434,14 @@ int ConvertRun(const Invocation& run) {
         for (;;) {
             const ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
+            if (n < 0) {
+                out.flush();
+                std::fflush(stdout);  // the rows before it come first
+                PrintInputReadError(errno);
+                status = 1;
+                break;
+            }
+            if (n == 0) break;
             std::string_view rest(block, static_cast<std::size_t>(n));
             for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
                 if (pending.empty()) {

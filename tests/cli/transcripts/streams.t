@@ -50,3 +50,9 @@ date                       International                   text
 weekday                    Weekday                         text
 century                    Century                         text
 leap_year                  Leap Year                       boolean
+$ quillory facts - --fields date < /
+2> The standard input cannot be read: Is a directory
+[1]
+$ quillory convert - --from UTC --to Asia/Tokyo < /
+2> The standard input cannot be read: Is a directory
+[1]
