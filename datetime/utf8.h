@@ -9,6 +9,8 @@
 namespace quillory {
 
 std::string ToUtf8(std::u16string_view text);
+// Appends the UTF-8 form of one code point (not a surrogate) to `out`.
+void AppendUtf8(std::string& out, char32_t c);
 std::u16string FromUtf8(std::string_view text);
 
 }  // namespace quillory
