@@ -84,6 +84,18 @@ def persian():
     write("persian_new_years.txt", ["Persian year, Gregorian day of 1 Farvardin by the astronomical rule; from python3-convertdate"], lines)
 
 
+def lunisolar_row(year, starts, leap, epoch):
+    """A row of a lunisolar table: the year's first day, its leap month and a bit for each month of
+    30 days, from the starts of its months and of the next year's first month."""
+    mask = 0
+    for i in range(len(starts) - 1):
+        length = (starts[i + 1] - starts[i]).days
+        assert length in (29, 30), (year, i, length)
+        if length == 30:
+            mask |= 1 << i
+    return f"    {{{(starts[0] - epoch).days}, {leap}, 0x{mask:04x}}},  // {year}"
+
+
 def months():
     from lunardate import LunarDate
     epoch = datetime.date(1899, 12, 30)
@@ -109,13 +121,7 @@ def months():
                     break
                 except ValueError:
                     pass
-        mask = 0
-        for i in range(len(starts) - 1):
-            length = (starts[i + 1] - starts[i]).days
-            assert length in (29, 30), (y, i, length)
-            if length == 30:
-                mask |= 1 << i
-        rows.append(f"    {{{(starts[0] - epoch).days}, {leap}, 0x{mask:04x}}},  // {y}")
+        rows.append(lunisolar_row(y, starts, leap, epoch))
     path = os.path.join(HERE, "..", "toolkit", "chinese_months.inc")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("// Made by scripts/make_calendar_tables.py months from python3-lunardate's tables (the Hong Kong\n")
@@ -268,13 +274,7 @@ def vietnamese():
                 seq.append(months[(y, m, True)])
         leap = next((m for m in range(1, 13) if (y, m, True) in months), 0)
         seq.append(months[(y + 1, 1, False)])
-        mask = 0
-        for i in range(len(seq) - 1):
-            length = (seq[i + 1] - seq[i]).days
-            assert length in (29, 30), (y, i, length)
-            if length == 30:
-                mask |= 1 << i
-        rows.append(f"    {{{(seq[0] - epoch).days}, {leap}, 0x{mask:04x}}},  // {y}")
+        rows.append(lunisolar_row(y, seq, leap, epoch))
     import ephem
     path = os.path.join(HERE, "..", "toolkit", "vietnamese_months.inc")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
